@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace gridref {
+
+// The letter check of a typed grid reference: true when the letters must be
+// rejected ("NGR ERROR"). Accepted are, in either case, a first letter S, T,
+// N, O, H or J followed by a letter A to Z other than I (no square bears I).
+bool NGR_Letters_Rejected(std::string_view letters);
+
+struct EastNorth {
+    double East;
+    double North;
+};
+
+// Decodes typed letters and up to five easting and northing figures into
+// metres. Each figure text is padded with zeros to five characters, so "12"
+// means 12 km into the square; an empty text means 0.
+EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
+                     std::string_view northDigits);
+
+}  // namespace gridref

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace gridref {
+
+// True when the easting and northing (metres) lie in the grid: 0 to 700000
+// east and 0 to 1300000 north, both ends included.
+bool E_N_in_Grid(double E, double N);
+
+// The 16-character reference of a point inside the grid: two letters, two
+// blanks, five easting digits, two blanks, five northing digits. The digits
+// are the whole metres within the 100 km square, truncated.
+std::string E_N_to_NGR(double E, double N);
+
+}  // namespace gridref

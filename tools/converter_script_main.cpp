@@ -1,0 +1,69 @@
+// converter-script: plays scripts of user actions against the converter
+// window and prints what the window then holds. A test tool, not installed.
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model_target.h"
+#include "script_player.h"
+#include "ui_target.h"
+
+int main(int argc, char** argv) {
+    bool ui = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--ui") {
+            ui = true;
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            std::cerr << "usage: converter-script [--ui] FILE...\n";
+            return 2;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) {
+        files.push_back("-");
+    }
+
+    std::unique_ptr<script::ScriptTarget> target;
+    if (ui) {
+        target = script::MakeUiTarget(argc, argv);
+        if (!target) {
+            std::cerr << "converter-script: --ui needs the Qt window, which this build lacks\n";
+            return 2;
+        }
+    } else {
+        target = std::make_unique<script::ModelTarget>();
+    }
+
+    script::PlayResult total;
+    for (const std::string& file : files) {
+        script::PlayResult r;
+        if (file == "-") {
+            r = script::PlayScript(std::cin, "-", *target, std::cout, std::cerr);
+        } else {
+            std::ifstream in(file);
+            if (!in) {
+                std::cerr << "converter-script: cannot read " << file << "\n";
+                total.script_error = true;
+                break;
+            }
+            r = script::PlayScript(in, file, *target, std::cout, std::cerr);
+        }
+        total.passed += r.passed;
+        total.failed += r.failed;
+        if (r.script_error) {
+            total.script_error = true;
+            break;  // no later file is played
+        }
+    }
+    std::cout << total.passed << " passed, " << total.failed << " failed\n";
+    std::cout.flush();
+    if (total.script_error) {
+        return 2;
+    }
+    return total.failed > 0 ? 1 : 0;
+}

@@ -1,0 +1,83 @@
+#include "dump.h"
+
+#include <array>
+#include <charconv>
+
+#include "script_text.h"
+
+namespace script {
+namespace {
+
+using window::Colour;
+using window::Field;
+using window::FieldKind;
+using window::FieldSpec;
+
+std::string_view ColourName(Colour c) {
+    switch (c) {
+        case Colour::ButtonText:
+            return "buttontext";
+        case Colour::Red:
+            return "red";
+        default:
+            return "default";
+    }
+}
+
+// The value as C's printf("%.17g") writes it, independent of the locale.
+std::string Number17g(double value) {
+    std::array<char, 64> buf{};
+    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                      std::chars_format::general, 17);
+    return std::string(buf.data(), result.ptr);
+}
+
+std::optional<std::string> FieldLine(const window::WindowView& view, const FieldSpec& spec) {
+    std::string line(spec.name);
+    switch (spec.kind) {
+        case FieldKind::Caption:
+            return std::nullopt;
+        case FieldKind::Picker:
+            return line + " " + std::to_string(view.Selected(spec.field));
+        case FieldKind::Indicator:
+            return line + (view.Error1Shown() ? " shown" : " hidden");
+        default:
+            line += " " + Quote(view.Text(spec.field));
+            if (window::IsDegreeField(spec.field)) {
+                line += " color=";
+                line += ColourName(view.ColourOf(spec.field));
+            }
+            return line;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> DumpLine(const window::WindowView& view, std::string_view name) {
+    if (name == "GridEast") {
+        return "GridEast " + Number17g(view.GridEast());
+    }
+    if (name == "GridNorth") {
+        return "GridNorth " + Number17g(view.GridNorth());
+    }
+    Field f{};
+    if (!window::FindField(name, f)) {
+        return std::nullopt;
+    }
+    return FieldLine(view, window::Spec(f));
+}
+
+std::string Dump(const window::WindowView& view) {
+    std::string out;
+    for (const FieldSpec& spec : window::kCatalogue) {
+        if (const auto line = FieldLine(view, spec)) {
+            out += *line + "\n";
+        }
+    }
+    out += *DumpLine(view, "GridEast") + "\n";
+    out += *DumpLine(view, "GridNorth") + "\n";
+    out += "end\n";
+    return out;
+}
+
+}  // namespace script

@@ -1,0 +1,27 @@
+#include "model_target.h"
+
+namespace script {
+
+void ModelTarget::New(const Tracer& tracer) {
+    converter_ = std::make_unique<window::Converter>(*this);
+    converter_->SetTracer(tracer);
+    converter_->Form_Load();
+}
+
+void ModelTarget::SetTracer(const Tracer& tracer) { converter_->SetTracer(tracer); }
+
+void ModelTarget::Type(window::Field f, const std::string& text) { converter_->UserEdit(f, text); }
+
+void ModelTarget::Pick(window::Field picker, int index) { converter_->UserPick(picker, index); }
+
+std::pair<std::string, std::string> ModelTarget::About() {
+    last_box_ = {};
+    converter_->UserChooseAbout();
+    return last_box_;
+}
+
+void ModelTarget::ShowMessageBox(std::string_view title, std::string_view text) {
+    last_box_ = {std::string(title), std::string(text)};
+}
+
+}  // namespace script

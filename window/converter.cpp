@@ -1,0 +1,191 @@
+#include "window/converter.h"
+
+#include <string>
+
+#include "numtext/text_ops.h"
+
+namespace window {
+
+Converter::Converter(Platform& platform) : platform_(platform) {
+    // The initial texts are set without raising any event.
+    for (const FieldSpec& spec : kCatalogue) {
+        texts_[Index(spec.field)] = std::string(spec.initial);
+    }
+}
+
+void Converter::Form_Load() {
+    Trace("Form_Load");
+    platform_.MakeTopMost();
+    Select(Field::N_S, 0);
+    Select(Field::E_W, 1);
+}
+
+void Converter::UserEdit(Field f, std::string_view text) {
+    if (!IsEditable(f)) {
+        return;
+    }
+    const int max_length = Spec(f).max_length;
+    std::string cut =
+        max_length > 0 ? numtext::LeftChars(text, max_length) : std::string(text);
+    if (cut == texts_[Index(f)]) {
+        return;
+    }
+    texts_[Index(f)] = std::move(cut);
+    if (listener_) {
+        listener_(f);
+    }
+    RaiseChange(f);
+}
+
+void Converter::UserPick(Field picker, int index) {
+    if (picker != Field::N_S && picker != Field::E_W) {
+        return;
+    }
+    if (index < 0 || index > 1) {
+        return;
+    }
+    Select(picker, index);
+}
+
+void Converter::UserChooseAbout() { About_Click(); }
+
+int Converter::Selected(Field picker) const {
+    if (picker == Field::N_S) {
+        return n_s_;
+    }
+    if (picker == Field::E_W) {
+        return e_w_;
+    }
+    return -1;
+}
+
+void Converter::Write(Field f, std::string text) {
+    Blank(f, text);
+    RaiseChange(f);
+}
+
+void Converter::Blank(Field f, std::string_view text) {
+    std::string& current = texts_[Index(f)];
+    if (current == text) {
+        return;
+    }
+    current = std::string(text);
+    if (listener_) {
+        listener_(f);
+    }
+}
+
+void Converter::SetColour(Field f, Colour c) {
+    Colour& current = colours_[Index(f)];
+    if (current == c) {
+        return;
+    }
+    current = c;
+    if (listener_) {
+        listener_(f);
+    }
+}
+
+void Converter::SetError1(bool shown) {
+    if (error1_shown_ == shown) {
+        return;
+    }
+    error1_shown_ = shown;
+    if (listener_) {
+        listener_(Field::Error1);
+    }
+}
+
+void Converter::Select(Field picker, int index) {
+    int& current = picker == Field::N_S ? n_s_ : e_w_;
+    if (current != index) {
+        current = index;
+        if (listener_) {
+            listener_(picker);
+        }
+    }
+    if (picker == Field::N_S) {
+        N_S_Click();
+    } else {
+        E_W_Click();
+    }
+}
+
+void Converter::RaiseChange(Field f) {
+    switch (f) {
+        case Field::LaDeg:
+        case Field::LaMin:
+        case Field::LaSec:
+        case Field::LoDeg:
+        case Field::LoMin:
+        case Field::LoSec:
+            DegreeField_Change(f);
+            break;
+        case Field::Lat:
+            Lat_Change();
+            break;
+        case Field::Lon:
+            Lon_Change();
+            break;
+        case Field::NGRletin:
+            NGRletin_Change();
+            break;
+        case Field::NGRein:
+            NGRein_Change();
+            break;
+        case Field::NGRnin:
+            NGRnin_Change();
+            break;
+        default:
+            break;  // no other field has a handler
+    }
+}
+
+void Converter::Trace(std::string_view name) const {
+    if (tracer_) {
+        tracer_(name);
+    }
+}
+
+void Converter::DegreeField_Change(Field f) {
+    Trace(std::string(Spec(f).name) + "_Change");
+    ColourByRange(f);
+    DMScalc();
+}
+
+void Converter::N_S_Click() {
+    Trace("N_S_Click");
+    DMScalc();
+}
+
+void Converter::E_W_Click() {
+    Trace("E_W_Click");
+    DMScalc();
+}
+
+void Converter::Lat_Change() {
+    Trace("Lat_Change");
+    update();
+}
+
+void Converter::Lon_Change() {
+    Trace("Lon_Change");
+    update();
+}
+
+void Converter::NGRein_Change() {
+    Trace("NGRein_Change");
+    NGRcalc();
+}
+
+void Converter::NGRnin_Change() {
+    Trace("NGRnin_Change");
+    NGRcalc();
+}
+
+void Converter::About_Click() {
+    Trace("About_Click");
+    platform_.ShowMessageBox(kAboutTitle, kAboutText);
+}
+
+}  // namespace window

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "window/field_catalogue.h"
+#include "window/platform.h"
+#include "window/window_view.h"
+
+namespace window {
+
+inline constexpr std::string_view kAboutTitle = "Converter";
+inline constexpr std::string_view kAboutText =
+    "Za-zadovezu Zoridivod\n"
+    "\n"
+    "   WGS84 latitude and longitude to OSGB36 and\n"
+    "   National Grid references, and back again.";
+
+// The converter window without a toolkit: the single source of truth for
+// every field, the range colours, the "NGR ERROR" indicator, the pickers and
+// the two grid numbers, with the event handlers that tie them together.
+//
+// Writing a text field from a handler raises that field's change event at
+// once, inside the write, so one keystroke in a degree field runs the forward
+// conversion twice: first with the new latitude and the old longitude text,
+// then with both new texts.
+class Converter : public WindowView {
+public:
+    // Called after any text, colour, visibility or selection of a field changed.
+    using ChangeListener = std::function<void(Field)>;
+    // Called with the name of each handler or chain as it is entered.
+    using Tracer = std::function<void(std::string_view)>;
+
+    explicit Converter(Platform& platform);
+
+    void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
+    void SetTracer(Tracer tracer) { tracer_ = std::move(tracer); }
+
+    // Start-up: top-most, then "N" and "W" picked, which runs the forward
+    // conversion of 50° N, 1° W.
+    void Form_Load();
+
+    // User actions. An edit replaces the whole text of an entry or open field,
+    // cut to the field's maximum length, and raises the change event only when
+    // the text changes; a pick always raises the click event.
+    void UserEdit(Field f, std::string_view text);
+    void UserPick(Field picker, int index);
+    void UserChooseAbout();
+
+    std::string Text(Field f) const override { return texts_[Index(f)]; }
+    const std::string& TextRef(Field f) const { return texts_[Index(f)]; }
+    Colour ColourOf(Field f) const override { return colours_[Index(f)]; }
+    int Selected(Field picker) const override;
+    bool Error1Shown() const override { return error1_shown_; }
+    double GridEast() const override { return grid_east_; }
+    double GridNorth() const override { return grid_north_; }
+
+private:
+    static constexpr std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
+
+    // Model operations used by the handlers.
+    void Write(Field f, std::string text);     // raises the change event
+    void Blank(Field f, std::string_view text);  // raises nothing
+    void SetColour(Field f, Colour c);
+    void SetError1(bool shown);
+    void Select(Field picker, int index);  // raises the click event
+    void RaiseChange(Field f);
+    void Trace(std::string_view name) const;
+
+    // Handlers, named after their field and event.
+    void DegreeField_Change(Field f);
+    void N_S_Click();
+    void E_W_Click();
+    void Lat_Change();
+    void Lon_Change();
+    void NGRletin_Change();
+    void NGRein_Change();
+    void NGRnin_Change();
+    void About_Click();
+
+    // Degree entry.
+    void ColourByRange(Field f);
+    void DMScalc();
+
+    // The two conversion chains and what they leave when they fail.
+    void update();
+    void BlankForwardOutputs();
+    void NGRcalc();
+    void BlankReverseOutputs();
+
+    Platform& platform_;
+    ChangeListener listener_;
+    Tracer tracer_;
+
+    std::array<std::string, kFieldCount> texts_;
+    std::array<Colour, kFieldCount> colours_{};
+    int n_s_ = -1;
+    int e_w_ = -1;
+    bool error1_shown_ = false;
+    double grid_east_ = 0;
+    double grid_north_ = 0;
+};
+
+}  // namespace window
