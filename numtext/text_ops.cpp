@@ -87,7 +87,10 @@ int FindText(int s, std::string_view t, std::string_view u) {
         return first <= length + 1 ? first : 0;
     }
     for (int pos = first; pos <= length; ++pos) {
-        if (t.substr(starts[pos - 1]).starts_with(u)) {
+        // The match must also end where a character ends, so that a stray
+        // lead byte does not match the first byte of a well-formed character.
+        if (t.substr(starts[pos - 1]).starts_with(u) &&
+            std::binary_search(starts.begin(), starts.end(), starts[pos - 1] + u.size())) {
             return pos;
         }
     }
