@@ -1,0 +1,124 @@
+// Plays scripts against the real Qt window: texts are typed key by key into
+// the line edits, picks go through the combo boxes, About opens the real
+// message box, and the dump is read back from the widgets.
+#include "ui_target.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <cstdlib>
+
+#include "numtext/text_ops.h"
+#include "ui/main_window.h"
+#include "ui/widget_view.h"
+
+namespace script {
+namespace {
+
+using window::Field;
+
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// One character as the user enters it: printable ones by a key press, the
+// rest (tab, line feed, characters beyond the keyboard's reach) as a paste.
+void EnterCharacter(QLineEdit& edit, const QString& character) {
+    const QChar first = character.front();
+    if (character.size() == 1 && first.isPrint()) {
+        if (first.unicode() < 0x80) {
+            QTest::keyClick(&edit, static_cast<char>(first.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+        return;
+    }
+    edit.insert(character);
+}
+
+class UiTarget : public ScriptTarget {
+  public:
+    UiTarget(int& argc, char** argv) : application_(argc, argv) {}
+
+    void New(const Tracer& tracer) override {
+        view_.reset();
+        window_.reset();
+        window_ = std::make_unique<ui::MainWindow>();
+        view_ = std::make_unique<ui::WidgetView>(*window_);
+        window_->Model().SetTracer(tracer);
+        window_->Open();
+        (void)QTest::qWaitForWindowExposed(window_.get());
+    }
+
+    void SetTracer(const Tracer& tracer) override { window_->Model().SetTracer(tracer); }
+
+    void Type(Field f, const std::string& text) override {
+        auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
+        const int max_length = window::Spec(f).max_length;
+        const std::string kept = max_length > 0 ? numtext::LeftChars(text, max_length) : text;
+        if (kept == window_->Model().TextRef(f)) {
+            return;  // the text stays as it is: no edit at all
+        }
+        edit.setFocus(Qt::MouseFocusReason);
+        // The new text replaces the whole old one: select it all, then type
+        // over the selection (or delete it, for an empty text).
+        edit.selectAll();
+        const QString typed = QString::fromStdString(text);
+        if (typed.isEmpty()) {
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+            return;
+        }
+        for (qsizetype i = 0; i < typed.size();) {
+            const qsizetype units = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+            EnterCharacter(edit, typed.mid(i, units));
+            i += units;
+        }
+    }
+
+    void Pick(Field picker, int index) override {
+        auto& combo = static_cast<QComboBox&>(*window_->FieldWidget(picker));
+        combo.setCurrentIndex(index);
+        emit combo.activated(index);
+    }
+
+    std::pair<std::string, std::string> About() override {
+        // The box is modal: a timer inside its event loop reads and closes it.
+        std::pair<std::string, std::string> shown;
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = {box->windowTitle().toStdString(), box->text().toStdString()};
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        closer.start();
+        window_->AboutAction()->trigger();
+        closer.stop();
+        return shown;
+    }
+
+    const window::WindowView& View() const override { return *view_; }
+
+  private:
+    QApplication application_;
+    std::unique_ptr<ui::MainWindow> window_;
+    std::unique_ptr<ui::WidgetView> view_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScriptTarget> MakeUiTarget(int& argc, char** argv) {
+    // Without an X server the window lives on Qt's offscreen platform.
+    if (!EnvSet("DISPLAY") && !EnvSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return std::make_unique<UiTarget>(argc, argv);
+}
+
+}  // namespace script

@@ -1,0 +1,13 @@
+#include "ui/app_icon.h"
+
+#include <QPixmap>
+
+#include "data/zoridivod.xpm"
+
+namespace ui {
+
+QIcon AppIcon() {
+    return QIcon(QPixmap(zoridivod_xpm));
+}
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+#include "ui/field_widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QString>
+
+#include "ui/field_colours.h"
+#include "ui/field_fonts.h"
+#include "ui/twips.h"
+#include "ui/utf8_text.h"
+
+namespace ui {
+namespace {
+
+using window::Field;
+using window::FieldKind;
+
+Qt::Alignment HorizontalAlignment(Align align) {
+    switch (align) {
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Centre:
+            return Qt::AlignHCenter;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Open and read-only fields look like part of the window.
+QPalette FlatFieldPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+    return palette;
+}
+
+QLineEdit* MakeLineEdit(const window::FieldSpec& spec, const FieldLayout& layout, QWidget& parent) {
+    auto* edit = new QLineEdit(FromUtf8(spec.initial), &parent);
+    edit->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignVCenter);
+    if (spec.kind == FieldKind::Entry) {
+        edit->setFrame(true);
+        edit->setPalette(EntryPalette());
+        edit->setFocusPolicy(Qt::StrongFocus);
+    } else {
+        // Selectable and copyable, and for open fields typeable, but only
+        // reached by a click: they are not tab stops.
+        edit->setFrame(false);
+        edit->setPalette(FlatFieldPalette());
+        edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setReadOnly(spec.kind == FieldKind::ReadOnly);
+    }
+    if (spec.max_length > 0) {
+        edit->setMaxLength(spec.max_length);
+    }
+    return edit;
+}
+
+QLabel* MakeLabel(const window::FieldSpec& spec, const FieldLayout& layout, QWidget& parent) {
+    auto* label = new QLabel(&parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(FromUtf8(spec.initial));
+    label->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignTop);
+    QPalette palette;
+    if (spec.kind == FieldKind::Caption) {
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+    } else if (spec.kind == FieldKind::Indicator) {
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        label->hide();
+    }
+    // Value labels keep the window-text colour.
+    label->setPalette(palette);
+    return label;
+}
+
+QComboBox* MakePicker(const window::FieldSpec& spec, QWidget& parent) {
+    auto* picker = new QComboBox(&parent);
+    picker->setEditable(false);
+    for (std::string_view entry : spec.field == Field::N_S ? kNorthSouth : kEastWest) {
+        picker->addItem(FromUtf8(entry));
+    }
+    picker->setCurrentIndex(-1);  // nothing selected until start-up picks
+    picker->setFocusPolicy(Qt::StrongFocus);
+    return picker;
+}
+
+}  // namespace
+
+QWidget* CreateFieldWidget(const window::FieldSpec& spec, const FieldLayout& layout,
+                           QWidget& parent) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+        case FieldKind::Entry:
+        case FieldKind::Open:
+        case FieldKind::ReadOnly:
+            widget = MakeLineEdit(spec, layout, parent);
+            break;
+        case FieldKind::ValueLabel:
+        case FieldKind::Caption:
+        case FieldKind::Indicator:
+            widget = MakeLabel(spec, layout, parent);
+            widget->setFocusPolicy(Qt::NoFocus);
+            break;
+        case FieldKind::Picker:
+            widget = MakePicker(spec, parent);
+            break;
+    }
+    widget->setObjectName(FromUtf8(spec.name));
+    widget->setGeometry(TwipsToPixels(layout.left), TwipsToPixels(layout.top),
+                        TwipsToPixels(layout.width), TwipsToPixels(layout.height));
+    widget->setFont(FontFor(layout.font));
+    if (!layout.tool_tip.empty()) {
+        widget->setToolTip(FromUtf8(layout.tool_tip));
+    }
+    widget->setAccessibleName(FromUtf8(layout.accessible_name));
+    widget->setAccessibleDescription(FromUtf8(layout.accessible_description));
+    return widget;
+}
+
+}  // namespace ui

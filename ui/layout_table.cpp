@@ -1,0 +1,166 @@
+#include "ui/layout_table.h"
+
+namespace ui {
+namespace {
+
+using window::Field;
+constexpr FontKind A9 = FontKind::Arial9;
+constexpr FontKind A8 = FontKind::Arial825;
+constexpr FontKind A8B = FontKind::Arial825Bold;
+constexpr FontKind A10B = FontKind::Arial975Bold;
+constexpr FontKind UI = FontKind::InterfaceDefault;
+constexpr Align L = Align::Left;
+constexpr Align R = Align::Right;
+constexpr Align C = Align::Centre;
+
+// clang-format off
+constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
+    // Band A: WGS84 degrees, minutes and seconds.
+    {Field::LaDeg, 240, 0, 1095, 285, A9, R, "LAT Degrees DD or DD.dddddd",
+     "WGS84 latitude, degrees", "Whole or decimal degrees of latitude, 49 to 69; red when out of range"},
+    {Field::Label1, 1410, 0, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::LaMin, 1560, 5, 615, 330, A9, R, "LAT Minutes MM or MM.mmmmm",
+     "WGS84 latitude, minutes", "Minutes of latitude, 0 to under 60; red when out of range"},
+    {Field::Label10, 2235, 0, 135, 255, A8B, L, "", "Minute sign", "Caption"},
+    {Field::LaSec, 2280, 5, 495, 330, A9, R, "",
+     "WGS84 latitude, seconds", "Seconds of latitude, up to 4 characters; red when out of range"},
+    {Field::Label11, 2760, 0, 135, 255, A8B, C, "", "Second sign", "Caption"},
+    {Field::N_S, 3000, 0, 615, 315, UI, L, "N or S",
+     "Latitude hemisphere", "N for north, S for south"},
+    {Field::LoDeg, 120, 360, 1215, 300, A9, R, "LONG Degrees DDD or DDD.dddddd",
+     "WGS84 longitude, degrees", "Whole or decimal degrees of longitude, 0 to 7; red when out of range"},
+    {Field::Label2, 1410, 360, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::LoMin, 1560, 360, 615, 300, A9, R, "LONG Minutes MM or MM.mmmmm",
+     "WGS84 longitude, minutes", "Minutes of longitude, 0 to under 60; red when out of range"},
+    {Field::Label12, 2235, 360, 135, 255, A8B, L, "", "Minute sign", "Caption"},
+    {Field::LoSec, 2280, 360, 495, 300, A9, R, "",
+     "WGS84 longitude, seconds", "Seconds of longitude, up to 4 characters; red when out of range"},
+    {Field::Label13, 2760, 360, 135, 255, A8B, C, "", "Second sign", "Caption"},
+    {Field::E_W, 3000, 360, 615, 315, UI, L, "E or W",
+     "Longitude hemisphere", "E for east, W for west"},
+    // Band B: WGS84 decimal degrees.
+    {Field::Lat, 120, 720, 1215, 195, A9, L, "",
+     "WGS84 latitude, decimal degrees", "Written from the degree fields; may be typed into, south negative"},
+    {Field::Lon, 1320, 720, 975, 195, A9, L, "",
+     "WGS84 longitude, decimal degrees", "Written from the degree fields; may be typed into, west negative"},
+    {Field::Label8, 2640, 720, 615, 255, A8B, C, "", "WGS84", "Datum of the row"},
+    // Band C: OSGB36 decimal degrees.
+    {Field::Text2, 120, 1200, 1095, 195, A9, L, "",
+     "OSGB36 latitude, decimal degrees", "Result, 7 decimals"},
+    {Field::Text3, 1320, 1200, 1095, 195, A9, L, "",
+     "OSGB36 longitude, decimal degrees", "Result, 7 decimals, west negative"},
+    {Field::Label9, 2640, 1200, 735, 255, A8B, L, "", "OSGB36", "Datum of the row"},
+    // Band D: eastings and northings.
+    {Field::Label5, 120, 1440, 855, 255, A9, L, "", "Eastings", "Caption"},
+    {Field::Label3, 1200, 1440, 1005, 255, A9, R, "",
+     "National Grid easting", "Result in metres, 2 decimals; empty off the grid"},
+    {Field::Label6, 120, 1680, 855, 255, A9, L, "", "Northings", "Caption"},
+    {Field::Label4, 1200, 1680, 1005, 255, A9, R, "",
+     "National Grid northing", "Result in metres, 2 decimals; empty off the grid"},
+    // Band E: grid reference.
+    {Field::Label7, 120, 2040, 735, 255, A10B, L, "NGR 5 figure resolution (1m)",
+     "NGR", "Caption"},
+    {Field::NgrOS, 840, 2040, 2055, 285, A10B, L, "",
+     "National Grid reference", "Result: two letters, five easting and five northing figures"},
+    // Band F: grid reference entry.
+    {Field::Label14, 120, 2640, 495, 255, A10B, L, "", "NGR", "Caption"},
+    {Field::NGRletin, 600, 2640, 375, 285, A10B, L, "Letters from the Grid Reference",
+     "Grid reference letters", "The two letters of the 100 km square"},
+    {Field::NGRein, 1080, 2640, 615, 285, A10B, L, "Eastings: up to 5 figures of NGR",
+     "Grid reference easting figures", "Up to 5 figures of easting within the square"},
+    {Field::NGRnin, 1800, 2640, 615, 285, A10B, L, "Northings: up to 5 figures of NGR",
+     "Grid reference northing figures", "Up to 5 figures of northing within the square"},
+    {Field::Error1, 2520, 2640, 1095, 255, UI, L, "",
+     "NGR ERROR", "Shown while the grid reference letters are not a square of the grid"},
+    // Band G: eastings and northings of the typed reference.
+    {Field::Label16, 240, 3000, 855, 255, A9, L, "", "Eastings", "Caption"},
+    {Field::Label17, 1320, 3000, 1005, 255, A9, L, "",
+     "Grid reference easting", "Result in metres, 6 figures"},
+    {Field::Label15, 240, 3240, 855, 255, A9, L, "", "Northings", "Caption"},
+    {Field::Label18, 1200, 3240, 1005, 255, A9, L, "",
+     "Grid reference northing", "Result in metres, 7 figures"},
+    // Band H: OSGB36 of the typed reference.
+    {Field::Text4, 240, 3600, 1095, 195, A9, L, "",
+     "OSGB36 latitude of the reference, decimal degrees", "Result, 7 decimals"},
+    {Field::Text1, 1440, 3600, 1095, 195, A9, L, "",
+     "OSGB36 longitude of the reference, decimal degrees", "Result, 7 decimals, west negative"},
+    {Field::Label36, 2640, 3600, 735, 255, A8B, C, "", "OSGB36", "Datum of the row"},
+    {Field::Text23, 240, 3960, 375, 195, A9, R, "",
+     "OSGB36 latitude of the reference, degrees", "Result, whole degrees"},
+    {Field::Label35, 720, 3960, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::Text22, 960, 3960, 975, 195, A9, L, "",
+     "OSGB36 latitude of the reference, minutes", "Result, 6 decimals"},
+    {Field::Label34, 2040, 3960, 375, 255, A8, L, "", "Minute sign, north", "Caption"},
+    {Field::Text20, 240, 4200, 375, 195, A9, R, "",
+     "OSGB36 longitude of the reference, degrees", "Result, whole degrees without sign"},
+    {Field::Label32, 720, 4200, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::Text21, 960, 4200, 975, 195, A9, L, "",
+     "OSGB36 longitude of the reference, minutes", "Result, 6 decimals without sign"},
+    {Field::Label33, 1920, 4200, 255, 255, A8, C, "", "Minute sign", "Caption"},
+    {Field::Text19, 2160, 4200, 255, 195, A9, C, "",
+     "OSGB36 longitude of the reference, hemisphere", "E or W"},
+    {Field::Label19, 2640, 4080, 735, 255, A8B, C, "", "OSGB36", "Datum of the rows"},
+    // Band I: WGS84 of the typed reference.
+    {Field::Text6, 240, 4800, 1095, 195, A9, L, "",
+     "WGS84 latitude of the reference, decimal degrees", "Result, 7 decimals; may be typed into"},
+    {Field::Text5, 1440, 4800, 975, 195, A9, L, "",
+     "WGS84 longitude of the reference, decimal degrees", "Result, 7 decimals, west negative; may be typed into"},
+    {Field::Label20, 2640, 4800, 735, 255, A8B, C, "", "WGS84", "Datum of the row"},
+    {Field::Text7, 240, 5160, 375, 195, A9, R, "",
+     "WGS84 latitude of the reference, degrees", "Result, whole degrees"},
+    {Field::Label21, 720, 5160, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::Text8, 960, 5160, 975, 195, A9, L, "",
+     "WGS84 latitude of the reference, minutes", "Result, 6 decimals"},
+    {Field::Label22, 1920, 5160, 375, 255, A8, C, "", "Minute sign, north", "Caption"},
+    {Field::Text10, 240, 5400, 375, 195, A9, R, "",
+     "WGS84 longitude of the reference, degrees", "Result, whole degrees without sign"},
+    {Field::Label24, 720, 5400, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::Text9, 960, 5400, 975, 195, A9, L, "",
+     "WGS84 longitude of the reference, minutes", "Result, 6 decimals without sign"},
+    {Field::Label23, 1920, 5400, 255, 255, A8, C, "", "Minute sign", "Caption"},
+    {Field::Text11, 2040, 5400, 375, 195, A9, L, "",
+     "WGS84 longitude of the reference, hemisphere", "E or W"},
+    {Field::Label31, 2640, 5280, 735, 255, A8B, C, "", "WGS84", "Datum of the rows"},
+    {Field::Text13, 240, 5760, 375, 195, A9, R, "",
+     "WGS84 latitude of the reference, degrees", "Result, whole degrees"},
+    {Field::Label26, 720, 5760, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::Text16, 960, 5760, 375, 195, A9, R, "",
+     "WGS84 latitude of the reference, whole minutes", "Result, 2 figures"},
+    {Field::Label28, 1320, 5760, 255, 255, A8, C, "", "Minute sign", "Caption"},
+    {Field::Text17, 1680, 5760, 375, 195, A9, R, "",
+     "WGS84 latitude of the reference, seconds", "Result, 2 decimals"},
+    {Field::Label30, 2160, 5760, 375, 255, A8, L, "", "Second sign, north", "Caption"},
+    {Field::Text12, 240, 6000, 375, 195, A9, R, "",
+     "WGS84 longitude of the reference, degrees", "Result, whole degrees without sign"},
+    {Field::Label25, 720, 6000, 135, 255, A8B, L, "", "Degree sign", "Caption"},
+    {Field::Text15, 960, 6000, 375, 195, A9, R, "",
+     "WGS84 longitude of the reference, whole minutes", "Result, 2 figures"},
+    {Field::Label27, 1320, 6000, 255, 255, A8, C, "", "Minute sign", "Caption"},
+    {Field::Text18, 1680, 6000, 375, 195, A9, R, "",
+     "WGS84 longitude of the reference, seconds", "Result, 2 decimals"},
+    {Field::Label29, 2160, 6000, 135, 255, A8, L, "", "Second sign", "Caption"},
+    {Field::Text14, 2280, 6000, 375, 195, A9, L, "",
+     "WGS84 longitude of the reference, hemisphere", "E or W"},
+    {Field::Label37, 2640, 5880, 735, 255, A8B, C, "", "WGS84", "Datum of the rows"},
+}};
+// clang-format on
+
+constexpr bool InCatalogueOrder(const std::array<FieldLayout, window::kFieldCount>& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].field != window::kCatalogue[i].field) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InCatalogueOrder(kTable), "one layout row per field, in catalogue order");
+
+}  // namespace
+
+const std::array<FieldLayout, window::kFieldCount> kLayout = kTable;
+
+const FieldLayout& LayoutOf(window::Field f) {
+    return kLayout[static_cast<std::size_t>(f)];
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "window/field_catalogue.h"
+
+// Where every field of the converter window sits and how it looks: geometry
+// in twips from the top-left corner of the client area, font, alignment,
+// tool tip and what a screen reader says about it. Kinds, initial texts and
+// maximum lengths are the window model's (window::kCatalogue).
+namespace ui {
+
+enum class FontKind {
+    Arial9,            // text fields and the band D and G captions
+    Arial825,          // plain sign captions
+    Arial825Bold,      // degree signs and datum captions
+    Arial975Bold,      // the grid reference rows
+    InterfaceDefault,  // pickers and the "NGR ERROR" indicator
+};
+
+enum class Align { Left, Right, Centre };
+
+struct FieldLayout {
+    window::Field field;
+    int left, top, width, height;  // twips
+    FontKind font;
+    Align align;
+    std::string_view tool_tip;  // empty: none
+    std::string_view accessible_name;
+    std::string_view accessible_description;
+};
+
+extern const std::array<FieldLayout, window::kFieldCount> kLayout;
+
+// Same order as the catalogue, so a field's layout is found by its index.
+const FieldLayout& LayoutOf(window::Field f);
+
+// The window as a whole, in twips.
+inline constexpr std::string_view kCaption = "Za-zadovezu Zoridivod";
+inline constexpr int kClientWidth = 3570;
+inline constexpr int kClientHeight = 6300;
+inline constexpr int kClientScreenLeft = 9330;
+inline constexpr int kClientScreenTop = 3420;
+inline constexpr std::string_view kAboutMenuText = "&About";
+
+// Entries of the two pickers, index 0 first.
+inline constexpr std::array<std::string_view, 2> kNorthSouth = {"N", "S"};
+inline constexpr std::array<std::string_view, 2> kEastWest = {"E", "W"};
+
+enum class LineStyle { Dotted, Solid, Dashed };
+
+// Decorative rules, one pixel wide, in the window-text colour. They run past
+// the right edge of the client area, which cuts them off.
+struct RuleLine {
+    int from_left, from_top, to_left, to_top;  // twips
+    LineStyle style;
+};
+
+inline constexpr std::array<RuleLine, 4> kRules = {{
+    {0, 1080, 3720, 1080, LineStyle::Dotted},  // WGS84 decimal / its OSGB36
+    {0, 2400, 3840, 2400, LineStyle::Solid},   // forward results / grid entry
+    {0, 2520, 3840, 2520, LineStyle::Solid},   // second rule of the double line
+    {0, 4560, 3720, 4560, LineStyle::Dashed},  // OSGB36 / WGS84 of the reference
+}};
+
+// The Tab order; no other field is a tab stop. Focus starts in the first.
+inline constexpr std::array<window::Field, 11> kFocusOrder = {
+    window::Field::LaDeg,  window::Field::LaMin, window::Field::LoDeg,    window::Field::LaSec,
+    window::Field::LoMin,  window::Field::LoSec, window::Field::NGRletin, window::Field::NGRein,
+    window::Field::NGRnin, window::Field::N_S,   window::Field::E_W,
+};
+
+}  // namespace ui

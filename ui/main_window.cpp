@@ -1,0 +1,141 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "ui/app_icon.h"
+#include "ui/converter_form.h"
+#include "ui/field_colours.h"
+#include "ui/layout_table.h"
+#include "ui/twips.h"
+#include "ui/utf8_text.h"
+
+namespace ui {
+namespace {
+
+using window::Field;
+using window::FieldKind;
+
+// Writes a model text into a line edit only when it differs, since setText
+// resets the caret and the undo history. The caret stays where it was in the
+// field being typed in.
+void WriteLineEdit(QLineEdit& edit, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (edit.text() == shown) {
+        return;
+    }
+    const QSignalBlocker blocker(&edit);
+    // The maximum length limits typing only: the model's own texts are shown whole.
+    if (edit.maxLength() < shown.size()) {
+        edit.setMaxLength(static_cast<int>(shown.size()));
+    }
+    const int caret = edit.cursorPosition();
+    edit.setText(shown);
+    if (edit.hasFocus()) {
+        edit.setCursorPosition(std::min(caret, static_cast<int>(shown.size())));
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      platform_(*this),
+      model_(platform_),
+      form_(new ConverterForm(this)),
+      about_(menuBar()->addAction(FromUtf8(kAboutMenuText))) {
+    setWindowTitle(FromUtf8(kCaption));
+    setWindowIcon(AppIcon());
+    setCentralWidget(form_);
+    // Client area plus menu bar, and nothing can resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const window::FieldSpec& spec : window::kCatalogue) {
+        Connect(spec.field);
+    }
+    connect(about_, &QAction::triggered, this, [this] { model_.UserChooseAbout(); });
+    model_.SetChangeListener([this](Field f) { Mirror(f); });
+}
+
+QWidget* MainWindow::FieldWidget(Field f) const {
+    return form_->Widget(f);
+}
+
+void MainWindow::Open() {
+    model_.Form_Load();
+    PlaceOnScreen();
+    show();
+    activateWindow();
+    FieldWidget(kFocusOrder.front())->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::Connect(Field f) {
+    QWidget* widget = FieldWidget(f);
+    if (window::IsEditable(f)) {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
+            model_.UserEdit(f, text.toStdString());
+            Mirror(f);  // the model may have cut the text to the field's length
+        });
+    } else if (window::Spec(f).kind == FieldKind::Picker) {
+        auto* picker = static_cast<QComboBox*>(widget);
+        connect(picker, &QComboBox::activated, this, [this, f](int index) {
+            model_.UserPick(f, index);
+            Mirror(f);
+        });
+    }
+}
+
+void MainWindow::Mirror(Field f) {
+    QWidget* widget = FieldWidget(f);
+    switch (window::Spec(f).kind) {
+        case FieldKind::Entry:
+        case FieldKind::Open:
+        case FieldKind::ReadOnly: {
+            auto& edit = static_cast<QLineEdit&>(*widget);
+            WriteLineEdit(edit, model_.TextRef(f));
+            if (window::IsDegreeField(f)) {
+                ApplyForeground(edit, model_.ColourOf(f));
+            }
+            break;
+        }
+        case FieldKind::ValueLabel: {
+            auto& label = static_cast<QLabel&>(*widget);
+            const QString shown = QString::fromStdString(model_.TextRef(f));
+            if (label.text() != shown) {
+                label.setText(shown);
+            }
+            break;
+        }
+        case FieldKind::Picker: {
+            auto& picker = static_cast<QComboBox&>(*widget);
+            const QSignalBlocker blocker(&picker);
+            picker.setCurrentIndex(model_.Selected(f));
+            break;
+        }
+        case FieldKind::Indicator:
+            widget->setVisible(model_.Error1Shown());
+            break;
+        case FieldKind::Caption:
+            break;
+    }
+}
+
+void MainWindow::PlaceOnScreen() {
+    // The client area, below the menu bar, opens at the given screen place.
+    layout()->activate();
+    const QPoint client(TwipsToPixels(kClientScreenLeft), TwipsToPixels(kClientScreenTop));
+    const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
+    setGeometry(QRect(origin + client - form_->pos(), size()));
+}
+
+}  // namespace ui

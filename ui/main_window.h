@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "ui/qt_platform.h"
+#include "window/converter.h"
+
+class QAction;
+
+namespace ui {
+
+class ConverterForm;
+
+// The converter window on Qt. The window model is the single source of
+// truth: the user's edits and picks go to it as user actions, and every
+// change it reports is mirrored into the widgets with their signals blocked,
+// so that writing a widget never raises a second edit.
+class MainWindow : public QMainWindow {
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // Start-up: the model makes the window top-most and picks "N" and "W";
+    // then the window appears at its place with the focus in LaDeg.
+    void Open();
+
+    window::Converter& Model() { return model_; }
+    const window::Converter& Model() const { return model_; }
+    QWidget* FieldWidget(window::Field f) const;
+    QAction* AboutAction() const { return about_; }
+
+  private:
+    void Connect(window::Field f);
+    void Mirror(window::Field f);
+    void PlaceOnScreen();
+
+    QtPlatform platform_;
+    window::Converter model_;
+    ConverterForm* form_;
+    QAction* about_;
+};
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+#include "ui/widget_view.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/field_colours.h"
+#include "ui/main_window.h"
+
+namespace ui {
+
+std::string WidgetView::Text(window::Field f) const {
+    const QWidget* widget = window_.FieldWidget(f);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text().toStdString();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text().toStdString();
+    }
+    return {};
+}
+
+window::Colour WidgetView::ColourOf(window::Field f) const {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(window_.FieldWidget(f))) {
+        return ForegroundOf(*edit);
+    }
+    return window::Colour::Default;
+}
+
+int WidgetView::Selected(window::Field picker) const {
+    if (const auto* combo = qobject_cast<const QComboBox*>(window_.FieldWidget(picker))) {
+        return combo->currentIndex();
+    }
+    return -1;
+}
+
+bool WidgetView::Error1Shown() const {
+    // Shown in the window, whether or not the window itself is on screen.
+    return !window_.FieldWidget(window::Field::Error1)->isHidden();
+}
+
+double WidgetView::GridEast() const {
+    return window_.Model().GridEast();
+}
+
+double WidgetView::GridNorth() const {
+    return window_.Model().GridNorth();
+}
+
+}  // namespace ui
