@@ -74,13 +74,14 @@ double XYZ_to_Long(double X, double Y) {
         const double moved = std::atan(Y / X) * RadToDeg;
         return Finite(Y >= 0 ? moved + 180 : moved - 180);
     }
-    if (Y > 0) {
+    if (X == 0 && Y > 0) {
         return 90;
     }
-    if (Y < 0) {
+    if (X == 0 && Y < 0) {
         return -90;
     }
-    throw ArithmeticError("longitude of a point on the polar axis");
+    // On the polar axis, or X or Y is not a number.
+    throw ArithmeticError("longitude of a point on the polar axis or of no number");
 }
 
 double XYZ_to_H(double X, double Y, double Z, double a, double b) {
