@@ -1,0 +1,118 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "window/field_catalogue.h"
+
+// The byte form of a sequence of user actions on the converter window, read
+// by the model fuzz target and written by the seed maker. Every byte string
+// decodes to some sequence, so the fuzzer never wastes an input.
+//
+//   op % 4 == 0  edit:  field byte, length (1 byte below 0x80, else 2 bytes
+//                       big-endian with the top bit cleared), the text bytes
+//   op % 4 == 1  pick:  one byte: bit 0 picker (N_S, E_W), (byte >> 1) % 4 - 1
+//                       the index, so -1 and 2 are tried as well
+//   op % 4 == 2  About
+//   op % 4 == 3  a fresh window (start-up runs again)
+namespace fuzz {
+
+inline constexpr window::Field kEditableFields[] = {
+    window::Field::LaDeg,    window::Field::LaMin,  window::Field::LaSec, window::Field::LoDeg,
+    window::Field::LoMin,    window::Field::LoSec,  window::Field::Lat,   window::Field::Lon,
+    window::Field::NGRletin, window::Field::NGRein, window::Field::NGRnin, window::Field::Text5,
+    window::Field::Text6,
+};
+inline constexpr std::size_t kEditableCount = std::size(kEditableFields);
+// Longest text one edit carries.
+inline constexpr std::size_t kMaxEditBytes = 4096;
+
+enum class ActionKind { Edit, Pick, About, New };
+
+struct Action {
+    ActionKind kind = ActionKind::New;
+    window::Field field = window::Field::LaDeg;  // edited field or picker
+    int index = 0;                               // picked entry
+    std::string_view text;                       // edited text
+};
+
+class ActionReader {
+public:
+    ActionReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::optional<Action> Next() {
+        if (pos_ >= size_) {
+            return std::nullopt;
+        }
+        Action a;
+        switch (Byte() % 4) {
+            case 0: {
+                a.kind = ActionKind::Edit;
+                a.field = kEditableFields[Byte() % kEditableCount];
+                std::size_t length = Byte();
+                if (length >= 0x80) {
+                    length = ((length & 0x7F) << 8) | Byte();
+                }
+                length = std::min({length, kMaxEditBytes, size_ - pos_});
+                a.text = {reinterpret_cast<const char*>(data_ + pos_), length};
+                pos_ += length;
+                break;
+            }
+            case 1: {
+                a.kind = ActionKind::Pick;
+                const std::uint8_t b = Byte();
+                a.field = (b & 1) ? window::Field::E_W : window::Field::N_S;
+                a.index = (b >> 1) % 4 - 1;
+                break;
+            }
+            case 2:
+                a.kind = ActionKind::About;
+                break;
+            default:
+                a.kind = ActionKind::New;
+                break;
+        }
+        return a;
+    }
+
+private:
+    // A missing byte at the end of the input reads as 0.
+    std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// The writing side, for seeds.
+inline void AppendEdit(std::string& out, window::Field f, std::string_view text) {
+    std::size_t slot = 0;
+    while (slot < kEditableCount && kEditableFields[slot] != f) {
+        ++slot;
+    }
+    out += static_cast<char>(0);
+    out += static_cast<char>(slot);
+    const std::size_t length = std::min(text.size(), kMaxEditBytes);
+    if (length < 0x80) {
+        out += static_cast<char>(length);
+    } else {
+        out += static_cast<char>(0x80 | (length >> 8));
+        out += static_cast<char>(length & 0xFF);
+    }
+    out.append(text.substr(0, length));
+}
+
+inline void AppendPick(std::string& out, window::Field picker, int index) {
+    out += static_cast<char>(1);
+    out += static_cast<char>(((index + 1) << 1) | (picker == window::Field::E_W ? 1 : 0));
+}
+
+inline void AppendAbout(std::string& out) { out += static_cast<char>(2); }
+inline void AppendNew(std::string& out) { out += static_cast<char>(3); }
+
+}  // namespace fuzz

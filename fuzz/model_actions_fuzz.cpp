@@ -1,0 +1,136 @@
+// Fuzz target: the input is a sequence of user actions on the converter
+// window model (edits of any editable field with any bytes, picks, About, a
+// fresh window). After every action the window must still show only what it
+// can show; any broken invariant or escaping exception aborts the run.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "action_stream.h"
+#include "window/converter.h"
+#include "window_invariants.h"
+
+namespace {
+
+using window::Field;
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "window invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+// The desktop side: records what the window asks of it.
+class RecordingPlatform : public window::Platform {
+public:
+    void MakeTopMost() override { ++top_most; }
+    void ShowMessageBox(std::string_view title, std::string_view text) override {
+        ++boxes;
+        if (title != window::kAboutTitle || text != window::kAboutText) {
+            Fail("the message box is not the About box");
+        }
+    }
+    int top_most = 0;
+    int boxes = 0;
+};
+
+bool IsOpenField(Field f) {
+    return f == Field::Lat || f == Field::Lon || f == Field::Text5 || f == Field::Text6;
+}
+
+class Session {
+public:
+    Session() { Start(); }
+
+    void Play(const fuzz::Action& a) {
+        const fuzz::Snapshot before = fuzz::Snapshot::Of(*converter_);
+        reported_.clear();
+        const int boxes = platform_.boxes;
+        switch (a.kind) {
+            case fuzz::ActionKind::Edit:
+                converter_->UserEdit(a.field, a.text);
+                if (IsOpenField(a.field)) {
+                    user_text_[Index(a.field)] = converter_->TextRef(a.field);
+                    user_typed_[Index(a.field)] = true;
+                }
+                break;
+            case fuzz::ActionKind::Pick:
+                converter_->UserPick(a.field, a.index);
+                break;
+            case fuzz::ActionKind::About:
+                converter_->UserChooseAbout();
+                break;
+            case fuzz::ActionKind::New:
+                Start();
+                return;
+        }
+        if (platform_.boxes != boxes + (a.kind == fuzz::ActionKind::About ? 1 : 0)) {
+            Fail("About must open exactly one box, nothing else any");
+        }
+        ForgetOverwrittenTyping();
+        Check();
+        CheckEveryChangeReported(before);
+    }
+
+private:
+    static std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
+
+    void Start() {
+        platform_ = {};
+        converter_ = std::make_unique<window::Converter>(platform_);
+        converter_->SetChangeListener([this](Field f) { reported_.insert(f); });
+        user_typed_.fill(false);
+        converter_->Form_Load();
+        if (platform_.top_most != 1) {
+            Fail("start-up must make the window top-most once");
+        }
+        Check();
+    }
+
+    // An open field the chains have written since the user typed into it
+    // shows their text again, which must then be of its kind.
+    void ForgetOverwrittenTyping() {
+        for (Field f : {Field::Lat, Field::Lon, Field::Text5, Field::Text6}) {
+            if (user_typed_[Index(f)] && converter_->TextRef(f) != user_text_[Index(f)]) {
+                user_typed_[Index(f)] = false;
+            }
+        }
+    }
+
+    void Check() const {
+        const std::string broken = fuzz::CheckInvariants(*converter_, user_typed_);
+        if (!broken.empty()) {
+            Fail(broken);
+        }
+    }
+
+    // The Qt binding mirrors only what the listener reports, so every field
+    // that looks different after an action must have been reported.
+    void CheckEveryChangeReported(const fuzz::Snapshot& before) const {
+        const fuzz::Snapshot after = fuzz::Snapshot::Of(*converter_);
+        for (const window::FieldSpec& spec : window::kCatalogue) {
+            if (before.Differs(after, spec.field) && !reported_.count(spec.field)) {
+                Fail(std::string(spec.name) + " changed without being reported");
+            }
+        }
+    }
+
+    RecordingPlatform platform_;
+    std::unique_ptr<window::Converter> converter_;
+    std::set<Field> reported_;
+    std::array<bool, window::kFieldCount> user_typed_{};
+    std::array<std::string, window::kFieldCount> user_text_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Session session;
+    fuzz::ActionReader reader(data, size);
+    while (const auto action = reader.Next()) {
+        session.Play(*action);
+    }
+    return 0;
+}

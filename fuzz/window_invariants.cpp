@@ -1,0 +1,265 @@
+#include "window_invariants.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "gridref/letters.h"
+#include "gridref/reference_entry.h"
+
+namespace fuzz {
+namespace {
+
+using window::Field;
+
+// A text a digit pattern writes: optional "-", at least `int_digits` digits,
+// then a point and exactly `decimals` digits when decimals > 0. A text that is
+// zero in every digit carries no sign.
+struct PatternKind {
+    int int_digits;
+    int decimals;
+    bool may_be_negative;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsPatternText(std::string_view t, PatternKind k) {
+    bool negative = false;
+    if (!t.empty() && t.front() == '-') {
+        if (!k.may_be_negative) {
+            return false;
+        }
+        negative = true;
+        t.remove_prefix(1);
+    }
+    const std::size_t point = t.find('.');
+    const std::string_view whole = t.substr(0, point);
+    if (static_cast<int>(whole.size()) < k.int_digits) {
+        return false;
+    }
+    if (k.decimals == 0 ? point != std::string_view::npos
+                        : point == std::string_view::npos ||
+                              static_cast<int>(t.size() - point - 1) != k.decimals) {
+        return false;
+    }
+    bool all_zero = true;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i == point) {
+            continue;
+        }
+        if (!IsDigit(t[i])) {
+            return false;
+        }
+        all_zero = all_zero && t[i] == '0';
+    }
+    return !(negative && all_zero);
+}
+
+// Whole degrees written without a pattern: "49", "-1", "0"; never "-0".
+bool IsWholeNumberText(std::string_view t) {
+    if (!t.empty() && t.front() == '-') {
+        t.remove_prefix(1);
+        if (t == "0") {
+            return false;
+        }
+    }
+    if (t.empty() || (t.size() > 1 && t.front() == '0')) {
+        return false;
+    }
+    for (char c : t) {
+        if (!IsDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "SV  12345  67890": two grid letters, two blanks, five figures, two blanks,
+// five figures.
+bool IsGridReference(std::string_view t) {
+    if (t.size() != 16) {
+        return false;
+    }
+    for (std::size_t i : {0u, 1u}) {
+        if (gridref::GridLettersFromSouth.find(t[i]) == std::string_view::npos) {
+            return false;
+        }
+    }
+    for (std::size_t i = 2; i < 16; ++i) {
+        const bool blank = i == 2 || i == 3 || i == 9 || i == 10;
+        if (blank ? t[i] != ' ' : !IsDigit(t[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+enum class Kind { Pattern, WholeNumber, Hemisphere, GridReference };
+
+struct OutputSpec {
+    Field field;
+    Kind kind;
+    PatternKind pattern{};
+};
+
+constexpr PatternKind kDegrees{1, 7, true};
+constexpr PatternKind kMetres{1, 2, true};
+constexpr PatternKind kSignedMinutes{2, 6, true};
+constexpr PatternKind kMinutes{2, 6, false};
+
+constexpr OutputSpec kOutputs[] = {
+    {Field::Lat, Kind::Pattern, kDegrees},
+    {Field::Lon, Kind::Pattern, kDegrees},
+    {Field::Text2, Kind::Pattern, kDegrees},
+    {Field::Text3, Kind::Pattern, kDegrees},
+    {Field::Label3, Kind::Pattern, kMetres},
+    {Field::Label4, Kind::Pattern, kMetres},
+    {Field::NgrOS, Kind::GridReference},
+    {Field::Label17, Kind::Pattern, {6, 0, true}},
+    {Field::Label18, Kind::Pattern, {7, 0, true}},
+    {Field::Text4, Kind::Pattern, kDegrees},
+    {Field::Text1, Kind::Pattern, kDegrees},
+    {Field::Text23, Kind::WholeNumber},
+    {Field::Text22, Kind::Pattern, kSignedMinutes},
+    {Field::Text20, Kind::Pattern, {3, 0, false}},
+    {Field::Text21, Kind::Pattern, kMinutes},
+    {Field::Text19, Kind::Hemisphere},
+    {Field::Text6, Kind::Pattern, kDegrees},
+    {Field::Text5, Kind::Pattern, kDegrees},
+    {Field::Text7, Kind::WholeNumber},
+    {Field::Text8, Kind::Pattern, kSignedMinutes},
+    {Field::Text10, Kind::Pattern, {3, 0, false}},
+    {Field::Text9, Kind::Pattern, kMinutes},
+    {Field::Text11, Kind::Hemisphere},
+    {Field::Text13, Kind::WholeNumber},
+    {Field::Text16, Kind::Pattern, {2, 0, true}},
+    {Field::Text17, Kind::Pattern, {2, 2, true}},
+    {Field::Text12, Kind::Pattern, {3, 0, false}},
+    {Field::Text15, Kind::Pattern, {2, 0, false}},
+    {Field::Text18, Kind::Pattern, {2, 2, false}},
+    {Field::Text14, Kind::Hemisphere},
+};
+
+bool IsOfKind(std::string_view t, const OutputSpec& spec) {
+    switch (spec.kind) {
+        case Kind::Pattern:
+            return IsPatternText(t, spec.pattern);
+        case Kind::WholeNumber:
+            return IsWholeNumberText(t);
+        case Kind::Hemisphere:
+            return t == "E" || t == "W";
+        case Kind::GridReference:
+            return t == " " || IsGridReference(t);
+    }
+    return false;
+}
+
+bool SpellsNonFinite(std::string_view t) {
+    std::string lower(t);
+    for (char& ch : lower) {
+        if (ch >= 'A' && ch <= 'Z') {
+            ch = static_cast<char>(ch - 'A' + 'a');
+        }
+    }
+    return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+std::string Quoted(std::string_view t) { return "\"" + std::string(t) + "\""; }
+
+}  // namespace
+
+Snapshot Snapshot::Of(const window::Converter& c) {
+    Snapshot s;
+    for (const window::FieldSpec& spec : window::kCatalogue) {
+        const auto i = static_cast<std::size_t>(spec.field);
+        s.texts[i] = c.TextRef(spec.field);
+        s.colours[i] = c.ColourOf(spec.field);
+    }
+    s.n_s = c.Selected(Field::N_S);
+    s.e_w = c.Selected(Field::E_W);
+    s.error1 = c.Error1Shown();
+    return s;
+}
+
+bool Snapshot::Differs(const Snapshot& other, Field f) const {
+    const auto i = static_cast<std::size_t>(f);
+    switch (f) {
+        case Field::N_S:
+            return n_s != other.n_s;
+        case Field::E_W:
+            return e_w != other.e_w;
+        case Field::Error1:
+            return error1 != other.error1;
+        default:
+            return texts[i] != other.texts[i] || colours[i] != other.colours[i];
+    }
+}
+
+std::string CheckInvariants(const window::Converter& c,
+                            const std::array<bool, window::kFieldCount>& user_typed) {
+    auto typed = [&](Field f) { return user_typed[static_cast<std::size_t>(f)]; };
+    const auto& text = [&](Field f) -> const std::string& { return c.TextRef(f); };
+
+    for (const OutputSpec& spec : kOutputs) {
+        if (typed(spec.field)) {
+            continue;
+        }
+        const std::string& t = text(spec.field);
+        const std::string_view name = window::Spec(spec.field).name;
+        if (SpellsNonFinite(t)) {
+            return std::string(name) + " spells a non-finite number: " + Quoted(t);
+        }
+        if (!t.empty() && !IsOfKind(t, spec)) {
+            return std::string(name) + " is not the kind of text it shows: " + Quoted(t);
+        }
+    }
+
+    const bool rejected = gridref::NGR_Letters_Rejected(text(Field::NGRletin));
+    if (c.Error1Shown() != rejected) {
+        return std::string("Error1 is ") + (c.Error1Shown() ? "shown" : "hidden") +
+               " for the letters " + Quoted(text(Field::NGRletin));
+    }
+    if (!std::isfinite(c.GridEast()) || !std::isfinite(c.GridNorth())) {
+        return "GridEast or GridNorth is not finite";
+    }
+
+    // The forward outputs: a grid reference exactly when both figures are
+    // shown, figures only with an OSGB36 position, latitude with longitude.
+    const bool east = !text(Field::Label3).empty();
+    const bool north = !text(Field::Label4).empty();
+    const bool reference = text(Field::NgrOS).size() == 16;
+    if (east != north || east != reference) {
+        return "forward grid outputs are half filled: " + Quoted(text(Field::Label3)) + " " +
+               Quoted(text(Field::Label4)) + " " + Quoted(text(Field::NgrOS));
+    }
+    if (text(Field::Text2).empty() != text(Field::Text3).empty() ||
+        (east && text(Field::Text2).empty())) {
+        return "forward OSGB36 outputs are half filled";
+    }
+
+    // The reverse outputs are all filled or all empty; while "NGR ERROR" is
+    // shown the three hemisphere letters keep what they had.
+    int filled = 0;
+    int counted = 0;
+    for (const OutputSpec& spec : kOutputs) {
+        const Field f = spec.field;
+        const bool forward = f == Field::Lat || f == Field::Lon || f == Field::Text2 ||
+                             f == Field::Text3 || f == Field::Label3 || f == Field::Label4 ||
+                             f == Field::NgrOS;
+        const bool keeps = c.Error1Shown() && spec.kind == Kind::Hemisphere;
+        if (forward || keeps || typed(f)) {
+            continue;
+        }
+        ++counted;
+        filled += text(f).empty() ? 0 : 1;
+    }
+    if (filled != 0 && filled != counted) {
+        return "reverse outputs are half filled: " + std::to_string(filled) + " of " +
+               std::to_string(counted);
+    }
+    if (c.Error1Shown() && filled != 0) {
+        return "reverse outputs are filled while NGR ERROR is shown";
+    }
+    return {};
+}
+
+}  // namespace fuzz
