@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gridref/reference_entry.h"
+#include "gridref/reference_text.h"
+#include "numtext/number_out_of_range.h"
+
+namespace gridref {
+namespace {
+
+TEST(LetterCheck, AcceptsAGridSquareInEitherCase) {
+    for (const char* letters :
+         {"SU", "su", "sU", "Su", "Tg", "NN", "OV", "HP", "JZ", "SA", "hz", "jh", "TV"}) {
+        EXPECT_FALSE(NGR_Letters_Rejected(letters)) << letters;
+    }
+}
+
+TEST(LetterCheck, RejectsWhatNamesNoSquare) {
+    for (const char* letters : {"",   "S",   "s",  " ",         "  ",        " U",    "S ",   "AU",
+                                "XU", "IU",  "ZZ", "S1",        "S.",        "S@",    "S[",   "S`",
+                                "S{", "S\t", "1S", "\xC3\xA9U", "S\xC3\xA9", "S\xC3", "\xC3U"}) {
+        EXPECT_TRUE(NGR_Letters_Rejected(letters)) << '"' << letters << '"';
+    }
+}
+
+// No square bears the letter I; decoding it would fall 100 km west.
+TEST(LetterCheck, RejectsIAsSecondLetter) {
+    for (const char* letters : {"SI", "si", "sI", "Si", "TI", "NI", "OI", "HI", "JI"}) {
+        EXPECT_TRUE(NGR_Letters_Rejected(letters)) << letters;
+    }
+}
+
+struct EntryCase {
+    const char* letters;
+    const char* east;
+    const char* north;
+    double E;
+    double N;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << '"' << c.letters << "\" \"" << c.east << "\" \"" << c.north << '"';
+}
+
+class Decoding : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(Decoding, GivesTheEastingAndNorthing) {
+    const EntryCase& c = GetParam();
+    const EastNorth en = NGR_to_E_N(c.letters, c.east, c.north);
+    EXPECT_EQ(en.East, c.E);
+    EXPECT_EQ(en.North, c.N);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, Decoding,
+                         testing::Values(EntryCase{"SU", "51234", "23456", 451234, 123456},
+                                         EntryCase{"tg", "51234", "10987", 651234, 310987},
+                                         EntryCase{"HU", "4", "5", 440000, 1150000},
+                                         EntryCase{"SV", "", "", 0, 0},
+                                         EntryCase{"NN", "12", "345", 212000, 734500},
+                                         EntryCase{"JH", "00000", "00000", 700000, 1300000}));
+
+// Figures are padded with zeros to five characters and read as a leading
+// number; an empty field reads as 0 and a text without a leading number too.
+INSTANTIATE_TEST_SUITE_P(Padding, Decoding,
+                         testing::Values(EntryCase{"SU", "04", "4", 404000, 140000},
+                                         EntryCase{"SU", "1.5", "0", 400001.5, 100000},
+                                         EntryCase{"su", "ab", "x", 400000, 100000},
+                                         EntryCase{"OV", "", "99999", 500000, 599999},
+                                         EntryCase{"SU", "12a", "-1", 400012, 99000},
+                                         EntryCase{"SU", "1e2", "0", 400000 + 1e200, 100000}));
+
+// Every square of the grid decodes to its south-west corner, which the
+// reference text names with the same letters.
+TEST(Decoding, EachSquareRoundTripsThroughItsReferenceText) {
+    const std::string second = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+    int squares = 0;
+    for (const char* first : {"S", "T", "N", "O", "H", "J"}) {
+        for (char c : second) {
+            const std::string letters = std::string(first) + c;
+            const EastNorth corner = NGR_to_E_N(letters, "", "");
+            if (!E_N_in_Grid(corner.East, corner.North)) {
+                continue;
+            }
+            ++squares;
+            EXPECT_EQ(E_N_to_NGR(corner.East, corner.North), letters + "  00000  00000");
+            const EastNorth inside = NGR_to_E_N(letters, "99999", "99999");
+            EXPECT_EQ(inside.East, corner.East + 99999);
+            EXPECT_EQ(inside.North, corner.North + 99999);
+            if (E_N_in_Grid(inside.East, inside.North)) {
+                EXPECT_EQ(E_N_to_NGR(inside.East, inside.North), letters + "  99999  99999");
+            }
+        }
+    }
+    // Corners on the 100 km lines from 0 to 700 km east and 0 to 1300 km north.
+    EXPECT_EQ(squares, 8 * 14);
+}
+
+TEST(Decoding, InvertsTheReferenceTextToTheMetre) {
+    const std::string text = E_N_to_NGR(451234.56, 123456.78);
+    const EastNorth en = NGR_to_E_N(text.substr(0, 2), text.substr(4, 5), text.substr(11, 5));
+    EXPECT_EQ(en.East, 451234);
+    EXPECT_EQ(en.North, 123456);
+}
+
+TEST(Decoding, FiguresBeyondTheRangeOfADoubleAreNumberOutOfRange) {
+    EXPECT_THROW(NGR_to_E_N("SU", "1e9", "0"), numtext::NumberOutOfRange);
+    EXPECT_THROW(NGR_to_E_N("SU", "0", "1e99"), numtext::NumberOutOfRange);
+}
+
+}  // namespace
+}  // namespace gridref
