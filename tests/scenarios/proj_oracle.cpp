@@ -1,0 +1,515 @@
+// proj_oracle: an independent check of the golden scenario figures. It
+// computes both conversion roads with PROJ (its own Cartesian, Helmert and
+// Transverse Mercator code, the same ellipsoids and parameters) and confirms
+// that every converted figure a scenario expects agrees with PROJ to within
+// the display rounding plus a fraction of a millimetre.
+//
+//   proj_oracle check FILE...      confirm the expect lines of scenario files
+//   proj_oracle forward LAT LON    WGS84 to OSGB36 and grid, full precision
+//   proj_oracle reverse EAST NORTH grid to OSGB36 and WGS84, full precision
+//
+// In a scenario, the expect lines between two user actions form one block,
+// which describes one state of the window. The forward figures of a block
+// (Text2, Text3, Label3, Label4, NgrOS) are confirmed from its expected Lat
+// and Lon; the reverse figures (Label17 to Text14) from the grid reference
+// typed so far, decoded here on its own.
+#include <proj.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Agreement allowed beyond half a display unit. The window's Helmert shift is
+// the linearised one with the scale as a separate term, and its projection is
+// a series; inside the grid and within six degrees of longitude they differ
+// from PROJ's by less than 5e-9 degrees (half a millimetre) and a fraction of
+// a millimetre.
+constexpr double kTolDeg = 6e-9;
+constexpr double kTolMetre = 0.001;
+
+const char* const kAiry = "+a=6377563.396 +b=6356256.91";
+const char* const kWgs84 = "+a=6378137 +b=6356752.314";
+const char* const kGrid =
+    "+proj=tmerc +lat_0=49 +lon_0=-2 +k_0=0.999601272 +x_0=400000 +y_0=-100000";
+// WGS84 to OSGB36; the reverse set is the same seven values negated.
+const double kHelmert[7] = {-446.448, 125.157, -542.06, -0.1502, -0.247, -0.8421, 20.4894};
+
+std::string HelmertStep(double sign) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "+proj=helmert +x=%.17g +y=%.17g +z=%.17g +rx=%.17g +ry=%.17g +rz=%.17g "
+                  "+s=%.17g +convention=position_vector",
+                  sign * kHelmert[0], sign * kHelmert[1], sign * kHelmert[2], sign * kHelmert[3],
+                  sign * kHelmert[4], sign * kHelmert[5], sign * kHelmert[6]);
+    return buf;
+}
+
+class Proj {
+public:
+    Proj() {
+        const std::string deg_in = "+step +proj=unitconvert +xy_in=deg +xy_out=rad ";
+        const std::string deg_out = " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
+        to_osgb_ = Make("+proj=pipeline " + deg_in + "+step +proj=cart " + kWgs84 + " +step " +
+                        HelmertStep(1) + " +step +inv +proj=cart " + kAiry + deg_out);
+        to_wgs_ = Make("+proj=pipeline " + deg_in + "+step +proj=cart " + kAiry + " +step " +
+                       HelmertStep(-1) + " +step +inv +proj=cart " + kWgs84 + deg_out);
+        grid_ = Make("+proj=pipeline " + deg_in + "+step " + kGrid + " " + kAiry);
+    }
+    ~Proj() {
+        proj_destroy(to_osgb_);
+        proj_destroy(to_wgs_);
+        proj_destroy(grid_);
+    }
+    Proj(const Proj&) = delete;
+    Proj& operator=(const Proj&) = delete;
+
+    void ToOsgb36(double lat, double lon, double& lat36, double& lon36) const {
+        Run(to_osgb_, PJ_FWD, lon, lat, lon36, lat36);
+    }
+    void ToWgs84(double lat36, double lon36, double& lat, double& lon) const {
+        Run(to_wgs_, PJ_FWD, lon36, lat36, lon, lat);
+    }
+    void ToGrid(double lat36, double lon36, double& east, double& north) const {
+        Run(grid_, PJ_FWD, lon36, lat36, east, north);
+    }
+    void FromGrid(double east, double north, double& lat36, double& lon36) const {
+        Run(grid_, PJ_INV, east, north, lon36, lat36);
+    }
+
+private:
+    static PJ* Make(const std::string& definition) {
+        PJ* p = proj_create(PJ_DEFAULT_CTX, definition.c_str());
+        if (p == nullptr) {
+            std::cerr << "proj_oracle: PROJ rejects " << definition << "\n";
+            std::exit(2);
+        }
+        return p;
+    }
+    static void Run(PJ* p, PJ_DIRECTION dir, double u, double v, double& x, double& y) {
+        const PJ_COORD out = proj_trans(p, dir, proj_coord(u, v, 0, 0));
+        x = out.v[0];
+        y = out.v[1];
+    }
+
+    PJ* to_osgb_ = nullptr;
+    PJ* to_wgs_ = nullptr;
+    PJ* grid_ = nullptr;
+};
+
+// The leading number of a field text, as far as the scenarios need it: a
+// text that does not start like a number is 0.
+double Leading(const std::string& t) {
+    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '-' ||
+                       t[0] == '+' || t[0] == '.')) {
+        return 0;
+    }
+    return std::strtod(t.c_str(), nullptr);
+}
+
+// Reads the quoted TEXT of a script line; false when there is none.
+bool Unquote(const std::string& in, std::string& out) {
+    const auto open = in.find('"');
+    if (open == std::string::npos) {
+        return false;
+    }
+    out.clear();
+    for (std::size_t i = open + 1; i < in.size(); ++i) {
+        if (in[i] == '"') {
+            return true;
+        }
+        if (in[i] == '\\' && i + 1 < in.size()) {
+            const char e = in[++i];
+            out += e == 't' ? '\t' : e == 'n' ? '\n' : e;
+        } else {
+            out += in[i];
+        }
+    }
+    return false;
+}
+
+// The 100 km square of a typed letter pair, decoded on its own: the first
+// letter names the 500 km square, the second the 100 km square inside it,
+// both from the 5 x 5 letter square without "I".
+bool DecodeLetters(std::string letters, double& east, double& north) {
+    if (letters.size() != 2) {
+        return false;
+    }
+    for (char& c : letters) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const std::string square = "ABCDEFGHJKLMNOPQRSTUVWXYZ";  // north row first
+    const auto first = square.find(letters[0]);
+    const auto second = square.find(letters[1]);
+    if (first == std::string::npos || second == std::string::npos) {
+        return false;
+    }
+    // The grid origin is the south-west corner of the 500 km square "S".
+    east = (static_cast<double>(first % 5) - 2) * 500000 + static_cast<double>(second % 5) * 100000;
+    north = (3 - static_cast<double>(first / 5)) * 500000 +
+            (4 - static_cast<double>(second / 5)) * 100000;
+    return true;
+}
+
+// Up to five figures, padded on the right to whole metres.
+double Figures(std::string digits) {
+    while (digits.size() < 5) {
+        digits += '0';
+    }
+    return Leading(digits);
+}
+
+// The grid reference text of a shown easting and northing.
+std::string Reference(double east, double north) {
+    const std::string square = "ABCDEFGHJKLMNOPQRSTUVWXYZ";
+    const int e = static_cast<int>(std::floor(east));
+    const int n = static_cast<int>(std::floor(north));
+    const int c1 = e / 500000 + 2;
+    const int r1 = n / 500000 + 1;
+    const int c2 = (e / 100000) % 5;
+    const int r2 = (n / 100000) % 5;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%c%c  %05d  %05d", square[(4 - r1) * 5 + c1],
+                  square[(4 - r2) * 5 + c2], e % 100000, n % 100000);
+    return buf;
+}
+
+bool InGrid(double east, double north) {
+    return east >= 0 && east <= 700000 && north >= 0 && north <= 1300000;
+}
+
+class Checker {
+public:
+    explicit Checker(const Proj& proj) : proj_(proj) {}
+
+    // Plays one scenario file; false when any figure disagrees with PROJ.
+    bool File(const std::string& path) {
+        std::ifstream in(path);
+        if (!in) {
+            std::cerr << "proj_oracle: cannot read " << path << "\n";
+            return false;
+        }
+        file_ = path;
+        ok_ = true;
+        Reset();
+        std::string line;
+        for (line_ = 1; std::getline(in, line); ++line_) {
+            std::istringstream words(line);
+            std::string verb, name;
+            words >> verb >> name;
+            if (verb == "expect") {
+                std::string text;
+                if (name == "GridEast" || name == "GridNorth" || name == "Error1" ||
+                    name == "N_S" || name == "E_W" || !Unquote(line, text)) {
+                    continue;
+                }
+                block_[name] = {text, line_};
+                continue;
+            }
+            if (verb == "type" || verb == "pick" || verb == "new") {
+                Flush();
+            }
+            if (verb == "new") {
+                Reset();
+            } else if (verb == "type" &&
+                       (name == "NGRletin" || name == "NGRein" || name == "NGRnin")) {
+                std::string text;
+                Unquote(line, text);
+                typed_[name] = text.substr(0, name == "NGRletin" ? 2 : 5);
+            }
+        }
+        Flush();
+        return ok_;
+    }
+
+private:
+    struct Expected {
+        std::string text;
+        int line;
+    };
+
+    void Reset() {
+        typed_ = {{"NGRletin", "SV"}, {"NGRein", "00000"}, {"NGRnin", "00000"}};
+        block_.clear();
+    }
+
+    const Expected* Find(const std::string& name) const {
+        const auto it = block_.find(name);
+        return it == block_.end() ? nullptr : &it->second;
+    }
+
+    void Fail(const Expected& e, const std::string& name, const std::string& why) {
+        std::cout << "FAIL " << file_ << ":" << e.line << ": " << name << " \"" << e.text
+                  << "\" " << why << "\n";
+        ok_ = false;
+    }
+
+    // A shown number against PROJ's value: at most half a display unit off,
+    // plus the tolerance. Says so when PROJ lies near a rounding boundary.
+    void Number(const std::string& name, double value, double half, double tol) {
+        const Expected* e = Find(name);
+        if (e == nullptr) {
+            return;
+        }
+        char* end = nullptr;
+        const double shown = std::strtod(e->text.c_str(), &end);
+        if (e->text.empty() || *end != '\0') {
+            Fail(*e, name, "is not a number");
+            return;
+        }
+        const double off = std::fabs(shown - value);
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "PROJ gives %.10f", value);
+        if (off > half + tol) {
+            Fail(*e, name, buf);
+        } else if (off > half - tol) {
+            std::cout << "note " << file_ << ":" << e->line << ": " << name << " \"" << e->text
+                      << "\" lies at a rounding boundary, " << buf << "\n";
+        }
+    }
+
+    // A whole part shown without decimals: the floor of PROJ's value, unless
+    // PROJ lies within the tolerance of the integer.
+    void Whole(const std::string& name, double value, double tol) {
+        const Expected* e = Find(name);
+        if (e == nullptr) {
+            return;
+        }
+        const double shown = Leading(e->text);
+        if (shown < std::floor(value - tol) || shown > std::floor(value + tol)) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "PROJ gives %.10f", value);
+            Fail(*e, name, buf);
+        }
+    }
+
+    void Exact(const std::string& name, const std::string& want) {
+        const Expected* e = Find(name);
+        if (e != nullptr && e->text != want) {
+            Fail(*e, name, "should be \"" + want + "\"");
+        }
+    }
+
+    // Any non-empty figure that no rule of this block could confirm.
+    void Unconfirmed(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            const Expected* e = Find(name);
+            if (e != nullptr && !e->text.empty() && e->text != " ") {
+                Fail(*e, name, "cannot be confirmed: the block lacks its inputs");
+            }
+        }
+    }
+
+    void Flush() {
+        Forward();
+        Reverse();
+        block_.clear();
+    }
+
+    void Forward() {
+        const Expected* lat = Find("Lat");
+        const Expected* lon = Find("Lon");
+        const Expected* text2 = Find("Text2");
+        const Expected* text3 = Find("Text3");
+        const std::vector<std::string> outputs = {"Text2", "Text3", "Label3", "Label4", "NgrOS"};
+        if (text2 == nullptr || text2->text.empty()) {
+            if (text2 == nullptr) {
+                Unconfirmed(outputs);
+            }
+            return;  // a failed forward road has nothing to confirm
+        }
+        if (lat == nullptr || lon == nullptr || text3 == nullptr) {
+            Unconfirmed(outputs);
+            return;
+        }
+        double lat36 = 0;
+        double lon36 = 0;
+        proj_.ToOsgb36(Leading(lat->text), Leading(lon->text), lat36, lon36);
+        Number("Text2", lat36, 0.5e-7, kTolDeg);
+        Number("Text3", lon36, 0.5e-7, kTolDeg);
+
+        // The projection works on the OSGB36 position as shown.
+        double east = 0;
+        double north = 0;
+        proj_.ToGrid(Leading(text2->text), Leading(text3->text), east, north);
+        const bool inside = InGrid(std::round(east * 100) / 100, std::round(north * 100) / 100);
+        if (!inside) {
+            Exact("Label3", "");
+            Exact("Label4", "");
+            Exact("NgrOS", " ");
+            return;
+        }
+        Number("Label3", east, 0.005, kTolMetre);
+        Number("Label4", north, 0.005, kTolMetre);
+        const Expected* label3 = Find("Label3");
+        const Expected* label4 = Find("Label4");
+        if (label3 != nullptr && label4 != nullptr) {
+            Exact("NgrOS", Reference(Leading(label3->text), Leading(label4->text)));
+        } else {
+            Unconfirmed({"NgrOS"});
+        }
+    }
+
+    void Reverse() {
+        const std::vector<std::string> outputs = {
+            "Label17", "Label18", "Text4",  "Text1",  "Text23", "Text22", "Text20", "Text21",
+            "Text19",  "Text6",   "Text5",  "Text7",  "Text8",  "Text10", "Text9",  "Text11",
+            "Text13",  "Text16",  "Text17", "Text12", "Text15", "Text18", "Text14"};
+        double east = 0;
+        double north = 0;
+        if (!DecodeLetters(typed_["NGRletin"], east, north)) {
+            return;  // rejected letters: the scenario expects what stays
+        }
+        east += Figures(typed_["NGRein"]);
+        north += Figures(typed_["NGRnin"]);
+        const Expected* label17 = Find("Label17");
+        if (label17 == nullptr || label17->text.empty()) {
+            if (label17 == nullptr) {
+                Unconfirmed(outputs);
+            }
+            return;
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%06.0f", east);
+        Exact("Label17", buf);
+        std::snprintf(buf, sizeof buf, "%07.0f", north);
+        Exact("Label18", buf);
+
+        double lat36 = 0;
+        double lon36 = 0;
+        proj_.FromGrid(east, north, lat36, lon36);
+        Notations(lat36, lon36, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21",
+                  "Text19");
+        double lat84 = 0;
+        double lon84 = 0;
+        proj_.ToWgs84(lat36, lon36, lat84, lon84);
+        Notations(lat84, lon84, "Text6", "Text5", "Text7", "Text8", "Text10", "Text9", "Text11");
+
+        // Degrees, minutes and seconds of the WGS84 position, each from the
+        // whole parts shown before it.
+        const Expected* deg_lat = Find("Text7");
+        const Expected* deg_lon = Find("Text10");
+        const Expected* min_lat = Find("Text16");
+        const Expected* min_lon = Find("Text15");
+        if (deg_lat != nullptr && min_lat != nullptr) {
+            const double minutes = (lat84 - Leading(deg_lat->text)) * 60;
+            Whole("Text16", minutes, kTolDeg * 60);
+            Number("Text17", (minutes - Leading(min_lat->text)) * 60, 0.005, kTolDeg * 3600);
+        } else {
+            Unconfirmed({"Text16", "Text17"});
+        }
+        if (deg_lon != nullptr && min_lon != nullptr) {
+            const double minutes = (std::fabs(lon84) - Leading(deg_lon->text)) * 60;
+            Whole("Text15", minutes, kTolDeg * 60);
+            Number("Text18", (minutes - Leading(min_lon->text)) * 60, 0.005, kTolDeg * 3600);
+        } else {
+            Unconfirmed({"Text15", "Text18"});
+        }
+        if (deg_lat != nullptr) {
+            Exact("Text13", deg_lat->text);
+        }
+        if (deg_lon != nullptr) {
+            Exact("Text12", deg_lon->text);
+        }
+        if (const Expected* letter = Find("Text11")) {
+            Exact("Text14", letter->text);
+        }
+    }
+
+    // Decimal degrees, whole degrees with decimal minutes, and the W/E letter
+    // of one position.
+    void Notations(double lat, double lon, const char* dec_lat, const char* dec_lon,
+                   const char* deg_lat, const char* min_lat, const char* deg_lon,
+                   const char* min_lon, const char* letter) {
+        Number(dec_lat, lat, 0.5e-7, kTolDeg);
+        Number(dec_lon, lon, 0.5e-7, kTolDeg);
+        Whole(deg_lat, lat, kTolDeg);
+        if (const Expected* d = Find(deg_lat)) {
+            Number(min_lat, (lat - Leading(d->text)) * 60, 0.5e-6, kTolDeg * 60);
+        } else {
+            Unconfirmed({min_lat});
+        }
+        Whole(deg_lon, std::fabs(lon), kTolDeg);
+        if (const Expected* d = Find(deg_lon)) {
+            Number(min_lon, (std::fabs(lon) - Leading(d->text)) * 60, 0.5e-6, kTolDeg * 60);
+        } else {
+            Unconfirmed({min_lon});
+        }
+        if (std::fabs(lon) > kTolDeg) {
+            Exact(letter, lon < 0 ? "W" : "E");
+        }
+    }
+
+    const Proj& proj_;
+    std::string file_;
+    int line_ = 0;
+    bool ok_ = true;
+    std::map<std::string, std::string> typed_;
+    std::map<std::string, Expected> block_;
+};
+
+int Usage() {
+    std::cerr << "usage: proj_oracle check FILE... | forward LAT LON | reverse EAST NORTH\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        return Usage();
+    }
+    const std::string mode = argv[1];
+    const Proj proj;
+    if (mode == "check") {
+        bool ok = true;
+        for (int i = 2; i < argc; ++i) {
+            Checker checker(proj);
+            ok = checker.File(argv[i]) && ok;
+        }
+        std::cout << (ok ? "all figures agree with PROJ\n" : "figures disagree with PROJ\n");
+        return ok ? 0 : 1;
+    }
+    if (argc != 4) {
+        return Usage();
+    }
+    const double u = std::strtod(argv[2], nullptr);
+    const double v = std::strtod(argv[3], nullptr);
+    if (mode == "forward") {
+        double lat36 = 0;
+        double lon36 = 0;
+        proj.ToOsgb36(u, v, lat36, lon36);
+        char t2[32];
+        char t3[32];
+        std::snprintf(t2, sizeof t2, "%.7f", lat36);
+        std::snprintf(t3, sizeof t3, "%.7f", lon36);
+        double east = 0;
+        double north = 0;
+        proj.ToGrid(std::strtod(t2, nullptr), std::strtod(t3, nullptr), east, north);
+        std::printf("OSGB36 %.10f %.10f\nshown %s %s\ngrid %.4f %.4f\n", lat36, lon36, t2, t3,
+                    east, north);
+        return 0;
+    }
+    if (mode == "reverse") {
+        double lat36 = 0;
+        double lon36 = 0;
+        proj.FromGrid(u, v, lat36, lon36);
+        double lat84 = 0;
+        double lon84 = 0;
+        proj.ToWgs84(lat36, lon36, lat84, lon84);
+        const double m = (lat84 - std::floor(lat84)) * 60;
+        const double mm = std::fabs((lon84 - std::trunc(lon84)) * 60);
+        std::printf("OSGB36 %.10f %.10f\nWGS84 %.10f %.10f\nminutes %.8f %.8f\n", lat36, lon36,
+                    lat84, lon84, m, mm);
+        std::printf("seconds %.6f %.6f\n", (m - std::floor(m)) * 60, (mm - std::floor(mm)) * 60);
+        return 0;
+    }
+    return Usage();
+}
