@@ -41,7 +41,10 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     // Band B: WGS84 decimal degrees.
     {Field::Lat, 120, 720, 1215, 195, A9, L, "",
      "WGS84 latitude, decimal degrees", "Written from the degree fields; may be typed into, south negative"},
-    {Field::Lon, 1320, 720, 975, 195, A9, L, "",
+    // Lon is as wide as Lat, into the free space before "WGS84", so that a
+    // longitude of ten degrees or more shows whole; it has no border, so the
+    // extra width cannot be seen.
+    {Field::Lon, 1320, 720, 1215, 195, A9, L, "",
      "WGS84 longitude, decimal degrees", "Written from the degree fields; may be typed into, west negative"},
     {Field::Label8, 2640, 720, 615, 255, A8B, C, "", "WGS84", "Datum of the row"},
     // Band C: OSGB36 decimal degrees.
@@ -127,7 +130,10 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     {Field::Text16, 960, 5760, 375, 195, A9, R, "",
      "WGS84 latitude of the reference, whole minutes", "Result, 2 figures"},
     {Field::Label28, 1320, 5760, 255, 255, A8, C, "", "Minute sign", "Caption"},
-    {Field::Text17, 1680, 5760, 375, 195, A9, R, "",
+    // The seconds ("00.00") are wider than a 375-twip field in a 9-point
+    // face; both seconds fields take the free space from the minute sign to
+    // the second sign (1590 to 2160) so that every figure shows.
+    {Field::Text17, 1590, 5760, 570, 195, A9, R, "",
      "WGS84 latitude of the reference, seconds", "Result, 2 decimals"},
     {Field::Label30, 2160, 5760, 375, 255, A8, L, "", "Second sign, north", "Caption"},
     {Field::Text12, 240, 6000, 375, 195, A9, R, "",
@@ -136,7 +142,7 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     {Field::Text15, 960, 6000, 375, 195, A9, R, "",
      "WGS84 longitude of the reference, whole minutes", "Result, 2 figures"},
     {Field::Label27, 1320, 6000, 255, 255, A8, C, "", "Minute sign", "Caption"},
-    {Field::Text18, 1680, 6000, 375, 195, A9, R, "",
+    {Field::Text18, 1590, 6000, 570, 195, A9, R, "",
      "WGS84 longitude of the reference, seconds", "Result, 2 decimals"},
     {Field::Label29, 2160, 6000, 135, 255, A8, L, "", "Second sign", "Caption"},
     {Field::Text14, 2280, 6000, 375, 195, A9, L, "",

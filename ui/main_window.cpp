@@ -38,9 +38,9 @@ void WriteLineEdit(QLineEdit& edit, const std::string& text) {
     }
     const int caret = edit.cursorPosition();
     edit.setText(shown);
-    if (edit.hasFocus()) {
-        edit.setCursorPosition(std::min(caret, static_cast<int>(shown.size())));
-    }
+    // Elsewhere the caret goes to the start, so that a text too long for its
+    // field shows its sign and leading figures rather than its end.
+    edit.setCursorPosition(edit.hasFocus() ? std::min(caret, static_cast<int>(shown.size())) : 0);
 }
 
 }  // namespace

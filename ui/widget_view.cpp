@@ -21,6 +21,10 @@ std::string WidgetView::Text(window::Field f) const {
 }
 
 window::Colour WidgetView::ColourOf(window::Field f) const {
+    // Only the degree, minute and second fields are ever recoloured.
+    if (!window::IsDegreeField(f)) {
+        return window::Colour::Default;
+    }
     if (const auto* edit = qobject_cast<const QLineEdit*>(window_.FieldWidget(f))) {
         return ForegroundOf(*edit);
     }

@@ -1,0 +1,56 @@
+// The keyboard: start-up focus, the Tab order and picking by keys.
+#include "open_window.h"
+#include "ui/layout_table.h"
+
+namespace {
+
+using window::Field;
+
+TEST_F(OpenWindow, FocusStartsInLaDeg) {
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::LaDeg));
+}
+
+TEST_F(OpenWindow, TabGoesFromLaMinToLoDegToLaSec) {
+    Widget(Field::LaMin)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::LoDeg));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::LaSec));
+}
+
+TEST_F(OpenWindow, TabVisitsOnlyTheFocusOrderAndComesBack) {
+    const std::vector<Field> expected = {
+        Field::LaMin,  Field::LoDeg,  Field::LaSec, Field::LoMin, Field::LoSec, Field::NGRletin,
+        Field::NGRein, Field::NGRnin, Field::N_S,   Field::E_W,   Field::LaDeg};
+    for (Field next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Widget(next)) << window::Spec(next).name;
+    }
+    // And backwards.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::E_W));
+}
+
+TEST_F(OpenWindow, OpenAndReadOnlyFieldsTakeFocusOnlyWhenClicked) {
+    for (Field f : {Field::Lat, Field::Lon, Field::Text2, Field::NgrOS, Field::Text5}) {
+        EXPECT_EQ(Widget(f)->focusPolicy(), Qt::ClickFocus) << window::Spec(f).name;
+    }
+    QTest::mouseClick(Widget(Field::Lat), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::Lat));
+}
+
+TEST_F(OpenWindow, HemispherePickedByKeyboardRecomputes) {
+    Widget(Field::N_S)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget(Field::N_S), Qt::Key_Down);
+    EXPECT_EQ(Picker(Field::N_S).currentIndex(), 1);
+    EXPECT_EQ(window_.Model().Selected(Field::N_S), 1);
+    EXPECT_EQ(Edit(Field::Lat).text(), QStringLiteral("-50.0000000"));
+}
+
+TEST_F(OpenWindow, AboutCanBeReachedWithTheMnemonic) {
+    // Alt+A is the menu item's shortcut; the box itself is tested elsewhere.
+    EXPECT_EQ(QKeySequence::mnemonic(window_.AboutAction()->text()),
+              QKeySequence(Qt::ALT | Qt::Key_A));
+}
+
+}  // namespace

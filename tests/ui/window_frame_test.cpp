@@ -1,0 +1,127 @@
+// The window as a whole: caption, fixed size and place, staying on top,
+// the menu and the About box.
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "open_window.h"
+#include "ui/widget_view.h"
+#include "window/converter.h"
+
+namespace {
+
+using window::Field;
+
+TEST_F(OpenWindow, BearsItsCaption) {
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("Za-zadovezu Zoridivod"));
+}
+
+TEST_F(OpenWindow, ClientAreaIsFixedAndCannotBeResized) {
+    const QWidget* client = window_.centralWidget();
+    ASSERT_NE(client, nullptr);
+    // 3570 x 6300 twips at 15 twips a pixel, below the menu bar.
+    EXPECT_EQ(client->size(), QSize(238, 420));
+    EXPECT_EQ(client->y(), window_.menuBar()->height());
+    const QSize fixed = window_.size();
+    EXPECT_EQ(fixed, QSize(238, 420 + window_.menuBar()->height()));
+    EXPECT_EQ(window_.minimumSize(), fixed);
+    EXPECT_EQ(window_.maximumSize(), fixed);
+
+    // What a window manager does for a border drag: a new geometry.
+    window_.resize(500, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(window_.size(), fixed);
+    window_.setGeometry(QRect(window_.pos(), QSize(100, 100)));
+    QApplication::processEvents();
+    EXPECT_EQ(window_.size(), fixed);
+    EXPECT_EQ(client->size(), QSize(238, 420));
+}
+
+TEST_F(OpenWindow, CanBeMinimisedAndClosedButNotMaximised) {
+    const Qt::WindowFlags flags = window_.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(OpenWindow, StaysOnTopFromStartUpAndIsShown) {
+    EXPECT_TRUE(window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window_.isVisible());
+}
+
+TEST(WindowBeforeStartUp, IsNotYetTopMost) {
+    // The window model's start-up makes it top-most, not its construction.
+    ui::MainWindow window;
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(OpenWindow, ClientAreaOpensAtItsPlace) {
+    // 9330, 3420 twips from the screen's top-left corner.
+    const QPoint screen_origin = window_.screen()->geometry().topLeft();
+    EXPECT_EQ(window_.centralWidget()->mapToGlobal(QPoint(0, 0)) - screen_origin, QPoint(622, 228));
+}
+
+TEST_F(OpenWindow, MenuBarHoldsOnlyAboutWhichActsAtOnce) {
+    const QList<QAction*> actions = window_.menuBar()->actions();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(actions.front(), window_.AboutAction());
+    EXPECT_EQ(actions.front()->text().remove(QLatin1Char('&')), QStringLiteral("About"));
+    EXPECT_EQ(actions.front()->menu(), nullptr);  // no drop-down
+}
+
+// What the About box showed, read while it is open.
+struct SeenBox {
+    bool seen = false;
+    bool modal = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QStringList buttons;
+};
+
+SeenBox ChooseAbout(ui::MainWindow& window) {
+    SeenBox seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || seen.seen) {
+            return;
+        }
+        seen = {true, box->isModal(), box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text().remove(QLatin1Char('&'));
+        }
+        box->buttons().front()->click();
+    });
+    closer.start();
+    window.AboutAction()->trigger();  // returns when the box is closed
+    return seen;
+}
+
+TEST_F(OpenWindow, AboutShowsAModalBoxWithOneOkButtonAndNoIcon) {
+    const SeenBox box = ChooseAbout(window_);
+    ASSERT_TRUE(box.seen);
+    EXPECT_TRUE(box.modal);
+    EXPECT_EQ(box.title, QStringLiteral("Converter"));
+    EXPECT_EQ(box.text.toStdString(), window::kAboutText);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("\n\n   ")));  // blank line, leading blanks
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST_F(OpenWindow, ClosingAboutLeavesTheWindowAsItWas) {
+    TypeOver(Field::NGRletin, QStringLiteral("TQ"));
+    const ui::WidgetView view(window_);
+    std::vector<std::string> before;
+    for (const window::FieldSpec& spec : window::kCatalogue) {
+        before.push_back(view.Text(spec.field));
+    }
+    ASSERT_TRUE(ChooseAbout(window_).seen);
+    for (std::size_t i = 0; i < window::kFieldCount; ++i) {
+        EXPECT_EQ(view.Text(window::kCatalogue[i].field), before[i]) << window::kCatalogue[i].name;
+    }
+}
+
+}  // namespace
