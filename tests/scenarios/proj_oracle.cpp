@@ -27,55 +27,88 @@
 
 namespace {
 
-// Agreement allowed beyond half a display unit. The window's Helmert shift is
-// the linearised one with the scale as a separate term, and its projection is
-// a series; inside the grid and within six degrees of longitude they differ
-// from PROJ's by less than 5e-9 degrees (half a millimetre) and a fraction of
-// a millimetre.
-constexpr double kTolDeg = 6e-9;
-constexpr double kTolMetre = 0.001;
+// Agreement allowed beyond half a display unit. The Cartesian steps and the
+// shift agree with PROJ to about 1e-11 degrees. The National Grid series
+// lose accuracy away from the central meridian (2 degrees west): within 3
+// degrees of it they agree with PROJ's exact projection to 0.05 mm and
+// 2e-9 degrees, at 4 degrees to 0.2 mm and 7e-9 degrees, at 5.7 degrees (the
+// far corner of the grid) to 2 mm and 4e-8 degrees. The tolerances follow.
+constexpr double kTolShiftDeg = 1e-9;
+
+double Spread(double lon36) { return std::pow(std::fabs(lon36 + 2) / 6, 6); }
+double SeriesTolDeg(double lon36) { return 2e-9 + 1e-7 * Spread(lon36); }
+double SeriesTolMetre(double lon36) { return 2e-4 + 5e-3 * Spread(lon36); }
 
 const char* const kAiry = "+a=6377563.396 +b=6356256.91";
 const char* const kWgs84 = "+a=6378137 +b=6356752.314";
 const char* const kGrid =
     "+proj=tmerc +lat_0=49 +lon_0=-2 +k_0=0.999601272 +x_0=400000 +y_0=-100000";
-// WGS84 to OSGB36; the reverse set is the same seven values negated.
+// WGS84 to OSGB36 (translations in metres, rotations in arc-seconds, scale
+// in ppm); the reverse set is the same seven values negated.
 const double kHelmert[7] = {-446.448, 125.157, -542.06, -0.1502, -0.247, -0.8421, 20.4894};
 
+// PROJ's Helmert step, position-vector convention. PROJ applies the scale
+// as a factor (1 + s) on the rotated vector.
 std::string HelmertStep(double sign) {
+    const double* h = kHelmert;
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "+proj=helmert +x=%.17g +y=%.17g +z=%.17g +rx=%.17g +ry=%.17g +rz=%.17g "
                   "+s=%.17g +convention=position_vector",
-                  sign * kHelmert[0], sign * kHelmert[1], sign * kHelmert[2], sign * kHelmert[3],
-                  sign * kHelmert[4], sign * kHelmert[5], sign * kHelmert[6]);
+                  sign * h[0], sign * h[1], sign * h[2], sign * h[3], sign * h[4], sign * h[5],
+                  sign * h[6]);
+    return buf;
+}
+
+// The same shift linearised, with the scale as a separate term X + S X, as
+// the window computes it: PROJ's affine step with the small-angle matrix of
+// the position-vector convention. It differs from the Helmert step above by
+// the product of scale and rotation, under a millimetre.
+std::string LinearShiftStep(double sign) {
+    const double* h = kHelmert;
+    const double to_rad = std::acos(-1.0) / 180 / 3600;
+    const double rx = sign * h[3] * to_rad;
+    const double ry = sign * h[4] * to_rad;
+    const double rz = sign * h[5] * to_rad;
+    const double diag = 1 + sign * h[6] * 1e-6;
+    char buf[512];
+    std::snprintf(buf, sizeof buf,
+                  "+proj=affine +xoff=%.17g +yoff=%.17g +zoff=%.17g +s11=%.17g +s12=%.17g "
+                  "+s13=%.17g +s21=%.17g +s22=%.17g +s23=%.17g +s31=%.17g +s32=%.17g +s33=%.17g",
+                  sign * h[0], sign * h[1], sign * h[2], diag, -rz, ry, rz, diag, -rx, -ry, rx,
+                  diag);
     return buf;
 }
 
 class Proj {
 public:
     Proj() {
-        const std::string deg_in = "+step +proj=unitconvert +xy_in=deg +xy_out=rad ";
-        const std::string deg_out = " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
-        to_osgb_ = Make("+proj=pipeline " + deg_in + "+step +proj=cart " + kWgs84 + " +step " +
-                        HelmertStep(1) + " +step +inv +proj=cart " + kAiry + deg_out);
-        to_wgs_ = Make("+proj=pipeline " + deg_in + "+step +proj=cart " + kAiry + " +step " +
-                       HelmertStep(-1) + " +step +inv +proj=cart " + kWgs84 + deg_out);
-        grid_ = Make("+proj=pipeline " + deg_in + "+step " + kGrid + " " + kAiry);
+        to_osgb_ = Make(Shift(kWgs84, LinearShiftStep(1), kAiry));
+        to_wgs_ = Make(Shift(kAiry, LinearShiftStep(-1), kWgs84));
+        helmert_to_osgb_ = Make(Shift(kWgs84, HelmertStep(1), kAiry));
+        helmert_to_wgs_ = Make(Shift(kAiry, HelmertStep(-1), kWgs84));
+        grid_ = Make(std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
+                     "+step " + kGrid + " " + kAiry);
     }
     ~Proj() {
         proj_destroy(to_osgb_);
         proj_destroy(to_wgs_);
+        proj_destroy(helmert_to_osgb_);
+        proj_destroy(helmert_to_wgs_);
         proj_destroy(grid_);
     }
     Proj(const Proj&) = delete;
     Proj& operator=(const Proj&) = delete;
 
+    // The datum shifts with the linearised step; each is first held against
+    // PROJ's own Helmert step, which guards the signs of the affine matrix.
     void ToOsgb36(double lat, double lon, double& lat36, double& lon36) const {
         Run(to_osgb_, PJ_FWD, lon, lat, lon36, lat36);
+        Agree(helmert_to_osgb_, lon, lat, lon36, lat36);
     }
     void ToWgs84(double lat36, double lon36, double& lat, double& lon) const {
         Run(to_wgs_, PJ_FWD, lon36, lat36, lon, lat);
+        Agree(helmert_to_wgs_, lon36, lat36, lon, lat);
     }
     void ToGrid(double lat36, double lon36, double& east, double& north) const {
         Run(grid_, PJ_FWD, lon36, lat36, east, north);
@@ -85,6 +118,21 @@ public:
     }
 
 private:
+    // Geodetic degrees on one ellipsoid, through a shift, to the other.
+    static std::string Shift(const char* from, const std::string& step, const char* to) {
+        return std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
+               "+step +proj=cart " + from + " +step " + step + " +step +inv +proj=cart " + to +
+               " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
+    }
+    static void Agree(PJ* helmert, double u, double v, double x, double y) {
+        double hx = 0;
+        double hy = 0;
+        Run(helmert, PJ_FWD, u, v, hx, hy);
+        if (std::fabs(hx - x) > 1e-8 || std::fabs(hy - y) > 1e-8) {
+            std::cerr << "proj_oracle: the linearised shift strays from PROJ's Helmert step\n";
+            std::exit(2);
+        }
+    }
     static PJ* Make(const std::string& definition) {
         PJ* p = proj_create(PJ_DEFAULT_CTX, definition.c_str());
         if (p == nullptr) {
@@ -101,6 +149,8 @@ private:
 
     PJ* to_osgb_ = nullptr;
     PJ* to_wgs_ = nullptr;
+    PJ* helmert_to_osgb_ = nullptr;
+    PJ* helmert_to_wgs_ = nullptr;
     PJ* grid_ = nullptr;
 };
 
@@ -332,8 +382,8 @@ private:
         double lat36 = 0;
         double lon36 = 0;
         proj_.ToOsgb36(Leading(lat->text), Leading(lon->text), lat36, lon36);
-        Number("Text2", lat36, 0.5e-7, kTolDeg);
-        Number("Text3", lon36, 0.5e-7, kTolDeg);
+        Number("Text2", lat36, 0.5e-7, kTolShiftDeg);
+        Number("Text3", lon36, 0.5e-7, kTolShiftDeg);
 
         // The projection works on the OSGB36 position as shown.
         double east = 0;
@@ -346,8 +396,9 @@ private:
             Exact("NgrOS", " ");
             return;
         }
-        Number("Label3", east, 0.005, kTolMetre);
-        Number("Label4", north, 0.005, kTolMetre);
+        const double tol = SeriesTolMetre(lon36);
+        Number("Label3", east, 0.005, tol);
+        Number("Label4", north, 0.005, tol);
         const Expected* label3 = Find("Label3");
         const Expected* label4 = Find("Label4");
         if (label3 != nullptr && label4 != nullptr) {
@@ -385,6 +436,7 @@ private:
         double lat36 = 0;
         double lon36 = 0;
         proj_.FromGrid(east, north, lat36, lon36);
+        tol_ = SeriesTolDeg(lon36);
         Notations(lat36, lon36, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21",
                   "Text19");
         double lat84 = 0;
@@ -400,15 +452,15 @@ private:
         const Expected* min_lon = Find("Text15");
         if (deg_lat != nullptr && min_lat != nullptr) {
             const double minutes = (lat84 - Leading(deg_lat->text)) * 60;
-            Whole("Text16", minutes, kTolDeg * 60);
-            Number("Text17", (minutes - Leading(min_lat->text)) * 60, 0.005, kTolDeg * 3600);
+            Whole("Text16", minutes, tol_ * 60);
+            Number("Text17", (minutes - Leading(min_lat->text)) * 60, 0.005, tol_ * 3600);
         } else {
             Unconfirmed({"Text16", "Text17"});
         }
         if (deg_lon != nullptr && min_lon != nullptr) {
             const double minutes = (std::fabs(lon84) - Leading(deg_lon->text)) * 60;
-            Whole("Text15", minutes, kTolDeg * 60);
-            Number("Text18", (minutes - Leading(min_lon->text)) * 60, 0.005, kTolDeg * 3600);
+            Whole("Text15", minutes, tol_ * 60);
+            Number("Text18", (minutes - Leading(min_lon->text)) * 60, 0.005, tol_ * 3600);
         } else {
             Unconfirmed({"Text15", "Text18"});
         }
@@ -428,21 +480,21 @@ private:
     void Notations(double lat, double lon, const char* dec_lat, const char* dec_lon,
                    const char* deg_lat, const char* min_lat, const char* deg_lon,
                    const char* min_lon, const char* letter) {
-        Number(dec_lat, lat, 0.5e-7, kTolDeg);
-        Number(dec_lon, lon, 0.5e-7, kTolDeg);
-        Whole(deg_lat, lat, kTolDeg);
+        Number(dec_lat, lat, 0.5e-7, tol_);
+        Number(dec_lon, lon, 0.5e-7, tol_);
+        Whole(deg_lat, lat, tol_);
         if (const Expected* d = Find(deg_lat)) {
-            Number(min_lat, (lat - Leading(d->text)) * 60, 0.5e-6, kTolDeg * 60);
+            Number(min_lat, (lat - Leading(d->text)) * 60, 0.5e-6, tol_ * 60);
         } else {
             Unconfirmed({min_lat});
         }
-        Whole(deg_lon, std::fabs(lon), kTolDeg);
+        Whole(deg_lon, std::fabs(lon), tol_);
         if (const Expected* d = Find(deg_lon)) {
-            Number(min_lon, (std::fabs(lon) - Leading(d->text)) * 60, 0.5e-6, kTolDeg * 60);
+            Number(min_lon, (std::fabs(lon) - Leading(d->text)) * 60, 0.5e-6, tol_ * 60);
         } else {
             Unconfirmed({min_lon});
         }
-        if (std::fabs(lon) > kTolDeg) {
+        if (std::fabs(lon) > tol_) {
             Exact(letter, lon < 0 ? "W" : "E");
         }
     }
@@ -451,6 +503,7 @@ private:
     std::string file_;
     int line_ = 0;
     bool ok_ = true;
+    double tol_ = 0;  // degrees, for the reverse figures of the current block
     std::map<std::string, std::string> typed_;
     std::map<std::string, Expected> block_;
 };
