@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run clean sanitize fuzz bench bench-startup
+.PHONY: deps configure build test run screenshot package clean sanitize fuzz bench bench-startup
 
 deps:
 	@scripts/install-deps
@@ -16,6 +16,18 @@ build: configure
 # The UI tests need a real X server: xvfb-run starts a private one.
 test: build
 	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/zoridivod
+
+# The started window under a private Xvfb, saved as $(BUILD)/screenshot.png.
+screenshot: build
+	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot $(BUILD)/screenshot.png
+	@echo "wrote $(BUILD)/screenshot.png"
+
+# A .deb of the program with its desktop entry, icons and metainfo.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Core, model, script tool and tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the run.
