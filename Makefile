@@ -58,5 +58,15 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Benchmarks beside their references, one table of ratios at the end.
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
+
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DZORIDIVOD_WITH_BENCH=ON -DZORIDIVOD_WITH_TESTS=OFF >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	$(BENCH_BUILD)/bin/zoridivod-bench $(BENCH_ARGS)
+
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,29 @@
+// The benchmark program of `make bench`: every figure with its reference,
+// then one table of ratios.
+#include <vector>
+
+#include "ratio_table.h"
+
+#ifdef ZORIDIVOD_BENCH_WINDOW
+#include <QApplication>
+#endif
+
+namespace bench {
+std::vector<Row> CoreRows();
+#ifdef ZORIDIVOD_BENCH_WINDOW
+std::vector<Row> WindowRows();
+#endif
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    std::vector<bench::Row> rows = bench::CoreRows();
+#ifdef ZORIDIVOD_BENCH_WINDOW
+    // The real window is drawn off screen: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    QApplication app(qt_argc, argv);
+    const std::vector<bench::Row> window_rows = bench::WindowRows();
+    rows.insert(rows.end(), window_rows.begin(), window_rows.end());
+#endif
+    return bench::RunAndPrintTable(argc, argv, "zoridivod benchmarks", rows);
+}

@@ -1,0 +1,320 @@
+// Benchmarks of the conversion core and the window model, each beside its
+// reference measured in the same run: the keystrokes of the model against
+// PROJ's one-point call, the roads without text against PROJ over arrays, and
+// the number-text rules against the C and C++ library conversions.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "numtext/number_format.h"
+#include "numtext/number_parse.h"
+#include "proj_pipelines.h"
+#include "ratio_table.h"
+#include "roads.h"
+#include "window/converter.h"
+
+namespace {
+
+constexpr std::size_t kPoints = 100000;
+
+// A small deterministic generator, so every run converts the same points.
+class Lcg {
+public:
+    double Uniform(double lo, double hi) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + (hi - lo) * static_cast<double>(state_ >> 11) * 0x1.0p-53;
+    }
+
+private:
+    unsigned long long state_ = 20240601;
+};
+
+// WGS84 positions spread over Great Britain and their grid coordinates.
+struct PointSet {
+    std::vector<double> lat, lon;     // degrees
+    std::vector<double> east, north;  // metres
+};
+
+const PointSet& Points() {
+    static const PointSet points = [] {
+        PointSet p;
+        Lcg rng;
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            p.lat.push_back(rng.Uniform(49.95, 60.85));
+            p.lon.push_back(rng.Uniform(-7.6, 1.75));
+            const bench::GridPoint g = bench::ForwardRoad(p.lat.back(), p.lon.back());
+            p.east.push_back(g.east);
+            p.north.push_back(g.north);
+        }
+        return p;
+    }();
+    return points;
+}
+
+std::vector<double> Radians(const std::vector<double>& degrees) {
+    std::vector<double> r(degrees.size());
+    std::transform(degrees.begin(), degrees.end(), r.begin(), proj_torad);
+    return r;
+}
+
+// ---- Roads over arrays -------------------------------------------------
+
+void BM_ForwardRoad(benchmark::State& state) {
+    const PointSet& p = Points();
+    std::vector<double> east(kPoints), north(kPoints);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            const bench::GridPoint g = bench::ForwardRoad(p.lat[i], p.lon[i]);
+            east[i] = g.east;
+            north[i] = g.north;
+        }
+        benchmark::DoNotOptimize(east.data());
+        benchmark::DoNotOptimize(north.data());
+    }
+}
+BENCHMARK(BM_ForwardRoad)->Unit(benchmark::kMillisecond);
+
+void BM_ReverseRoad(benchmark::State& state) {
+    const PointSet& p = Points();
+    std::vector<double> lat(kPoints), lon(kPoints);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kPoints; ++i) {
+            const bench::GeoPoint g = bench::ReverseRoad(p.east[i], p.north[i]);
+            lat[i] = g.lat;
+            lon[i] = g.lon;
+        }
+        benchmark::DoNotOptimize(lat.data());
+        benchmark::DoNotOptimize(lon.data());
+    }
+}
+BENCHMARK(BM_ReverseRoad)->Unit(benchmark::kMillisecond);
+
+// proj_trans_generic converts in place; the arrays are refilled outside the
+// timed part.
+void ProjArrays(benchmark::State& state, const char* pipeline, const std::vector<double>& in_x,
+                const std::vector<double>& in_y) {
+    const bench::Pipeline pj(pipeline);
+    std::vector<double> x, y;
+    for (auto _ : state) {
+        state.PauseTiming();
+        x = in_x;
+        y = in_y;
+        state.ResumeTiming();
+        proj_trans_generic(pj.get(), PJ_FWD, x.data(), sizeof(double), kPoints, y.data(),
+                           sizeof(double), kPoints, nullptr, 0, 0, nullptr, 0, 0);
+        benchmark::DoNotOptimize(x.data());
+        benchmark::DoNotOptimize(y.data());
+    }
+}
+
+void BM_ProjForwardArray(benchmark::State& state) {
+    // PROJ takes longitude first.
+    ProjArrays(state, bench::kForwardPipeline, Radians(Points().lon), Radians(Points().lat));
+}
+BENCHMARK(BM_ProjForwardArray)->Unit(benchmark::kMillisecond);
+
+void BM_ProjReverseArray(benchmark::State& state) {
+    ProjArrays(state, bench::kReversePipeline, Points().east, Points().north);
+}
+BENCHMARK(BM_ProjReverseArray)->Unit(benchmark::kMillisecond);
+
+// ---- Keystrokes ----------------------------------------------------------
+
+class QuietPlatform : public window::Platform {
+public:
+    void MakeTopMost() override {}
+    void ShowMessageBox(std::string_view, std::string_view) override {}
+};
+
+// Alternating two texts, so that every edit changes the text and raises the
+// change event with its whole cascade.
+void Keystrokes(benchmark::State& state, window::Field f, const char* a, const char* b,
+                window::Converter& c) {
+    bool flip = false;
+    for (auto _ : state) {
+        c.UserEdit(f, flip ? a : b);
+        flip = !flip;
+    }
+    benchmark::DoNotOptimize(c.TextRef(window::Field::NgrOS).data());
+}
+
+void BM_LaDegKeystroke(benchmark::State& state) {
+    QuietPlatform platform;
+    window::Converter c(platform);
+    c.Form_Load();
+    Keystrokes(state, window::Field::LaDeg, "51", "52", c);
+}
+BENCHMARK(BM_LaDegKeystroke);
+
+void BM_NGReinKeystroke(benchmark::State& state) {
+    QuietPlatform platform;
+    window::Converter c(platform);
+    c.Form_Load();
+    c.UserEdit(window::Field::NGRletin, "TQ");
+    c.UserEdit(window::Field::NGRnin, "80000");
+    Keystrokes(state, window::Field::NGRein, "30000", "30001", c);
+}
+BENCHMARK(BM_NGReinKeystroke);
+
+// One point per proj_trans call, alternating two points as the keystrokes do.
+void ProjOnePoint(benchmark::State& state, const char* pipeline, PJ_COORD a, PJ_COORD b) {
+    const bench::Pipeline pj(pipeline);
+    bool flip = false;
+    for (auto _ : state) {
+        PJ_COORD out = proj_trans(pj.get(), PJ_FWD, flip ? a : b);
+        benchmark::DoNotOptimize(out);
+        flip = !flip;
+    }
+}
+
+void BM_ProjOnePointForward(benchmark::State& state) {
+    ProjOnePoint(state, bench::kForwardPipeline,
+                 proj_coord(proj_torad(-1), proj_torad(51), 0, 0),
+                 proj_coord(proj_torad(-1), proj_torad(52), 0, 0));
+}
+BENCHMARK(BM_ProjOnePointForward);
+
+void BM_ProjOnePointReverse(benchmark::State& state) {
+    ProjOnePoint(state, bench::kReversePipeline, proj_coord(530000, 180000, 0, 0),
+                 proj_coord(530001, 180000, 0, 0));
+}
+BENCHMARK(BM_ProjOnePointReverse);
+
+// ---- Number text -----------------------------------------------------------
+
+constexpr std::size_t kValues = 64;
+
+std::vector<double> Values(double lo, double hi) {
+    Lcg rng;
+    std::vector<double> v;
+    for (std::size_t i = 0; i < kValues; ++i) {
+        v.push_back(rng.Uniform(lo, hi));
+    }
+    return v;
+}
+
+void FormatPatternBench(benchmark::State& state, const char* pattern, double lo, double hi) {
+    const std::vector<double> values = Values(lo, hi);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string s = numtext::FormatPattern(values[i], pattern);
+        benchmark::DoNotOptimize(s.data());
+        i = (i + 1) % kValues;
+    }
+}
+
+void SnprintfBench(benchmark::State& state, const char* format, double lo, double hi) {
+    const std::vector<double> values = Values(lo, hi);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char buf[64];
+        const int n = std::snprintf(buf, sizeof buf, format, values[i]);
+        // The same result kind as FormatPattern: a string.
+        std::string s(buf, static_cast<std::size_t>(n));
+        benchmark::DoNotOptimize(s.data());
+        i = (i + 1) % kValues;
+    }
+}
+
+void BM_FormatPatternDegrees(benchmark::State& s) { FormatPatternBench(s, "0.0000000", 49, 61); }
+void BM_SnprintfDegrees(benchmark::State& s) { SnprintfBench(s, "%.7f", 49, 61); }
+void BM_FormatPatternMetres(benchmark::State& s) { FormatPatternBench(s, "0.00", 0, 1.3e6); }
+void BM_SnprintfMetres(benchmark::State& s) { SnprintfBench(s, "%.2f", 0, 1.3e6); }
+BENCHMARK(BM_FormatPatternDegrees);
+BENCHMARK(BM_SnprintfDegrees);
+BENCHMARK(BM_FormatPatternMetres);
+BENCHMARK(BM_SnprintfMetres);
+
+// Ten-character numbers such as "51.1234567".
+std::vector<std::string> NumberTexts() {
+    std::vector<std::string> texts;
+    for (double v : Values(49, 61)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.7f", v);
+        texts.emplace_back(buf);
+    }
+    return texts;
+}
+
+void BM_ParseLeadingNumber(benchmark::State& state) {
+    const std::vector<std::string> texts = NumberTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numtext::ParseLeadingNumber(texts[i]));
+        i = (i + 1) % kValues;
+    }
+}
+BENCHMARK(BM_ParseLeadingNumber);
+
+void BM_FromChars(benchmark::State& state) {
+    const std::vector<std::string> texts = NumberTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double v = 0;
+        std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), v);
+        benchmark::DoNotOptimize(v);
+        i = (i + 1) % kValues;
+    }
+}
+BENCHMARK(BM_FromChars);
+
+// Checks that the PROJ pipelines are the same conversions as the roads, so
+// the comparison is between like and like: the largest disagreement over a
+// sample, in metres.
+void ReportAgreement() {
+    const PointSet& p = Points();
+    const bench::Pipeline fwd(bench::kForwardPipeline);
+    const bench::Pipeline rev(bench::kReversePipeline);
+    double forward_m = 0;
+    double reverse_m = 0;
+    for (std::size_t i = 0; i < kPoints; i += 97) {
+        const PJ_COORD f =
+            proj_trans(fwd.get(), PJ_FWD, proj_coord(proj_torad(p.lon[i]), proj_torad(p.lat[i]), 0, 0));
+        forward_m = std::max({forward_m, std::fabs(f.xy.x - p.east[i]), std::fabs(f.xy.y - p.north[i])});
+        const PJ_COORD r = proj_trans(rev.get(), PJ_FWD, proj_coord(p.east[i], p.north[i], 0, 0));
+        const bench::GeoPoint g = bench::ReverseRoad(p.east[i], p.north[i]);
+        // Degrees to metres on the ground, roughly: 111 km a degree.
+        reverse_m = std::max({reverse_m, std::fabs(proj_todeg(r.lpz.phi) - g.lat) * 111e3,
+                              std::fabs(proj_todeg(r.lpz.lam) - g.lon) * 111e3});
+    }
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "forward %.3f m, reverse %.3f m", forward_m, reverse_m);
+    benchmark::AddCustomContext("largest disagreement with PROJ", buf);
+    if (forward_m > 1 || reverse_m > 1) {
+        std::fprintf(stderr, "the PROJ pipelines do not match the roads: %s\n", buf);
+        std::exit(1);
+    }
+}
+
+}  // namespace
+
+namespace bench {
+
+std::vector<Row> CoreRows() {
+    ReportAgreement();
+    const double n = static_cast<double>(kPoints);
+    return {
+        {"forward road, per point", "BM_ForwardRoad", "BM_ProjForwardArray",
+         "PROJ proj_trans_generic, per point", n, 1.0},
+        {"reverse road, per point", "BM_ReverseRoad", "BM_ProjReverseArray",
+         "PROJ proj_trans_generic, per point", n, 1.5},
+        {"LaDeg keystroke (model)", "BM_LaDegKeystroke", "BM_ProjOnePointForward",
+         "PROJ proj_trans, one point", 1, 4.0},
+        {"NGRein keystroke (model)", "BM_NGReinKeystroke", "BM_ProjOnePointReverse",
+         "PROJ proj_trans, one point (reverse)", 1, 4.0},
+        {"FormatPattern \"0.0000000\"", "BM_FormatPatternDegrees", "BM_SnprintfDegrees",
+         "snprintf \"%.7f\""},
+        {"FormatPattern \"0.00\"", "BM_FormatPatternMetres", "BM_SnprintfMetres",
+         "snprintf \"%.2f\""},
+        {"ParseLeadingNumber, 10 characters", "BM_ParseLeadingNumber", "BM_FromChars",
+         "std::from_chars"},
+    };
+}
+
+}  // namespace bench
