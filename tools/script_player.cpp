@@ -141,7 +141,9 @@ private:
         const std::string_view name = FirstWord(expected, rest);
         const auto actual = DumpLine(target_.View(), name);
         if (!actual) {
-            why = "unknown field " + std::string(name);
+            Field f{};
+            why = window::FindField(name, f) ? std::string(name) + " has no dump line"
+                                             : "unknown field " + std::string(name);
             return false;
         }
         if (*actual == expected) {

@@ -1,9 +1,10 @@
-# Runs the script tool on one scenario and checks its exit code, and, when
-# given, its standard output against a file and its standard error against a
-# regular expression.
-#   cmake -DTOOL=... -DSCENARIO=... -DRC=N [-DSTDOUT_FILE=...] [-DSTDERR_REGEX=...] -P check_run.cmake
+# Runs the script tool on one or two script files and checks its exit code,
+# and, when given, its standard output against a file or a regular
+# expression, and its standard error against a file.
+#   cmake -DTOOL=... -DSCENARIO=... [-DSCENARIO2=...] -DRC=N [-DSTDOUT_FILE=...]
+#         [-DSTDOUT_REGEX=...] [-DSTDERR_FILE=...] -P check_run.cmake
 execute_process(
-  COMMAND ${TOOL} ${SCENARIO}
+  COMMAND ${TOOL} ${SCENARIO} ${SCENARIO2}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
@@ -16,6 +17,12 @@ if(DEFINED STDOUT_FILE)
     message(FATAL_ERROR "standard output differs from ${STDOUT_FILE}\ngot:\n${out}")
   endif()
 endif()
-if(DEFINED STDERR_REGEX AND NOT err MATCHES "${STDERR_REGEX}")
-  message(FATAL_ERROR "standard error does not match ${STDERR_REGEX}\ngot:\n${err}")
+if(DEFINED STDOUT_REGEX AND NOT out MATCHES "${STDOUT_REGEX}")
+  message(FATAL_ERROR "standard output does not match ${STDOUT_REGEX}\ngot:\n${out}")
+endif()
+if(DEFINED STDERR_FILE)
+  file(READ ${STDERR_FILE} want)
+  if(NOT err STREQUAL want)
+    message(FATAL_ERROR "standard error differs from ${STDERR_FILE}\ngot:\n${err}")
+  endif()
 endif()
