@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdlib>
@@ -57,6 +58,12 @@ class UiTarget : public ScriptTarget {
 
     void SetTracer(const Tracer& tracer) override { window_->Model().SetTracer(tracer); }
 
+    // A script's `type` is one user edit that replaces the whole text, with
+    // one change event. The keys are typed one by one into the widget, but
+    // only the last of them reaches the model: the chains would otherwise
+    // also run on every prefix of the text, and GridEast and GridNorth, which
+    // are not on screen, could keep what a prefix computed where the final
+    // text makes a chain fail.
     void Type(Field f, const std::string& text) override {
         auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
         const int max_length = window::Spec(f).max_length;
@@ -65,19 +72,30 @@ class UiTarget : public ScriptTarget {
             return;  // the text stays as it is: no edit at all
         }
         edit.setFocus(Qt::MouseFocusReason);
-        // The new text replaces the whole old one: select it all, then type
-        // over the selection (or delete it, for an empty text).
         edit.selectAll();
         const QString typed = QString::fromStdString(text);
         if (typed.isEmpty()) {
             QTest::keyClick(&edit, Qt::Key_Backspace);
             return;
         }
-        for (qsizetype i = 0; i < typed.size();) {
-            const qsizetype units = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
-            EnterCharacter(edit, typed.mid(i, units));
-            i += units;
+        QString last;
+        {
+            const QSignalBlocker unheard(&edit);
+            for (qsizetype i = 0; i < typed.size();) {
+                const qsizetype units =
+                    typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
+                EnterCharacter(edit, typed.mid(i, units));
+                i += units;
+            }
+            // Take back the last character that the field kept...
+            const QString shown = edit.text();
+            const qsizetype units = shown.size() > 1 && shown.back().isLowSurrogate() ? 2 : 1;
+            last = shown.right(units);
+            edit.setCursorPosition(static_cast<int>(shown.size()));
+            QTest::keyClick(&edit, Qt::Key_Backspace);
         }
+        // ...and type it again with the window listening.
+        EnterCharacter(edit, last);
     }
 
     void Pick(Field picker, int index) override {

@@ -8,6 +8,7 @@
 
 #include "ui/field_colours.h"
 #include "ui/field_fonts.h"
+#include "ui/length_validator.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 
@@ -53,7 +54,7 @@ QLineEdit* MakeLineEdit(const window::FieldSpec& spec, const FieldLayout& layout
         edit->setReadOnly(spec.kind == FieldKind::ReadOnly);
     }
     if (spec.max_length > 0) {
-        edit->setMaxLength(spec.max_length);
+        edit->setValidator(new LengthValidator(spec.max_length, edit));
     }
     return edit;
 }

@@ -32,10 +32,6 @@ void WriteLineEdit(QLineEdit& edit, const std::string& text) {
         return;
     }
     const QSignalBlocker blocker(&edit);
-    // The maximum length limits typing only: the model's own texts are shown whole.
-    if (edit.maxLength() < shown.size()) {
-        edit.setMaxLength(static_cast<int>(shown.size()));
-    }
     const int caret = edit.cursorPosition();
     edit.setText(shown);
     // Elsewhere the caret goes to the start, so that a text too long for its
