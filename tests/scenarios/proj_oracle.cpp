@@ -35,9 +35,15 @@ namespace {
 // far corner of the grid) to 2 mm and 4e-8 degrees. The tolerances follow.
 constexpr double kTolShiftDeg = 1e-9;
 
-double Spread(double lon36) { return std::pow(std::fabs(lon36 + 2) / 6, 6); }
-double SeriesTolDeg(double lon36) { return 2e-9 + 1e-7 * Spread(lon36); }
-double SeriesTolMetre(double lon36) { return 2e-4 + 5e-3 * Spread(lon36); }
+double Spread(double lon36) {
+    return std::pow(std::fabs(lon36 + 2) / 6, 6);
+}
+double SeriesTolDeg(double lon36) {
+    return 2e-9 + 1e-7 * Spread(lon36);
+}
+double SeriesTolMetre(double lon36) {
+    return 2e-4 + 5e-3 * Spread(lon36);
+}
 
 const char* const kAiry = "+a=6377563.396 +b=6356256.91";
 const char* const kWgs84 = "+a=6378137 +b=6356752.314";
@@ -81,7 +87,7 @@ std::string LinearShiftStep(double sign) {
 }
 
 class Proj {
-public:
+  public:
     Proj() {
         to_osgb_ = Make(Shift(kWgs84, LinearShiftStep(1), kAiry));
         to_wgs_ = Make(Shift(kAiry, LinearShiftStep(-1), kWgs84));
@@ -117,7 +123,7 @@ public:
         Run(grid_, PJ_INV, east, north, lon36, lat36);
     }
 
-private:
+  private:
     // Geodetic degrees on one ellipsoid, through a shift, to the other.
     static std::string Shift(const char* from, const std::string& step, const char* to) {
         return std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
@@ -236,7 +242,7 @@ bool InGrid(double east, double north) {
 }
 
 class Checker {
-public:
+  public:
     explicit Checker(const Proj& proj) : proj_(proj) {}
 
     // Plays one scenario file; false when any figure disagrees with PROJ.
@@ -279,7 +285,7 @@ public:
         return ok_;
     }
 
-private:
+  private:
     struct Expected {
         std::string text;
         int line;
@@ -296,8 +302,8 @@ private:
     }
 
     void Fail(const Expected& e, const std::string& name, const std::string& why) {
-        std::cout << "FAIL " << file_ << ":" << e.line << ": " << name << " \"" << e.text
-                  << "\" " << why << "\n";
+        std::cout << "FAIL " << file_ << ":" << e.line << ": " << name << " \"" << e.text << "\" "
+                  << why << "\n";
         ok_ = false;
     }
 
@@ -437,8 +443,7 @@ private:
         double lon36 = 0;
         proj_.FromGrid(east, north, lat36, lon36);
         tol_ = SeriesTolDeg(lon36);
-        Notations(lat36, lon36, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21",
-                  "Text19");
+        Notations(lat36, lon36, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21", "Text19");
         double lat84 = 0;
         double lon84 = 0;
         proj_.ToWgs84(lat36, lon36, lat84, lon84);
@@ -546,8 +551,8 @@ int main(int argc, char** argv) {
         double east = 0;
         double north = 0;
         proj.ToGrid(std::strtod(t2, nullptr), std::strtod(t3, nullptr), east, north);
-        std::printf("OSGB36 %.10f %.10f\nshown %s %s\ngrid %.4f %.4f\n", lat36, lon36, t2, t3,
-                    east, north);
+        std::printf("OSGB36 %.10f %.10f\nshown %s %s\ngrid %.4f %.4f\n", lat36, lon36, t2, t3, east,
+                    north);
         return 0;
     }
     if (mode == "reverse") {
