@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geodesy/checked_math.h"
+#include "geodesy/meridional_arc.h"
 #include "numtext/number_parse.h"
 
 namespace geodesy {
@@ -38,16 +39,28 @@ Curvature CurvatureAt(double a, double b, double f0, double phi) {
 
 }  // namespace
 
-double Marc(double bf0, double N, double PHI0, double PHI) {
-    const double Ma = ((1 + N) + c1 * std::pow(N, 2)) + c1 * std::pow(N, 3);
-    const double Mb = ((3 * N) + (3 * std::pow(N, 2))) + c2 * std::pow(N, 3);
-    const double Mc = (c3 * std::pow(N, 2)) + (c3 * std::pow(N, 3));
-    const double Md = c4 * std::pow(N, 3);
+namespace detail {
+
+ArcCoefficients ArcCoefficientsOf(double N) {
+    // Each power of n is worked out once and used in every coefficient.
+    const double N2 = std::pow(N, 2);
+    const double N3 = std::pow(N, 3);
+    return {((1 + N) + c1 * N2) + c1 * N3, ((3 * N) + (3 * N2)) + c2 * N3, (c3 * N2) + (c3 * N3),
+            c4 * N3};
+}
+
+double MeridionalArc(double bf0, const ArcCoefficients& k, double PHI0, double PHI) {
     const double d = PHI - PHI0;
     const double s = PHI + PHI0;
-    return Finite(bf0 * ((((Ma * d) - (Mb * std::sin(d)) * std::cos(s)) +
-                          (Mc * std::sin(2 * d)) * std::cos(2 * s)) -
-                         (Md * std::sin(3 * d)) * std::cos(3 * s)));
+    return Finite(bf0 * ((((k.Ma * d) - (k.Mb * std::sin(d)) * std::cos(s)) +
+                          (k.Mc * std::sin(2 * d)) * std::cos(2 * s)) -
+                         (k.Md * std::sin(3 * d)) * std::cos(3 * s)));
+}
+
+}  // namespace detail
+
+double Marc(double bf0, double N, double PHI0, double PHI) {
+    return detail::MeridionalArc(bf0, detail::ArcCoefficientsOf(N), PHI0, PHI);
 }
 
 double Lat_Long_to_East(double PHI, double LAM, double a, double b, double e0, double f0,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geodesy/checked_math.h"
+#include "geodesy/meridional_arc.h"
 #include "geodesy/tm_forward.h"
 
 namespace geodesy {
@@ -36,8 +37,10 @@ Footpoint FootpointOf(double North, double a, double b, double n0, double f0, do
 }  // namespace
 
 double InitialLat(double North, double n0, double afo, double PHI0, double N, double bfo) {
+    // Every pass takes the arc with the same n: its coefficients once.
+    const detail::ArcCoefficients k = detail::ArcCoefficientsOf(N);
     double PHI1 = Div(North - n0, afo) + PHI0;
-    double M = Marc(bfo, N, PHI0, PHI1);
+    double M = detail::MeridionalArc(bfo, k, PHI0, PHI1);
     double PHI2 = Div((North - n0) - M, afo) + PHI1;
     int passes = 0;
     while (std::fabs((North - n0) - M) > NorthingTolerance) {
@@ -46,7 +49,7 @@ double InitialLat(double North, double n0, double afo, double PHI0, double N, do
         }
         ++passes;
         PHI2 = Div((North - n0) - M, afo) + PHI1;
-        M = Marc(bfo, N, PHI0, PHI2);
+        M = detail::MeridionalArc(bfo, k, PHI0, PHI2);
         PHI1 = PHI2;
     }
     return Finite(PHI2);

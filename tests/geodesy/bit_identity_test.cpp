@@ -158,6 +158,10 @@ TEST(GeodesyBitIdentity, ProjectionForward) {
                 const double n = (e.a * g.f0 - bf0) / (e.a * g.f0 + bf0);
                 const double PHI0 = g.PHI0 * 0.017453292519943;
                 EXPECT_SAME_BITS(Marc(bf0, n, PHI0, phi * 0.017453292519943), Where(phi, lam));
+                // The series coefficients depend on n alone: vary it too.
+                const double other_n = rng.Uniform(0, 0.01);
+                EXPECT_SAME_BITS(Marc(bf0, other_n, PHI0, phi * 0.017453292519943),
+                                 Where(phi, other_n));
             }
         }
     }
@@ -193,6 +197,10 @@ TEST(GeodesyBitIdentity, ProjectionInverse) {
                 const double n = (afo - bfo) / (afo + bfo);
                 EXPECT_SAME_BITS(InitialLat(N, g.n0, afo, g.PHI0 * 0.0174532925199, n, bfo),
                                  Where(E, N));
+                const double other_n = rng.Uniform(0, 0.01);
+                EXPECT_SAME_BITS(
+                    InitialLat(N, g.n0, afo, g.PHI0 * 0.0174532925199, other_n, bfo),
+                    Where(N, other_n));
             }
         }
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+// The developed meridional arc split into the part that depends on the ratio
+// n alone and the part that depends on the latitudes, so that an iteration
+// over latitudes with one n works out the coefficients once. Internal to the
+// geodesy library.
+namespace geodesy::detail {
+
+// The four series coefficients of the arc for a ratio n.
+struct ArcCoefficients {
+    double Ma, Mb, Mc, Md;
+};
+
+ArcCoefficients ArcCoefficientsOf(double N);
+
+// The arc from PHI0 to PHI (radians), scaled by bf0 = b·F0.
+double MeridionalArc(double bf0, const ArcCoefficients& k, double PHI0, double PHI);
+
+}  // namespace geodesy::detail
