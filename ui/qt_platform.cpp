@@ -1,6 +1,8 @@
 #include "ui/qt_platform.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +26,7 @@ void QtPlatform::ShowMessageBox(std::string_view title, std::string_view text) {
     box.setText(FromUtf8(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles decorate it
     box.exec();
 }
 

@@ -78,6 +78,7 @@ struct SeenBox {
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::Information;
     QStringList buttons;
+    bool button_icon = false;
 };
 
 SeenBox ChooseAbout(ui::MainWindow& window) {
@@ -92,6 +93,7 @@ SeenBox ChooseAbout(ui::MainWindow& window) {
         seen = {true, box->isModal(), box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text().remove(QLatin1Char('&'));
+            seen.button_icon = seen.button_icon || !button->icon().isNull();
         }
         box->buttons().front()->click();
     });
@@ -109,6 +111,7 @@ TEST_F(OpenWindow, AboutShowsAModalBoxWithOneOkButtonAndNoIcon) {
     EXPECT_TRUE(box.text.contains(QStringLiteral("\n\n   ")));  // blank line, leading blanks
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_FALSE(box.button_icon);
 }
 
 TEST_F(OpenWindow, ClosingAboutLeavesTheWindowAsItWas) {
