@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshot package clean sanitize fuzz bench bench-startup
+.PHONY: deps configure build test run screenshot package clean sanitize fuzz bench bench-build bench-startup
 
 deps:
 	@scripts/install-deps
@@ -62,11 +62,18 @@ fuzz: deps
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-bench: deps
+bench-build: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DZORIDIVOD_WITH_BENCH=ON -DZORIDIVOD_WITH_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+
+bench: bench-build
 	$(BENCH_BUILD)/bin/zoridivod-bench $(BENCH_ARGS)
+
+# Start-up to the first exposed window and peak memory, program against an
+# empty window with the same widgets, under a private Xvfb.
+bench-startup: bench-build
+	bench/startup.sh $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD)
