@@ -25,13 +25,13 @@ constexpr std::size_t kPoints = 100000;
 
 // A small deterministic generator, so every run converts the same points.
 class Lcg {
-public:
+  public:
     double Uniform(double lo, double hi) {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return lo + (hi - lo) * static_cast<double>(state_ >> 11) * 0x1.0p-53;
     }
 
-private:
+  private:
     unsigned long long state_ = 20240601;
 };
 
@@ -127,7 +127,7 @@ BENCHMARK(BM_ProjReverseArray)->Unit(benchmark::kMillisecond);
 // ---- Keystrokes ----------------------------------------------------------
 
 class QuietPlatform : public window::Platform {
-public:
+  public:
     void MakeTopMost() override {}
     void ShowMessageBox(std::string_view, std::string_view) override {}
 };
@@ -174,8 +174,7 @@ void ProjOnePoint(benchmark::State& state, const char* pipeline, PJ_COORD a, PJ_
 }
 
 void BM_ProjOnePointForward(benchmark::State& state) {
-    ProjOnePoint(state, bench::kForwardPipeline,
-                 proj_coord(proj_torad(-1), proj_torad(51), 0, 0),
+    ProjOnePoint(state, bench::kForwardPipeline, proj_coord(proj_torad(-1), proj_torad(51), 0, 0),
                  proj_coord(proj_torad(-1), proj_torad(52), 0, 0));
 }
 BENCHMARK(BM_ProjOnePointForward);
@@ -222,10 +221,18 @@ void SnprintfBench(benchmark::State& state, const char* format, double lo, doubl
     }
 }
 
-void BM_FormatPatternDegrees(benchmark::State& s) { FormatPatternBench(s, "0.0000000", 49, 61); }
-void BM_SnprintfDegrees(benchmark::State& s) { SnprintfBench(s, "%.7f", 49, 61); }
-void BM_FormatPatternMetres(benchmark::State& s) { FormatPatternBench(s, "0.00", 0, 1.3e6); }
-void BM_SnprintfMetres(benchmark::State& s) { SnprintfBench(s, "%.2f", 0, 1.3e6); }
+void BM_FormatPatternDegrees(benchmark::State& s) {
+    FormatPatternBench(s, "0.0000000", 49, 61);
+}
+void BM_SnprintfDegrees(benchmark::State& s) {
+    SnprintfBench(s, "%.7f", 49, 61);
+}
+void BM_FormatPatternMetres(benchmark::State& s) {
+    FormatPatternBench(s, "0.00", 0, 1.3e6);
+}
+void BM_SnprintfMetres(benchmark::State& s) {
+    SnprintfBench(s, "%.2f", 0, 1.3e6);
+}
 BENCHMARK(BM_FormatPatternDegrees);
 BENCHMARK(BM_SnprintfDegrees);
 BENCHMARK(BM_FormatPatternMetres);
@@ -274,9 +281,10 @@ void ReportAgreement() {
     double forward_m = 0;
     double reverse_m = 0;
     for (std::size_t i = 0; i < kPoints; i += 97) {
-        const PJ_COORD f =
-            proj_trans(fwd.get(), PJ_FWD, proj_coord(proj_torad(p.lon[i]), proj_torad(p.lat[i]), 0, 0));
-        forward_m = std::max({forward_m, std::fabs(f.xy.x - p.east[i]), std::fabs(f.xy.y - p.north[i])});
+        const PJ_COORD f = proj_trans(fwd.get(), PJ_FWD,
+                                      proj_coord(proj_torad(p.lon[i]), proj_torad(p.lat[i]), 0, 0));
+        forward_m =
+            std::max({forward_m, std::fabs(f.xy.x - p.east[i]), std::fabs(f.xy.y - p.north[i])});
         const PJ_COORD r = proj_trans(rev.get(), PJ_FWD, proj_coord(p.east[i], p.north[i], 0, 0));
         const bench::GeoPoint g = bench::ReverseRoad(p.east[i], p.north[i]);
         // Degrees to metres on the ground, roughly: 111 km a degree.

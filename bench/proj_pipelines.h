@@ -30,7 +30,7 @@ inline constexpr const char* kReversePipeline =
 
 // One PROJ context and pipeline, released on destruction.
 class Pipeline {
-public:
+  public:
     explicit Pipeline(const char* definition) : ctx_(proj_context_create()) {
         proj_context_set_enable_network(ctx_, 0);
         pj_ = proj_create(ctx_, definition);
@@ -48,7 +48,7 @@ public:
 
     PJ* get() const { return pj_; }
 
-private:
+  private:
     PJ_CONTEXT* ctx_;
     PJ* pj_ = nullptr;
 };

@@ -11,7 +11,7 @@
 namespace {
 
 class QuitOnFirstExpose : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose) {
             auto* window = qobject_cast<QWindow*>(watched);
@@ -25,7 +25,9 @@ public:
     }
 };
 
-void Install() { qApp->installEventFilter(new QuitOnFirstExpose); }
+void Install() {
+    qApp->installEventFilter(new QuitOnFirstExpose);
+}
 
 }  // namespace
 

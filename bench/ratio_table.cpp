@@ -11,13 +11,14 @@ namespace {
 // Prints what the console reporter prints and keeps the median CPU time of
 // every benchmark, in nanoseconds per iteration.
 class MedianCollector : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians[run.run_name.function_name] =
-                    run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    run.GetAdjustedCPUTime() * 1e9 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
         }
     }

@@ -10,12 +10,12 @@
 namespace bench {
 
 struct Row {
-    std::string label;      // what the figure measures
-    std::string figure;     // benchmark name of the figure
-    std::string reference;  // benchmark name of its reference
-    std::string reference_label;
-    double per = 1;         // items per benchmark iteration (points of an array)
-    double goal = 0;        // the ratio to stay within; 0: no goal
+    std::string label;            // what the figure measures
+    std::string figure;           // benchmark name of the figure
+    std::string reference;        // benchmark name of its reference
+    std::string reference_label;  // what the reference measures
+    double per = 1;               // items per benchmark iteration (points of an array)
+    double goal = 0;              // the ratio to stay within; 0: no goal
 };
 
 // Returns the process exit status: 0 once the benchmarks ran, whether or not

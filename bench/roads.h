@@ -42,7 +42,8 @@ inline GridPoint ForwardRoad(double lat, double lon) {
 inline GeoPoint ReverseRoad(double east, double north) {
     using namespace geodesy;
     const GridConstants& g = NationalGrid;
-    const double phi = E_N_to_Lat(east, north, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0, g.PHI0, g.LAM0);
+    const double phi =
+        E_N_to_Lat(east, north, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0, g.PHI0, g.LAM0);
     const double lam =
         E_N_to_Long(east, north, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0, g.PHI0, g.LAM0);
     const double X = Lat_Long_H_to_X(phi, lam, 0, OSGB36.a, OSGB36.b);

@@ -24,7 +24,7 @@ using window::Field;
 
 // Records which widgets were painted.
 class PaintRecorder : public QObject {
-public:
+  public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             painted.insert(watched);
@@ -44,7 +44,7 @@ void Settle() {
 // "5" and the "1" selected, so that each keystroke replaces the second
 // figure and changes the text.
 class TypingWindow {
-public:
+  public:
     TypingWindow() {
         window_.Open();
         if (!QTest::qWaitForWindowExposed(&window_)) {
@@ -126,8 +126,8 @@ std::vector<ChangedWidget> ChangesOfOneKeystroke() {
                          w->objectName().toStdString().c_str());
             std::exit(1);
         }
-        changed.push_back({qobject_cast<QLineEdit*>(w) != nullptr, w->size(), before[i],
-                           TextOf(w)});
+        changed.push_back(
+            {qobject_cast<QLineEdit*>(w) != nullptr, w->size(), before[i], TextOf(w)});
     }
     return changed;
 }

@@ -23,8 +23,8 @@
 namespace fuzz {
 
 inline constexpr window::Field kEditableFields[] = {
-    window::Field::LaDeg,    window::Field::LaMin,  window::Field::LaSec, window::Field::LoDeg,
-    window::Field::LoMin,    window::Field::LoSec,  window::Field::Lat,   window::Field::Lon,
+    window::Field::LaDeg,    window::Field::LaMin,  window::Field::LaSec,  window::Field::LoDeg,
+    window::Field::LoMin,    window::Field::LoSec,  window::Field::Lat,    window::Field::Lon,
     window::Field::NGRletin, window::Field::NGRein, window::Field::NGRnin, window::Field::Text5,
     window::Field::Text6,
 };
@@ -42,7 +42,7 @@ struct Action {
 };
 
 class ActionReader {
-public:
+  public:
     ActionReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::optional<Action> Next() {
@@ -80,7 +80,7 @@ public:
         return a;
     }
 
-private:
+  private:
     // A missing byte at the end of the input reads as 0.
     std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
@@ -112,7 +112,11 @@ inline void AppendPick(std::string& out, window::Field picker, int index) {
     out += static_cast<char>(((index + 1) << 1) | (picker == window::Field::E_W ? 1 : 0));
 }
 
-inline void AppendAbout(std::string& out) { out += static_cast<char>(2); }
-inline void AppendNew(std::string& out) { out += static_cast<char>(3); }
+inline void AppendAbout(std::string& out) {
+    out += static_cast<char>(2);
+}
+inline void AppendNew(std::string& out) {
+    out += static_cast<char>(3);
+}
 
 }  // namespace fuzz

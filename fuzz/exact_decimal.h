@@ -12,7 +12,7 @@ namespace fuzz {
 
 // An unsigned integer of any size, 32-bit limbs, least significant first.
 class BigUint {
-public:
+  public:
     explicit BigUint(std::uint64_t v = 0);
     static BigUint FromDigits(std::string_view digits);  // decimal digits only
 
@@ -23,7 +23,7 @@ public:
 
     friend int Compare(const BigUint& x, const BigUint& y);
 
-private:
+  private:
     void Trim();
     std::vector<std::uint32_t> limbs_;
 };

@@ -24,7 +24,7 @@ using window::Field;
 
 // The desktop side: records what the window asks of it.
 class RecordingPlatform : public window::Platform {
-public:
+  public:
     void MakeTopMost() override { ++top_most; }
     void ShowMessageBox(std::string_view title, std::string_view text) override {
         ++boxes;
@@ -41,7 +41,7 @@ bool IsOpenField(Field f) {
 }
 
 class Session {
-public:
+  public:
     Session() { Start(); }
 
     void Play(const fuzz::Action& a) {
@@ -74,7 +74,7 @@ public:
         CheckEveryChangeReported(before);
     }
 
-private:
+  private:
     static std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
 
     void Start() {

@@ -33,8 +33,12 @@ using fuzz::ExactDecimal;
     std::abort();
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // A decimal read off a text: its sign and exact magnitude.
 struct SignedDecimal {
@@ -177,8 +181,7 @@ void CheckRounding(const SignedDecimal& d, std::optional<double> got, std::strin
     // Far below the smallest subnormal the value is 0; far above the largest
     // double it overflows; in between it is compared exactly.
     const bool tiny = m.IsZero() || m.LeadingPower() < -400;
-    const bool overflows =
-        !tiny && (m.LeadingPower() > 310 || fuzz::RoundsBeyondDoubleRange(m));
+    const bool overflows = !tiny && (m.LeadingPower() > 310 || fuzz::RoundsBeyondDoubleRange(m));
     if (overflows) {
         if (got) {
             Fail(std::string(what) + " must overflow", input);
@@ -225,8 +228,8 @@ void CheckParse(std::string_view text) {
         CheckRounding(*expected, got, "ParseLeadingNumber", text);
     }
     if (const auto whole = ReadWholeNumber(text)) {
-        CheckRounding(*whole, Attempt([&] { return numtext::TextAsNumber(text); }),
-                      "TextAsNumber", text);
+        CheckRounding(*whole, Attempt([&] { return numtext::TextAsNumber(text); }), "TextAsNumber",
+                      text);
     }
 }
 

@@ -20,7 +20,7 @@ namespace {
 // Plays a script against the real model (so dumps and expects still work)
 // and writes down every user action it makes.
 class RecordingTarget : public script::ScriptTarget {
-public:
+  public:
     void New(const Tracer& tracer) override {
         if (started_) {
             fuzz::AppendNew(actions);
@@ -47,7 +47,7 @@ public:
     std::string actions;
     std::vector<std::string> texts;
 
-private:
+  private:
     bool started_ = false;
     script::ModelTarget model_;
 };

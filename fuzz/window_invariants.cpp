@@ -20,7 +20,9 @@ struct PatternKind {
     bool may_be_negative;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsPatternText(std::string_view t, PatternKind k) {
     bool negative = false;
@@ -163,7 +165,9 @@ bool SpellsNonFinite(std::string_view t) {
     return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
-std::string Quoted(std::string_view t) { return "\"" + std::string(t) + "\""; }
+std::string Quoted(std::string_view t) {
+    return "\"" + std::string(t) + "\"";
+}
 
 }  // namespace
 

@@ -28,14 +28,14 @@ using geodesy::Ellipsoid;
 constexpr int kPoints = 20000;
 
 class Lcg {
-public:
+  public:
     explicit Lcg(std::uint64_t seed) : state_(seed) {}
     double Uniform(double lo, double hi) {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return lo + (hi - lo) * static_cast<double>(state_ >> 11) * 0x1.0p-53;
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -48,7 +48,7 @@ std::string Outcome(const std::function<double()>& f) {
     }
 }
 
-#define EXPECT_SAME_BITS(call, ...)                                                     \
+#define EXPECT_SAME_BITS(call, ...)                                                   \
     EXPECT_EQ(Outcome([&] { return now::call; }), Outcome([&] { return was::call; })) \
         << #call << " " << __VA_ARGS__
 
@@ -73,7 +73,9 @@ std::vector<double> Latitudes(Lcg& rng) {
     return v;
 }
 
-double Longitude(Lcg& rng, int i) { return i % 2 ? rng.Uniform(-8, 2) : rng.Uniform(-180, 180); }
+double Longitude(Lcg& rng, int i) {
+    return i % 2 ? rng.Uniform(-8, 2) : rng.Uniform(-180, 180);
+}
 
 std::string Where(double a, double b) {
     return "at " + std::to_string(a) + ", " + std::to_string(b);
@@ -198,9 +200,8 @@ TEST(GeodesyBitIdentity, ProjectionInverse) {
                 EXPECT_SAME_BITS(InitialLat(N, g.n0, afo, g.PHI0 * 0.0174532925199, n, bfo),
                                  Where(E, N));
                 const double other_n = rng.Uniform(0, 0.01);
-                EXPECT_SAME_BITS(
-                    InitialLat(N, g.n0, afo, g.PHI0 * 0.0174532925199, other_n, bfo),
-                    Where(N, other_n));
+                EXPECT_SAME_BITS(InitialLat(N, g.n0, afo, g.PHI0 * 0.0174532925199, other_n, bfo),
+                                 Where(N, other_n));
             }
         }
     }
