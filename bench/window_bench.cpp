@@ -72,8 +72,8 @@ class TypingWindow {
     // The line edits and labels of the window.
     std::vector<QWidget*> TextWidgets() const {
         std::vector<QWidget*> widgets;
-        for (const window::FieldSpec& spec : window::kCatalogue) {
-            QWidget* w = window_.FieldWidget(spec.field);
+        for (const window::CatalogueRow& row : window::kCatalogue) {
+            QWidget* w = window_.FieldWidget(row.field);
             if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QLabel*>(w) != nullptr) {
                 widgets.push_back(w);
             }

@@ -110,9 +110,9 @@ class Session {
     // that looks different after an action must have been reported.
     void CheckEveryChangeReported(const fuzz::Snapshot& before) const {
         const fuzz::Snapshot after = fuzz::Snapshot::Of(*converter_);
-        for (const window::FieldSpec& spec : window::kCatalogue) {
-            if (before.Differs(after, spec.field) && !reported_.count(spec.field)) {
-                Fail(std::string(spec.name) + " changed without being reported");
+        for (const window::CatalogueRow& row : window::kCatalogue) {
+            if (before.Differs(after, row.field) && !reported_.count(row.field)) {
+                Fail(std::string(row.name) + " changed without being reported");
             }
         }
     }

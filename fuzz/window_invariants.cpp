@@ -97,7 +97,7 @@ bool IsGridReference(std::string_view t) {
 
 enum class Kind { Pattern, WholeNumber, Hemisphere, GridReference };
 
-struct OutputSpec {
+struct OutputRule {
     Field field;
     Kind kind;
     PatternKind pattern{};
@@ -108,7 +108,7 @@ constexpr PatternKind kMetres{1, 2, true};
 constexpr PatternKind kSignedMinutes{2, 6, true};
 constexpr PatternKind kMinutes{2, 6, false};
 
-constexpr OutputSpec kOutputs[] = {
+constexpr OutputRule kOutputs[] = {
     {Field::Lat, Kind::Pattern, kDegrees},
     {Field::Lon, Kind::Pattern, kDegrees},
     {Field::Text2, Kind::Pattern, kDegrees},
@@ -141,10 +141,10 @@ constexpr OutputSpec kOutputs[] = {
     {Field::Text14, Kind::Hemisphere},
 };
 
-bool IsOfKind(std::string_view t, const OutputSpec& spec) {
-    switch (spec.kind) {
+bool IsOfKind(std::string_view t, const OutputRule& row) {
+    switch (row.kind) {
         case Kind::Pattern:
-            return IsPatternText(t, spec.pattern);
+            return IsPatternText(t, row.pattern);
         case Kind::WholeNumber:
             return IsWholeNumberText(t);
         case Kind::Hemisphere:
@@ -173,10 +173,10 @@ std::string Quoted(std::string_view t) {
 
 Snapshot Snapshot::Of(const window::Converter& c) {
     Snapshot s;
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        const auto i = static_cast<std::size_t>(spec.field);
-        s.texts[i] = c.TextRef(spec.field);
-        s.colours[i] = c.ColourOf(spec.field);
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        const auto i = static_cast<std::size_t>(row.field);
+        s.texts[i] = c.TextRef(row.field);
+        s.colours[i] = c.ColourOf(row.field);
     }
     s.n_s = c.Selected(Field::N_S);
     s.e_w = c.Selected(Field::E_W);
@@ -203,16 +203,16 @@ std::string CheckInvariants(const window::Converter& c,
     auto typed = [&](Field f) { return user_typed[static_cast<std::size_t>(f)]; };
     const auto& text = [&](Field f) -> const std::string& { return c.TextRef(f); };
 
-    for (const OutputSpec& spec : kOutputs) {
-        if (typed(spec.field)) {
+    for (const OutputRule& row : kOutputs) {
+        if (typed(row.field)) {
             continue;
         }
-        const std::string& t = text(spec.field);
-        const std::string_view name = window::Spec(spec.field).name;
+        const std::string& t = text(row.field);
+        const std::string_view name = window::RowOf(row.field).name;
         if (SpellsNonFinite(t)) {
             return std::string(name) + " spells a non-finite number: " + Quoted(t);
         }
-        if (!t.empty() && !IsOfKind(t, spec)) {
+        if (!t.empty() && !IsOfKind(t, row)) {
             return std::string(name) + " is not the kind of text it shows: " + Quoted(t);
         }
     }
@@ -244,12 +244,12 @@ std::string CheckInvariants(const window::Converter& c,
     // shown the three hemisphere letters keep what they had.
     int filled = 0;
     int counted = 0;
-    for (const OutputSpec& spec : kOutputs) {
-        const Field f = spec.field;
+    for (const OutputRule& row : kOutputs) {
+        const Field f = row.field;
         const bool forward = f == Field::Lat || f == Field::Lon || f == Field::Text2 ||
                              f == Field::Text3 || f == Field::Label3 || f == Field::Label4 ||
                              f == Field::NgrOS;
-        const bool keeps = c.Error1Shown() && spec.kind == Kind::Hemisphere;
+        const bool keeps = c.Error1Shown() && row.kind == Kind::Hemisphere;
         if (forward || keeps || typed(f)) {
             continue;
         }

@@ -8,10 +8,10 @@
 namespace script {
 namespace {
 
+using window::CatalogueRow;
 using window::Colour;
 using window::Field;
 using window::FieldKind;
-using window::FieldSpec;
 
 std::string_view ColourName(Colour c) {
     switch (c) {
@@ -27,25 +27,25 @@ std::string_view ColourName(Colour c) {
 // The value as C's printf("%.17g") writes it, independent of the locale.
 std::string Number17g(double value) {
     std::array<char, 64> buf{};
-    const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                      std::chars_format::general, 17);
+    const auto result =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 17);
     return std::string(buf.data(), result.ptr);
 }
 
-std::optional<std::string> FieldLine(const window::WindowView& view, const FieldSpec& spec) {
-    std::string line(spec.name);
-    switch (spec.kind) {
+std::optional<std::string> FieldLine(const window::WindowView& view, const CatalogueRow& row) {
+    std::string line(row.name);
+    switch (row.kind) {
         case FieldKind::Caption:
             return std::nullopt;
         case FieldKind::Picker:
-            return line + " " + std::to_string(view.Selected(spec.field));
+            return line + " " + std::to_string(view.Selected(row.field));
         case FieldKind::Indicator:
             return line + (view.Error1Shown() ? " shown" : " hidden");
         default:
-            line += " " + Quote(view.Text(spec.field));
-            if (window::IsDegreeField(spec.field)) {
+            line += " " + Quote(view.Text(row.field));
+            if (window::IsDegreeField(row.field)) {
                 line += " color=";
-                line += ColourName(view.ColourOf(spec.field));
+                line += ColourName(view.ColourOf(row.field));
             }
             return line;
     }
@@ -64,13 +64,13 @@ std::optional<std::string> DumpLine(const window::WindowView& view, std::string_
     if (!window::FindField(name, f)) {
         return std::nullopt;
     }
-    return FieldLine(view, window::Spec(f));
+    return FieldLine(view, window::RowOf(f));
 }
 
 std::string Dump(const window::WindowView& view) {
     std::string out;
-    for (const FieldSpec& spec : window::kCatalogue) {
-        if (const auto line = FieldLine(view, spec)) {
+    for (const CatalogueRow& row : window::kCatalogue) {
+        if (const auto line = FieldLine(view, row)) {
             out += *line + "\n";
         }
     }

@@ -66,7 +66,7 @@ class UiTarget : public ScriptTarget {
     // text makes a chain fail.
     void Type(Field f, const std::string& text) override {
         auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
-        const int max_length = window::Spec(f).max_length;
+        const int max_length = window::RowOf(f).max_length;
         const std::string kept = max_length > 0 ? numtext::LeftChars(text, max_length) : text;
         if (kept == window_->Model().TextRef(f)) {
             return;  // the text stays as it is: no edit at all

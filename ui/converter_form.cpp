@@ -32,9 +32,9 @@ ConverterForm::ConverterForm(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        widgets_[static_cast<std::size_t>(spec.field)] =
-            CreateFieldWidget(spec, LayoutOf(spec.field), *this);
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        widgets_[static_cast<std::size_t>(row.field)] =
+            CreateFieldWidget(row, LayoutOf(row.field), *this);
     }
     for (std::size_t i = 1; i < kFocusOrder.size(); ++i) {
         setTabOrder(Widget(kFocusOrder[i - 1]), Widget(kFocusOrder[i]));

@@ -38,10 +38,11 @@ QPalette FlatFieldPalette() {
     return palette;
 }
 
-QLineEdit* MakeLineEdit(const window::FieldSpec& spec, const FieldLayout& layout, QWidget& parent) {
-    auto* edit = new QLineEdit(FromUtf8(spec.initial), &parent);
+QLineEdit* MakeLineEdit(const window::CatalogueRow& row, const FieldLayout& layout,
+                        QWidget& parent) {
+    auto* edit = new QLineEdit(FromUtf8(row.initial), &parent);
     edit->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignVCenter);
-    if (spec.kind == FieldKind::Entry) {
+    if (row.kind == FieldKind::Entry) {
         edit->setFrame(true);
         edit->setPalette(EntryPalette());
         edit->setFocusPolicy(Qt::StrongFocus);
@@ -51,23 +52,23 @@ QLineEdit* MakeLineEdit(const window::FieldSpec& spec, const FieldLayout& layout
         edit->setFrame(false);
         edit->setPalette(FlatFieldPalette());
         edit->setFocusPolicy(Qt::ClickFocus);
-        edit->setReadOnly(spec.kind == FieldKind::ReadOnly);
+        edit->setReadOnly(row.kind == FieldKind::ReadOnly);
     }
-    if (spec.max_length > 0) {
-        edit->setValidator(new LengthValidator(spec.max_length, edit));
+    if (row.max_length > 0) {
+        edit->setValidator(new LengthValidator(row.max_length, edit));
     }
     return edit;
 }
 
-QLabel* MakeLabel(const window::FieldSpec& spec, const FieldLayout& layout, QWidget& parent) {
+QLabel* MakeLabel(const window::CatalogueRow& row, const FieldLayout& layout, QWidget& parent) {
     auto* label = new QLabel(&parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(FromUtf8(spec.initial));
+    label->setText(FromUtf8(row.initial));
     label->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignTop);
     QPalette palette;
-    if (spec.kind == FieldKind::Caption) {
+    if (row.kind == FieldKind::Caption) {
         palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    } else if (spec.kind == FieldKind::Indicator) {
+    } else if (row.kind == FieldKind::Indicator) {
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         label->hide();
     }
@@ -76,10 +77,10 @@ QLabel* MakeLabel(const window::FieldSpec& spec, const FieldLayout& layout, QWid
     return label;
 }
 
-QComboBox* MakePicker(const window::FieldSpec& spec, QWidget& parent) {
+QComboBox* MakePicker(const window::CatalogueRow& row, QWidget& parent) {
     auto* picker = new QComboBox(&parent);
     picker->setEditable(false);
-    for (std::string_view entry : spec.field == Field::N_S ? kNorthSouth : kEastWest) {
+    for (std::string_view entry : row.field == Field::N_S ? kNorthSouth : kEastWest) {
         picker->addItem(FromUtf8(entry));
     }
     picker->setCurrentIndex(-1);  // nothing selected until start-up picks
@@ -89,26 +90,26 @@ QComboBox* MakePicker(const window::FieldSpec& spec, QWidget& parent) {
 
 }  // namespace
 
-QWidget* CreateFieldWidget(const window::FieldSpec& spec, const FieldLayout& layout,
+QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& layout,
                            QWidget& parent) {
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
         case FieldKind::Entry:
         case FieldKind::Open:
         case FieldKind::ReadOnly:
-            widget = MakeLineEdit(spec, layout, parent);
+            widget = MakeLineEdit(row, layout, parent);
             break;
         case FieldKind::ValueLabel:
         case FieldKind::Caption:
         case FieldKind::Indicator:
-            widget = MakeLabel(spec, layout, parent);
+            widget = MakeLabel(row, layout, parent);
             widget->setFocusPolicy(Qt::NoFocus);
             break;
         case FieldKind::Picker:
-            widget = MakePicker(spec, parent);
+            widget = MakePicker(row, parent);
             break;
     }
-    widget->setObjectName(FromUtf8(spec.name));
+    widget->setObjectName(FromUtf8(row.name));
     widget->setGeometry(TwipsToPixels(layout.left), TwipsToPixels(layout.top),
                         TwipsToPixels(layout.width), TwipsToPixels(layout.height));
     widget->setFont(FontFor(layout.font));

@@ -13,7 +13,7 @@ namespace ui {
 // drop-down list for a picker. It holds the field's initial text and is
 // placed, styled and described for screen readers as the layout gives.
 // Its object name is the field's name.
-QWidget* CreateFieldWidget(const window::FieldSpec& spec, const FieldLayout& layout,
+QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& layout,
                            QWidget& parent);
 
 }  // namespace ui

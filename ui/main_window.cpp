@@ -55,8 +55,8 @@ MainWindow::MainWindow(QWidget* parent)
     // Client area plus menu bar, and nothing can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        Connect(spec.field);
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        Connect(row.field);
     }
     connect(about_, &QAction::triggered, this, [this] { model_.UserChooseAbout(); });
     model_.SetChangeListener([this](Field f) { Mirror(f); });
@@ -82,7 +82,7 @@ void MainWindow::Connect(Field f) {
             model_.UserEdit(f, text.toStdString());
             Mirror(f);  // the model may have cut the text to the field's length
         });
-    } else if (window::Spec(f).kind == FieldKind::Picker) {
+    } else if (window::RowOf(f).kind == FieldKind::Picker) {
         auto* picker = static_cast<QComboBox*>(widget);
         connect(picker, &QComboBox::activated, this, [this, f](int index) {
             model_.UserPick(f, index);
@@ -93,7 +93,7 @@ void MainWindow::Connect(Field f) {
 
 void MainWindow::Mirror(Field f) {
     QWidget* widget = FieldWidget(f);
-    switch (window::Spec(f).kind) {
+    switch (window::RowOf(f).kind) {
         case FieldKind::Entry:
         case FieldKind::Open:
         case FieldKind::ReadOnly: {

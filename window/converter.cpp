@@ -8,8 +8,8 @@ namespace window {
 
 Converter::Converter(Platform& platform) : platform_(platform) {
     // The initial texts are set without raising any event.
-    for (const FieldSpec& spec : kCatalogue) {
-        texts_[Index(spec.field)] = std::string(spec.initial);
+    for (const CatalogueRow& row : kCatalogue) {
+        texts_[Index(row.field)] = std::string(row.initial);
     }
 }
 
@@ -24,9 +24,8 @@ void Converter::UserEdit(Field f, std::string_view text) {
     if (!IsEditable(f)) {
         return;
     }
-    const int max_length = Spec(f).max_length;
-    std::string cut =
-        max_length > 0 ? numtext::LeftChars(text, max_length) : std::string(text);
+    const int max_length = RowOf(f).max_length;
+    std::string cut = max_length > 0 ? numtext::LeftChars(text, max_length) : std::string(text);
     if (cut == texts_[Index(f)]) {
         return;
     }
@@ -47,7 +46,9 @@ void Converter::UserPick(Field picker, int index) {
     Select(picker, index);
 }
 
-void Converter::UserChooseAbout() { About_Click(); }
+void Converter::UserChooseAbout() {
+    About_Click();
+}
 
 int Converter::Selected(Field picker) const {
     if (picker == Field::N_S) {
@@ -148,7 +149,7 @@ void Converter::Trace(std::string_view name) const {
 }
 
 void Converter::DegreeField_Change(Field f) {
-    Trace(std::string(Spec(f).name) + "_Change");
+    Trace(std::string(RowOf(f).name) + "_Change");
     ColourByRange(f);
     DMScalc();
 }

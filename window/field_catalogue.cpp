@@ -3,9 +3,9 @@
 namespace window {
 
 bool FindField(std::string_view name, Field& out) {
-    for (const FieldSpec& spec : kCatalogue) {
-        if (spec.name == name) {
-            out = spec.field;
+    for (const CatalogueRow& row : kCatalogue) {
+        if (row.name == name) {
+            out = row.field;
             return true;
         }
     }

@@ -113,7 +113,7 @@ enum class Field : std::size_t {
 #undef ZORIDIVOD_FIELD_ENUM
 };
 
-struct FieldSpec {
+struct CatalogueRow {
     Field field;
     std::string_view name;
     FieldKind kind;
@@ -123,23 +123,25 @@ struct FieldSpec {
 
 inline constexpr std::array kCatalogue = {
 #define ZORIDIVOD_FIELD_SPEC(name, kind, initial, max_length) \
-    FieldSpec{Field::name, #name, FieldKind::kind, initial, max_length},
+    CatalogueRow{Field::name, #name, FieldKind::kind, initial, max_length},
     ZORIDIVOD_FIELDS(ZORIDIVOD_FIELD_SPEC)
 #undef ZORIDIVOD_FIELD_SPEC
 };
 
 inline constexpr std::size_t kFieldCount = kCatalogue.size();
 
-constexpr const FieldSpec& Spec(Field f) { return kCatalogue[static_cast<std::size_t>(f)]; }
+constexpr const CatalogueRow& RowOf(Field f) {
+    return kCatalogue[static_cast<std::size_t>(f)];
+}
 
 // Fields whose text the user can edit.
 constexpr bool IsEditable(Field f) {
-    return Spec(f).kind == FieldKind::Entry || Spec(f).kind == FieldKind::Open;
+    return RowOf(f).kind == FieldKind::Entry || RowOf(f).kind == FieldKind::Open;
 }
 
 // Fields that hold a text (everything but captions, pickers and Error1).
 constexpr bool HoldsText(Field f) {
-    const FieldKind k = Spec(f).kind;
+    const FieldKind k = RowOf(f).kind;
     return k == FieldKind::Entry || k == FieldKind::Open || k == FieldKind::ReadOnly ||
            k == FieldKind::ValueLabel;
 }

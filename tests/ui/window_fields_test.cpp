@@ -22,9 +22,9 @@ class NoDesktop : public window::Platform {
 // Every widget shows exactly what `model` holds.
 void ExpectWidgetsShow(const ui::MainWindow& window, const window::Converter& model) {
     const ui::WidgetView view(window);
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        EXPECT_EQ(view.Text(spec.field), model.Text(spec.field)) << spec.name;
-        EXPECT_EQ(view.ColourOf(spec.field), model.ColourOf(spec.field)) << spec.name;
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        EXPECT_EQ(view.Text(row.field), model.Text(row.field)) << row.name;
+        EXPECT_EQ(view.ColourOf(row.field), model.ColourOf(row.field)) << row.name;
     }
     EXPECT_EQ(view.Selected(Field::N_S), model.Selected(Field::N_S));
     EXPECT_EQ(view.Selected(Field::E_W), model.Selected(Field::E_W));
@@ -57,7 +57,7 @@ TEST_F(OpenWindow, DegreeFieldsTurnRedOutOfRangeAndButtonTextWithin) {
         TypeOver(c.field, QString::fromLatin1(c.text));
         EXPECT_EQ(Edit(c.field).text(), QString::fromLatin1(c.text));
         EXPECT_EQ(Edit(c.field).palette().color(QPalette::Active, QPalette::Text), c.colour)
-            << window::Spec(c.field).name << " " << c.text;
+            << window::RowOf(c.field).name << " " << c.text;
     }
     // A field not typed into keeps the default text colour.
     EXPECT_FALSE(Edit(Field::LaSec).palette().isBrushSet(QPalette::Active, QPalette::Text));
@@ -96,8 +96,8 @@ TEST_F(OpenWindow, TypingIntoText5ChangesNothingElse) {
     TypeOver(Field::NGRein, QStringLiteral("123"));
     const ui::WidgetView view(window_);
     std::vector<std::string> before;
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        before.push_back(view.Text(spec.field));
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        before.push_back(view.Text(row.field));
     }
     TypeOver(Field::Text5, QStringLiteral("hello"));
     EXPECT_EQ(Edit(Field::Text5).text(), QStringLiteral("hello"));
@@ -155,11 +155,11 @@ TEST_F(OpenWindow, MaximumLengthsLimitTyping) {
 }
 
 TEST_F(OpenWindow, EveryFieldIsNamedAndDescribedForScreenReaders) {
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Widget(spec.field));
-        ASSERT_NE(reader, nullptr) << spec.name;
-        EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty()) << spec.name;
-        EXPECT_FALSE(reader->text(QAccessible::Description).isEmpty()) << spec.name;
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Widget(row.field));
+        ASSERT_NE(reader, nullptr) << row.name;
+        EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty()) << row.name;
+        EXPECT_FALSE(reader->text(QAccessible::Description).isEmpty()) << row.name;
     }
     EXPECT_EQ(Widget(Field::LaDeg)->accessibleName(), QStringLiteral("WGS84 latitude, degrees"));
 }

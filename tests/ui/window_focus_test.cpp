@@ -24,7 +24,7 @@ TEST_F(OpenWindow, TabVisitsOnlyTheFocusOrderAndComesBack) {
         Field::NGRein, Field::NGRnin, Field::N_S,   Field::E_W,   Field::LaDeg};
     for (Field next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), Widget(next)) << window::Spec(next).name;
+        EXPECT_EQ(QApplication::focusWidget(), Widget(next)) << window::RowOf(next).name;
     }
     // And backwards.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -33,7 +33,7 @@ TEST_F(OpenWindow, TabVisitsOnlyTheFocusOrderAndComesBack) {
 
 TEST_F(OpenWindow, OpenAndReadOnlyFieldsTakeFocusOnlyWhenClicked) {
     for (Field f : {Field::Lat, Field::Lon, Field::Text2, Field::NgrOS, Field::Text5}) {
-        EXPECT_EQ(Widget(f)->focusPolicy(), Qt::ClickFocus) << window::Spec(f).name;
+        EXPECT_EQ(Widget(f)->focusPolicy(), Qt::ClickFocus) << window::RowOf(f).name;
     }
     QTest::mouseClick(Widget(Field::Lat), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), Widget(Field::Lat));

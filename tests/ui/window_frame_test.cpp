@@ -118,8 +118,8 @@ TEST_F(OpenWindow, ClosingAboutLeavesTheWindowAsItWas) {
     TypeOver(Field::NGRletin, QStringLiteral("TQ"));
     const ui::WidgetView view(window_);
     std::vector<std::string> before;
-    for (const window::FieldSpec& spec : window::kCatalogue) {
-        before.push_back(view.Text(spec.field));
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        before.push_back(view.Text(row.field));
     }
     ASSERT_TRUE(ChooseAbout(window_).seen);
     for (std::size_t i = 0; i < window::kFieldCount; ++i) {

@@ -24,9 +24,9 @@ struct FieldState {
 
 std::vector<FieldState> Snapshot(const Converter& c) {
     std::vector<FieldState> states;
-    for (const FieldSpec& spec : kCatalogue) {
-        states.push_back({c.Text(spec.field), c.ColourOf(spec.field), c.Selected(spec.field),
-                          spec.field == Field::Error1 && c.Error1Shown()});
+    for (const CatalogueRow& row : kCatalogue) {
+        states.push_back({c.Text(row.field), c.ColourOf(row.field), c.Selected(row.field),
+                          row.field == Field::Error1 && c.Error1Shown()});
     }
     return states;
 }
@@ -66,10 +66,10 @@ TEST_P(NotifiedFields, AreExactlyTheFieldsThatChanged) {
     const std::vector<FieldState> after = Snapshot(window_);
 
     std::set<Field> changed;
-    for (const FieldSpec& spec : kCatalogue) {
-        const auto i = static_cast<std::size_t>(spec.field);
+    for (const CatalogueRow& row : kCatalogue) {
+        const auto i = static_cast<std::size_t>(row.field);
         if (!(before[i] == after[i])) {
-            changed.insert(spec.field);
+            changed.insert(row.field);
         }
     }
     const std::set<Field> told(notified_.begin(), notified_.end());
