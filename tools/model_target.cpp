@@ -8,11 +8,17 @@ void ModelTarget::New(const Tracer& tracer) {
     converter_->Form_Load();
 }
 
-void ModelTarget::SetTracer(const Tracer& tracer) { converter_->SetTracer(tracer); }
+void ModelTarget::SetTracer(const Tracer& tracer) {
+    converter_->SetTracer(tracer);
+}
 
-void ModelTarget::Type(window::Field f, const std::string& text) { converter_->UserEdit(f, text); }
+void ModelTarget::Type(window::Field f, const std::string& text) {
+    converter_->UserEdit(f, text);
+}
 
-void ModelTarget::Pick(window::Field picker, int index) { converter_->UserPick(picker, index); }
+void ModelTarget::Pick(window::Field picker, int index) {
+    converter_->UserPick(picker, index);
+}
 
 std::pair<std::string, std::string> ModelTarget::About() {
     last_box_ = {};

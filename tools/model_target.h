@@ -9,7 +9,7 @@ namespace script {
 
 // Plays scripts against the window model without any display.
 class ModelTarget : public ScriptTarget, public window::Platform {
-public:
+  public:
     void New(const Tracer& tracer) override;
     void SetTracer(const Tracer& tracer) override;
     void Type(window::Field f, const std::string& text) override;
@@ -21,8 +21,7 @@ public:
     void MakeTopMost() override {}
     void ShowMessageBox(std::string_view title, std::string_view text) override;
 
-private:
-
+  private:
     std::unique_ptr<window::Converter> converter_;
     std::pair<std::string, std::string> last_box_;
 };

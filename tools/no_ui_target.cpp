@@ -2,6 +2,8 @@
 
 namespace script {
 
-std::unique_ptr<ScriptTarget> MakeUiTarget(int& /*argc*/, char** /*argv*/) { return nullptr; }
+std::unique_ptr<ScriptTarget> MakeUiTarget(int& /*argc*/, char** /*argv*/) {
+    return nullptr;
+}
 
 }  // namespace script

@@ -23,9 +23,8 @@ std::string_view FirstWord(std::string_view line, std::string_view& rest) {
 }
 
 class Player {
-public:
-    Player(const std::string& file_name, ScriptTarget& target, std::ostream& out,
-           std::ostream& err)
+  public:
+    Player(const std::string& file_name, ScriptTarget& target, std::ostream& out, std::ostream& err)
         : file_name_(file_name), target_(target), out_(out), err_(err) {}
 
     PlayResult Play(std::istream& in) {
@@ -45,7 +44,7 @@ public:
         return result_;
     }
 
-private:
+  private:
     ScriptTarget::Tracer Tracer() const {
         if (!trace_) {
             return {};
@@ -150,8 +149,8 @@ private:
             ++result_.passed;
         } else {
             ++result_.failed;
-            out_ << "FAIL " << file_name_ << ":" << number << ": expected " << expected
-                 << " got " << *actual << "\n";
+            out_ << "FAIL " << file_name_ << ":" << number << ": expected " << expected << " got "
+                 << *actual << "\n";
         }
         return true;
     }

@@ -13,7 +13,7 @@ namespace script {
 // A window that a script plays against: the bare model, or the real Qt
 // window driven through its widgets.
 class ScriptTarget {
-public:
+  public:
     using Tracer = std::function<void(std::string_view)>;
     virtual ~ScriptTarget() = default;
 

@@ -27,7 +27,7 @@ inline constexpr std::string_view kAboutText =
 // conversion twice: first with the new latitude and the old longitude text,
 // then with both new texts.
 class Converter : public WindowView {
-public:
+  public:
     // Called after any text, colour, visibility or selection of a field changed.
     using ChangeListener = std::function<void(Field)>;
     // Called with the name of each handler or chain as it is entered.
@@ -57,11 +57,11 @@ public:
     double GridEast() const override { return grid_east_; }
     double GridNorth() const override { return grid_north_; }
 
-private:
+  private:
     static constexpr std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
 
     // Model operations used by the handlers.
-    void Write(Field f, std::string text);     // raises the change event
+    void Write(Field f, std::string text);       // raises the change event
     void Blank(Field f, std::string_view text);  // raises nothing
     void SetColour(Field f, Colour c);
     void SetError1(bool shown);

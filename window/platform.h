@@ -7,7 +7,7 @@ namespace window {
 // What the window needs from the desktop; the Qt binding implements it, the
 // script tool records it.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Keep the window above every window that is not top-most, without
     // moving or resizing it.

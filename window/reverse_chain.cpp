@@ -28,14 +28,15 @@ constexpr Field kEmptiedOnRejectedLetters[] = {
 
 // Every output of the reverse conversion, the W/E letters included.
 constexpr Field kReverseOutputs[] = {
-    Field::Label17, Field::Label18, Field::Text4,  Field::Text1,  Field::Text23,
-    Field::Text22,  Field::Text20,  Field::Text21, Field::Text19, Field::Text6,
-    Field::Text5,   Field::Text7,   Field::Text8,  Field::Text10, Field::Text9,
-    Field::Text11,  Field::Text13,  Field::Text16, Field::Text17, Field::Text12,
-    Field::Text15,  Field::Text18,  Field::Text14,
+    Field::Label17, Field::Label18, Field::Text4,  Field::Text1,  Field::Text23, Field::Text22,
+    Field::Text20,  Field::Text21,  Field::Text19, Field::Text6,  Field::Text5,  Field::Text7,
+    Field::Text8,   Field::Text10,  Field::Text9,  Field::Text11, Field::Text13, Field::Text16,
+    Field::Text17,  Field::Text12,  Field::Text15, Field::Text18, Field::Text14,
 };
 
-std::string Hemisphere(double longitude) { return longitude < 0 ? "W" : "E"; }
+std::string Hemisphere(double longitude) {
+    return longitude < 0 ? "W" : "E";
+}
 
 }  // namespace
 

@@ -16,7 +16,7 @@ enum class Colour {
 // Read access to what the window shows: the model offers it, and so does the
 // Qt binding reading its widgets back.
 class WindowView {
-public:
+  public:
     virtual ~WindowView() = default;
     virtual std::string Text(Field f) const = 0;
     virtual Colour ColourOf(Field f) const = 0;

@@ -19,7 +19,6 @@ inline constexpr int InitialLatMaxPasses = 100;
 
 namespace detail {
 
-
 inline constexpr double DegToRad = PiApprox / 180;
 inline constexpr double RadToDeg = 180 / PiApprox;
 
@@ -133,7 +132,6 @@ double XYZ_to_H(double X, double Y, double Z, double a, double b) {
     return Finite(Div(RootXYSqr, std::cos(phi)) - V);
 }
 
-
 // ---- helmert.cpp ----
 
 namespace {
@@ -141,9 +139,13 @@ namespace {
 using geodesy_frozen::detail::DegToRad;
 using geodesy_frozen::detail::Finite;
 
-double ScaleFactor(double s) { return s * 0.000001; }
+double ScaleFactor(double s) {
+    return s * 0.000001;
+}
 // Arc-seconds to degrees, then to radians.
-double Radians(double arc_seconds) { return (arc_seconds / 3600) * DegToRad; }
+double Radians(double arc_seconds) {
+    return (arc_seconds / 3600) * DegToRad;
+}
 
 }  // namespace
 
@@ -167,7 +169,6 @@ double Helmert_Z(double X, double Y, double Z, double DZ, double X_Rot, double Y
     const double RY = Radians(Y_Rot);
     return Finite((((((-1 * X) * RY) + Y * RX) + Z) + Z * S) + DZ);
 }
-
 
 // ---- tm_forward.cpp ----
 
@@ -226,9 +227,9 @@ double Lat_Long_to_East(double PHI, double LAM, double a, double b, double e0, d
     const double tan2 = std::pow(std::tan(phi), 2);
     const double IV = c.nu * std::cos(phi);
     const double V = ((c.nu / 6) * std::pow(std::cos(phi), 3)) * (Div(c.nu, c.rho) - tan2);
-    const double VI = ((c.nu / 120) * std::pow(std::cos(phi), 5)) *
-                      ((((5 - 18 * tan2) + std::pow(std::tan(phi), 4)) + 14 * c.eta2) -
-                       (58 * tan2) * c.eta2);
+    const double VI =
+        ((c.nu / 120) * std::pow(std::cos(phi), 5)) *
+        ((((5 - 18 * tan2) + std::pow(std::tan(phi), 4)) + 14 * c.eta2) - (58 * tan2) * c.eta2);
     return Finite(((e0 + p * IV) + std::pow(p, 3) * V) + std::pow(p, 5) * VI);
 }
 
@@ -246,8 +247,8 @@ double Lat_Long_to_North(double PHI, double LAM, double a, double b, double /*e0
     const double tan2 = std::pow(std::tan(phi), 2);
     const double I = M + n0;
     const double II = ((c.nu / 2) * std::sin(phi)) * std::cos(phi);
-    const double III = (((c.nu / 24) * std::sin(phi)) * std::pow(std::cos(phi), 3)) *
-                       ((5 - tan2) + 9 * c.eta2);
+    const double III =
+        (((c.nu / 24) * std::sin(phi)) * std::pow(std::cos(phi), 3)) * ((5 - tan2) + 9 * c.eta2);
     const double IIIA = (((c.nu / 720) * std::sin(phi)) * std::pow(std::cos(phi), 5)) *
                         ((61 - 58 * tan2) + std::pow(std::tan(phi), 4));
     return Finite(((I + std::pow(p, 2) * II) + std::pow(p, 4) * III) + std::pow(p, 6) * IIIA);
@@ -264,7 +265,6 @@ double Lat_Long_to_North(std::string_view PHI, std::string_view LAM, double a, d
     return Lat_Long_to_North(numtext::TextAsNumber(PHI), numtext::TextAsNumber(LAM), a, b, e0, n0,
                              f0, PHI0, LAM0);
 }
-
 
 // ---- tm_inverse.cpp ----
 
@@ -342,12 +342,11 @@ double E_N_to_Long(double East, double North, double a, double b, double e0, dou
     const double XI = Div(sec, 6 * std::pow(fp.nu, 3)) * (Div(fp.nu, fp.rho) + (tan2 + tan2));
     const double XII =
         Div(sec, 120 * std::pow(fp.nu, 5)) * (((28 * tan2) + 5) + 24 * std::pow(fp.tan_phi, 4));
-    const double XIIA = Div(sec, 5040 * std::pow(fp.nu, 7)) *
-                        ((((662 * tan2) + 61) + 1320 * std::pow(fp.tan_phi, 4)) +
-                         720 * std::pow(fp.tan_phi, 6));
+    const double XIIA =
+        Div(sec, 5040 * std::pow(fp.nu, 7)) *
+        ((((662 * tan2) + 61) + 1320 * std::pow(fp.tan_phi, 4)) + 720 * std::pow(fp.tan_phi, 6));
     return Finite(RadToDeg * ((((lam0 + Et * X) - std::pow(Et, 3) * XI) + std::pow(Et, 5) * XII) -
                               std::pow(Et, 7) * XIIA));
 }
-
 
 }  // namespace geodesy_frozen
