@@ -1,14 +1,17 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <vector>
 
 #include "ui/app_icon.h"
 #include "ui/converter_form.h"
@@ -59,6 +62,12 @@ MainWindow::MainWindow(QWidget* parent)
         Connect(row.field);
     }
     connect(about_, &QAction::triggered, this, [this] { model_.UserChooseAbout(); });
+    // Tab skips the decimal degrees and the results, which take the focus on
+    // a click; F6 and Shift+F6 reach them from the keyboard.
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(next, &QShortcut::activated, this, [this] { FocusClickOnlyField(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+    connect(previous, &QShortcut::activated, this, [this] { FocusClickOnlyField(-1); });
     model_.SetChangeListener([this](Field f) { Mirror(f); });
 }
 
@@ -124,6 +133,22 @@ void MainWindow::Mirror(Field f) {
         case FieldKind::Caption:
             break;
     }
+}
+
+void MainWindow::FocusClickOnlyField(int step) {
+    std::vector<QWidget*> fields;
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        if (row.kind == FieldKind::Open || row.kind == FieldKind::ReadOnly) {
+            fields.push_back(FieldWidget(row.field));
+        }
+    }
+    const auto here = std::find(fields.begin(), fields.end(), QApplication::focusWidget());
+    const auto count = static_cast<std::ptrdiff_t>(fields.size());
+    std::ptrdiff_t target = step > 0 ? 0 : count - 1;
+    if (here != fields.end()) {
+        target = ((here - fields.begin()) + step + count) % count;
+    }
+    fields[static_cast<std::size_t>(target)]->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWindow::PlaceOnScreen() {

@@ -32,6 +32,7 @@ class MainWindow : public QMainWindow {
     void Connect(window::Field f);
     void Mirror(window::Field f);
     void PlaceOnScreen();
+    void FocusClickOnlyField(int step);
 
     QtPlatform platform_;
     window::Converter model_;

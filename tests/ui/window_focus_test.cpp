@@ -39,6 +39,25 @@ TEST_F(OpenWindow, OpenAndReadOnlyFieldsTakeFocusOnlyWhenClicked) {
     EXPECT_EQ(QApplication::focusWidget(), Widget(Field::Lat));
 }
 
+TEST_F(OpenWindow, F6ReachesTheClickOnlyFieldsAndTypingThereRecomputes) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), Widget(Field::Lat));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::Lon));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Widget(Field::Lat));
+
+    Edit(Field::Lat).selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "51");
+    EXPECT_EQ(window_.Model().TextRef(Field::Lat), "51");
+    EXPECT_NE(window_.Model().TextRef(Field::Text2), "49.9993293");
+
+    // Backwards from outside the ring lands on its last field.
+    Widget(Field::LaDeg)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::Text14));
+}
+
 TEST_F(OpenWindow, HemispherePickedByKeyboardRecomputes) {
     Widget(Field::N_S)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Widget(Field::N_S), Qt::Key_Down);
