@@ -29,8 +29,9 @@ EastNorth FirstLetterOffset(const std::string& head) {
 // A figure text padded to five characters: "12" is 12000, "" is " 0000".
 std::string PaddedFigures(std::string_view digits) {
     std::string padded = digits.empty() ? std::string(" ") : std::string(digits);
-    while (TextLength(padded) < 5) {
-        padded += '0';
+    const int length = TextLength(padded);
+    if (length < 5) {
+        padded.append(static_cast<std::size_t>(5 - length), '0');
     }
     return padded;
 }

@@ -11,13 +11,19 @@ namespace {
 
 using numtext::IntPart;
 
-std::string LetterAt(int column, int row) {
-    return numtext::MidChars(GridLettersFromSouth, 5 * row + column + 1, 1);
+// The letter at `position` (from 1) of the ASCII letter table, taken as
+// MidChars takes one character: a position below 1 counts as 1, one beyond
+// the table gives nothing.
+void AppendLetter(std::string& text, int position) {
+    const int index = position < 1 ? 0 : position - 1;
+    if (index < static_cast<int>(GridLettersFromSouth.size())) {
+        text += GridLettersFromSouth[static_cast<std::size_t>(index)];
+    }
 }
 
 // The five low-order digits of the whole metres, leading zeros kept.
-std::string FiveDigits(double metres) {
-    return numtext::RightChars(numtext::NumberToText(IntPart(metres + 100000)), 5);
+void AppendFiveDigits(std::string& text, double metres) {
+    text += numtext::RightChars(numtext::NumberToText(IntPart(metres + 100000)), 5);
 }
 
 }  // namespace
@@ -34,7 +40,16 @@ std::string E_N_to_NGR(double E, double N) {
     const double RN = std::fmod(IntPart(N + 500000), 500000);
     const int c2 = static_cast<int>(IntPart(RE / 100000));
     const int r2 = static_cast<int>(IntPart(RN / 100000));
-    return LetterAt(c1, r1) + LetterAt(c2, r2) + "  " + FiveDigits(E) + "  " + FiveDigits(N);
+
+    std::string text;
+    text.reserve(16);
+    AppendLetter(text, 5 * r1 + c1 + 1);
+    AppendLetter(text, 5 * r2 + c2 + 1);
+    text += "  ";
+    AppendFiveDigits(text, E);
+    text += "  ";
+    AppendFiveDigits(text, N);
+    return text;
 }
 
 }  // namespace gridref

@@ -1,12 +1,18 @@
 #include "numtext/text_ops.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace numtext {
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Field texts are nearly always plain ASCII, where every byte is a character
+// and positions are byte offsets; only other texts need the UTF-8 walk.
+bool IsAscii(std::string_view t) {
+    return std::all_of(t.begin(), t.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 // Length in bytes of the character starting at byte i; a byte that does not
 // start a well-formed sequence is a character of one byte.
@@ -38,19 +44,7 @@ std::size_t CharBytes(std::string_view t, std::size_t i) {
     return len;
 }
 
-// Byte offsets at which each character starts, followed by the text's size.
-std::vector<std::size_t> CharStarts(std::string_view t) {
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < t.size(); i += CharBytes(t, i)) {
-        starts.push_back(i);
-    }
-    starts.push_back(t.size());
-    return starts;
-}
-
-}  // namespace
-
-int TextLength(std::string_view t) {
+int Utf8Length(std::string_view t) {
     int count = 0;
     for (std::size_t i = 0; i < t.size(); i += CharBytes(t, i)) {
         ++count;
@@ -58,21 +52,66 @@ int TextLength(std::string_view t) {
     return count;
 }
 
+// Byte offset of the character `chars` characters after the one starting at
+// byte i, or the text's size when the text ends sooner.
+std::size_t SkipChars(std::string_view t, std::size_t i, int chars) {
+    for (; chars > 0 && i < t.size(); --chars) {
+        i += CharBytes(t, i);
+    }
+    return i;
+}
+
+// True when a character starts at byte `end`, or the text ends there, on the
+// walk from the character start i.
+bool IsCharBoundary(std::string_view t, std::size_t i, std::size_t end) {
+    while (i < end) {
+        i += CharBytes(t, i);
+    }
+    return i == end;
+}
+
+int Utf8Find(int first, std::string_view t, std::string_view u) {
+    std::size_t i = SkipChars(t, 0, first - 1);
+    for (int pos = first; i < t.size(); ++pos, i += CharBytes(t, i)) {
+        // The match must also end where a character ends, so that a stray
+        // lead byte does not match the first byte of a well-formed character.
+        if (t.substr(i).starts_with(u) && IsCharBoundary(t, i, i + u.size())) {
+            return pos;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int TextLength(std::string_view t) {
+    return IsAscii(t) ? static_cast<int>(t.size()) : Utf8Length(t);
+}
+
 std::string MidChars(std::string_view t, int s, int n) {
-    const auto starts = CharStarts(t);
-    const int length = static_cast<int>(starts.size()) - 1;
     const int first = std::max(s, 1) - 1;
-    if (n <= 0 || first >= length) {
+    if (n <= 0) {
         return {};
     }
-    const int last = std::min(length, first + n);
-    return std::string(t.substr(starts[first], starts[last] - starts[first]));
+    if (IsAscii(t)) {
+        if (static_cast<std::size_t>(first) >= t.size()) {
+            return {};
+        }
+        return std::string(t.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(n)));
+    }
+    const std::size_t begin = SkipChars(t, 0, first);
+    const std::size_t end = SkipChars(t, begin, n);
+    return std::string(t.substr(begin, end - begin));
 }
 
 std::string LeftChars(std::string_view t, int n) { return MidChars(t, 1, n); }
 
 std::string RightChars(std::string_view t, int n) {
-    const int length = TextLength(t);
+    if (IsAscii(t)) {
+        const std::size_t count = n <= 0 ? 0 : std::min(t.size(), static_cast<std::size_t>(n));
+        return std::string(t.substr(t.size() - count));
+    }
+    const int length = Utf8Length(t);
     if (n >= length) {
         return std::string(t);
     }
@@ -80,21 +119,17 @@ std::string RightChars(std::string_view t, int n) {
 }
 
 int FindText(int s, std::string_view t, std::string_view u) {
-    const auto starts = CharStarts(t);
-    const int length = static_cast<int>(starts.size()) - 1;
     const int first = std::max(s, 1);
     if (u.empty()) {
-        return first <= length + 1 ? first : 0;
+        return first <= TextLength(t) + 1 ? first : 0;
     }
-    for (int pos = first; pos <= length; ++pos) {
-        // The match must also end where a character ends, so that a stray
-        // lead byte does not match the first byte of a well-formed character.
-        if (t.substr(starts[pos - 1]).starts_with(u) &&
-            std::binary_search(starts.begin(), starts.end(), starts[pos - 1] + u.size())) {
-            return pos;
-        }
+    if (IsAscii(t)) {
+        // A non-ASCII u cannot match inside an ASCII t, so a byte search is
+        // exact.
+        const std::size_t at = t.find(u, static_cast<std::size_t>(first - 1));
+        return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
     }
-    return 0;
+    return Utf8Find(first, t, u);
 }
 
 std::string UpperText(std::string_view t) {

@@ -75,6 +75,31 @@ TEST(FindText, AStrayByteMatchesOnlyItself) {
     EXPECT_EQ(FindText(1, "a\x80", "\x80"), 2);
 }
 
+// Plain ASCII texts take a byte-wise path, all others the walk over UTF-8
+// characters. A character of two bytes put in front of an ASCII text sends
+// it down the other path and must only shift every position by one.
+TEST(TextOperations, AsciiAndUtf8PathsAgree) {
+    const std::string e_acute = "\xC3\xA9";
+    for (const std::string t : {"", "S", "SU", " 171764", "VWXYZQRSTULMNOPFGHJKABCDE", "abab"}) {
+        const std::string wide = e_acute + t;
+        const int length = TextLength(t);
+        EXPECT_EQ(TextLength(wide), length + 1) << t;
+        for (int n = -1; n <= length + 2; ++n) {
+            EXPECT_EQ(RightChars(wide, n), n > length ? wide : RightChars(t, n)) << t << n;
+            EXPECT_EQ(LeftChars(wide, n + 1), n < 0 ? "" : e_acute + LeftChars(t, n)) << t << n;
+            for (int s = 1; s <= length + 2; ++s) {
+                EXPECT_EQ(MidChars(wide, s + 1, n), MidChars(t, s, n)) << t << s << n;
+            }
+        }
+        for (const char* u : {"", "S", "U", "ab", "ba", "71", "E", "I"}) {
+            for (int s = 1; s <= length + 2; ++s) {
+                const int at = FindText(s, t, u);
+                EXPECT_EQ(FindText(s + 1, wide, u), at == 0 ? 0 : at + 1) << t << u << s;
+            }
+        }
+    }
+}
+
 TEST(UpperText, ChangesOnlySmallLettersAToZ) {
     EXPECT_EQ(UpperText("su"), "SU");
     EXPECT_EQ(UpperText("tG 12,a-z."), "TG 12,A-Z.");

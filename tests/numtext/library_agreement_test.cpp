@@ -1,0 +1,153 @@
+// The number texts take short cuts for the values the window meets: exact
+// integer arithmetic for the 15 significant digits and for short decimals.
+// These tests hold the short cuts to the standard library's correctly
+// rounded conversions, at the edges of the short cuts and over many values.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "numtext/number_parse.h"
+#include "numtext/significant_digits.h"
+
+namespace numtext {
+namespace {
+
+// "%.14e" of the magnitude as std::to_chars writes it: d.dddddddddddddde±XX.
+std::string LibraryScientific(double magnitude) {
+    char buf[40];
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14).ptr;
+    return std::string(buf, end);
+}
+
+std::string Scientific(const detail::Significand& s) {
+    char digits[20];
+    std::snprintf(digits, sizeof digits, "%015llu", static_cast<unsigned long long>(s.digits));
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%c.%se%c%02d", digits[0], digits + 1, s.power < 0 ? '-' : '+',
+                  std::abs(s.power));
+    return buf;
+}
+
+void ExpectLibraryDigits(double magnitude) {
+    EXPECT_EQ(Scientific(detail::SignificantDigits(magnitude)), LibraryScientific(magnitude))
+        << std::hexfloat << magnitude;
+}
+
+TEST(SignificantDigits, AgreeWithTheLibraryAtTheEdges) {
+    for (double v :
+         {1.0, 50.0, 471764.5578, 59.9999999, 0.1, 2.675, 1.005,
+          // Exact ties at the 15th digit go to the even digit.
+          10000000000000.25, 10000000000000.75, 100000000000000.5, 100000000000001.5,
+          0.500000000000025,
+          // Rounding carries into the next power of ten.
+          999.9999999999999, 9.999999999999999e14, 0.09999999999999999,
+          // Around the ends of the exact range, and beyond them.
+          1e-5, std::nextafter(1e-5, 0.0), 9.99999e-6, 1e15, std::nextafter(1e15, 0.0),
+          std::nextafter(1e15, 2e15), 1e16, 1e-300, DBL_MAX, DBL_MIN, 4.9e-324, 2.5e-320}) {
+        ExpectLibraryDigits(v);
+    }
+    EXPECT_EQ(detail::SignificantDigits(0.0).digits, 0u);
+}
+
+TEST(SignificantDigits, AgreeWithTheLibraryOverManyValues) {
+    std::mt19937_64 rng(20240601);
+    for (int i = 0; i < 200000; ++i) {
+        double v = 0;
+        switch (i % 3) {
+            case 0:  // any finite magnitude
+                do {
+                    v = std::bit_cast<double>(rng() >> 1);
+                } while (!std::isfinite(v) || v == 0);
+                break;
+            case 1:  // the window's range
+                v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 70) - 70);
+                break;
+            default: {  // exact ties: (2n + 1) / 2 · 10^-j for a 15-digit n
+                const int j = static_cast<int>(rng() % 21);
+                const double p5 = std::pow(5.0, j);
+                const auto lo = static_cast<std::uint64_t>(std::ceil(2e14 / p5));
+                const auto hi = static_cast<std::uint64_t>(2e15 / p5);
+                const std::uint64_t odd = (lo + rng() % (hi - lo + 1)) | 1;
+                v = std::ldexp(static_cast<double>(odd), -(j + 1));
+            }
+        }
+        ExpectLibraryDigits(v);
+    }
+}
+
+double LibraryParse(const std::string& text) {
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
+void ExpectLibraryValue(const std::string& text) {
+    const double expected = LibraryParse(text);
+    const double leading = ParseLeadingNumber(text);
+    const double whole = TextAsNumber(text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(leading), std::bit_cast<std::uint64_t>(expected))
+        << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(expected)) << text;
+}
+
+TEST(ShortDecimals, ReadAsTheLibraryReadsThem) {
+    for (const char* text : {
+             "50.1234567",
+             "-1.7179215",
+             "0",
+             "-0",
+             "-0.0000000",
+             "000000000000000000001",
+             // Around 2^53, the largest exact integer.
+             "9007199254740992",
+             "9007199254740993",
+             "9007199254740994",
+             "900719925474099.3",
+             "90071992547409.93",
+             "1234567890123456789",
+             "12345678901234567890",
+             // Around 10^22, the largest exact power of ten.
+             "1e22",
+             "1e23",
+             "1e-22",
+             "1e-23",
+             "123.456e20",
+             "123.456e-20",
+             "5e-324",
+             // Many trailing zeros on a short number.
+             "51.00000000000000000000",
+             "0.1000000000000000055511151231257827021181583404541015625",
+         }) {
+        ExpectLibraryValue(text);
+    }
+}
+
+TEST(ShortDecimals, ReadAsTheLibraryReadsThemOverManyTexts) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = rng() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(rng() % 20);
+        const int point = static_cast<int>(rng() % (digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + rng() % 10);
+        }
+        if (rng() % 2) {
+            text += (rng() % 2 ? "e-" : "e") + std::to_string(rng() % 30);
+        }
+        ExpectLibraryValue(text);
+    }
+}
+
+}  // namespace
+}  // namespace numtext
