@@ -9,7 +9,7 @@ namespace geodesy {
 // a result that is not finite, or an iteration that cannot settle. No
 // infinity or NaN ever leaves a geodesy function.
 class ArithmeticError : public std::runtime_error {
-public:
+  public:
     explicit ArithmeticError(const std::string& what) : std::runtime_error(what) {}
 };
 

@@ -8,9 +8,13 @@ namespace {
 using detail::DegToRad;
 using detail::Finite;
 
-double ScaleFactor(double s) { return s * 0.000001; }
+double ScaleFactor(double s) {
+    return s * 0.000001;
+}
 // Arc-seconds to degrees, then to radians.
-double Radians(double arc_seconds) { return (arc_seconds / 3600) * DegToRad; }
+double Radians(double arc_seconds) {
+    return (arc_seconds / 3600) * DegToRad;
+}
 
 }  // namespace
 

@@ -74,9 +74,9 @@ double Lat_Long_to_East(double PHI, double LAM, double a, double b, double e0, d
     const double tan2 = std::pow(std::tan(phi), 2);
     const double IV = c.nu * std::cos(phi);
     const double V = ((c.nu / 6) * std::pow(std::cos(phi), 3)) * (Div(c.nu, c.rho) - tan2);
-    const double VI = ((c.nu / 120) * std::pow(std::cos(phi), 5)) *
-                      ((((5 - 18 * tan2) + std::pow(std::tan(phi), 4)) + 14 * c.eta2) -
-                       (58 * tan2) * c.eta2);
+    const double VI =
+        ((c.nu / 120) * std::pow(std::cos(phi), 5)) *
+        ((((5 - 18 * tan2) + std::pow(std::tan(phi), 4)) + 14 * c.eta2) - (58 * tan2) * c.eta2);
     return Finite(((e0 + p * IV) + std::pow(p, 3) * V) + std::pow(p, 5) * VI);
 }
 
@@ -94,8 +94,8 @@ double Lat_Long_to_North(double PHI, double LAM, double a, double b, double /*e0
     const double tan2 = std::pow(std::tan(phi), 2);
     const double I = M + n0;
     const double II = ((c.nu / 2) * std::sin(phi)) * std::cos(phi);
-    const double III = (((c.nu / 24) * std::sin(phi)) * std::pow(std::cos(phi), 3)) *
-                       ((5 - tan2) + 9 * c.eta2);
+    const double III =
+        (((c.nu / 24) * std::sin(phi)) * std::pow(std::cos(phi), 3)) * ((5 - tan2) + 9 * c.eta2);
     const double IIIA = (((c.nu / 720) * std::sin(phi)) * std::pow(std::cos(phi), 5)) *
                         ((61 - 58 * tan2) + std::pow(std::tan(phi), 4));
     return Finite(((I + std::pow(p, 2) * II) + std::pow(p, 4) * III) + std::pow(p, 6) * IIIA);

@@ -83,9 +83,9 @@ double E_N_to_Long(double East, double North, double a, double b, double e0, dou
     const double XI = Div(sec, 6 * std::pow(fp.nu, 3)) * (Div(fp.nu, fp.rho) + (tan2 + tan2));
     const double XII =
         Div(sec, 120 * std::pow(fp.nu, 5)) * (((28 * tan2) + 5) + 24 * std::pow(fp.tan_phi, 4));
-    const double XIIA = Div(sec, 5040 * std::pow(fp.nu, 7)) *
-                        ((((662 * tan2) + 61) + 1320 * std::pow(fp.tan_phi, 4)) +
-                         720 * std::pow(fp.tan_phi, 6));
+    const double XIIA =
+        Div(sec, 5040 * std::pow(fp.nu, 7)) *
+        ((((662 * tan2) + 61) + 1320 * std::pow(fp.tan_phi, 4)) + 720 * std::pow(fp.tan_phi, 6));
     return Finite(RadToDeg * ((((lam0 + Et * X) - std::pow(Et, 3) * XI) + std::pow(Et, 5) * XII) -
                               std::pow(Et, 7) * XIIA));
 }

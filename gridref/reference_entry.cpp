@@ -18,11 +18,16 @@ using numtext::UpperText;
 
 // Offsets in metres of the 500 km square named by the first letter.
 EastNorth FirstLetterOffset(const std::string& head) {
-    if (head == "T") return {500000, 0};
-    if (head == "N") return {0, 500000};
-    if (head == "O") return {500000, 500000};
-    if (head == "H") return {0, 1000000};
-    if (head == "J") return {500000, 1000000};
+    if (head == "T")
+        return {500000, 0};
+    if (head == "N")
+        return {0, 500000};
+    if (head == "O")
+        return {500000, 500000};
+    if (head == "H")
+        return {0, 1000000};
+    if (head == "J")
+        return {500000, 1000000};
     return {0, 0};  // "S" and anything else
 }
 

@@ -229,7 +229,8 @@ std::string FormatPattern(double value, std::string_view pattern) {
     using namespace std::string_view_literals;
     RequireFinite(value);
     const std::size_t point = pattern.find('.');
-    const int int_digits = static_cast<int>(point == std::string_view::npos ? pattern.size() : point);
+    const int int_digits =
+        static_cast<int>(point == std::string_view::npos ? pattern.size() : point);
     const int decimals =
         point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
     const Units units = RoundToDecimals(std::fabs(value), decimals);
@@ -250,8 +251,12 @@ std::string DefaultNumberText(double value) {
     return PlainText(value, value < 0 ? "-"sv : ""sv);
 }
 
-double IntPart(double x) { return std::floor(x); }
+double IntPart(double x) {
+    return std::floor(x);
+}
 
-double FixPart(double x) { return std::trunc(x); }
+double FixPart(double x) {
+    return std::trunc(x);
+}
 
 }  // namespace numtext

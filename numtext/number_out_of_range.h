@@ -9,7 +9,7 @@ namespace numtext {
 // beyond the range of a double, or it is not a number at all where a whole
 // number is required. Also raised when a non-finite double is to be written.
 class NumberOutOfRange : public std::runtime_error {
-public:
+  public:
     explicit NumberOutOfRange(const std::string& what) : std::runtime_error(what) {}
 };
 

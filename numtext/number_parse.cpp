@@ -12,8 +12,12 @@
 namespace numtext {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSkipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // The number as std::from_chars reads it ("-12.5e-3"): the skipped
 // characters and a "+" sign left out. It is never longer than the text it
@@ -45,9 +49,9 @@ std::string_view Between(const char* from, const char* to) {
 // The parts of a decimal number as read from a text.
 struct Decimal {
     bool negative = false;
-    std::string_view mantissa;  // digits with at most one '.'
+    std::string_view mantissa;                   // digits with at most one '.'
     std::size_t point = std::string_view::npos;  // where the '.' stands in mantissa
-    std::string_view exponent;  // optional '-' and digits, or empty
+    std::string_view exponent;                   // optional '-' and digits, or empty
 };
 
 // Decimal exponent of the leading digit of mantissa × 10^exponent, used only
@@ -93,7 +97,7 @@ constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kMaxExactPow10 = 22;
 constexpr std::uint64_t kMaxExactInteger = 1ULL << 53;  // every integer up to it is a double
-constexpr std::size_t kMaxUint64Digits = 19;  // any 19 digits fit 64 bits
+constexpr std::size_t kMaxUint64Digits = 19;            // any 19 digits fit 64 bits
 
 std::uint64_t AppendDigits(std::uint64_t w, std::string_view digits) {
     for (char c : digits) {
@@ -159,8 +163,12 @@ double ToDouble(std::string_view text, const Decimal& d) {
     return value;
 }
 
-bool IsSign(char c) { return c == '+' || c == '-'; }
-bool IsExponentLetter(char c) { return c == 'e' || c == 'E'; }
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+bool IsExponentLetter(char c) {
+    return c == 'e' || c == 'E';
+}
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 namespace numtext {
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Field texts are nearly always plain ASCII, where every byte is a character
 // and positions are byte offsets; only other texts need the UTF-8 walk.
@@ -104,7 +106,9 @@ std::string MidChars(std::string_view t, int s, int n) {
     return std::string(t.substr(begin, end - begin));
 }
 
-std::string LeftChars(std::string_view t, int n) { return MidChars(t, 1, n); }
+std::string LeftChars(std::string_view t, int n) {
+    return MidChars(t, 1, n);
+}
 
 std::string RightChars(std::string_view t, int n) {
     if (IsAscii(t)) {
