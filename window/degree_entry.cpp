@@ -6,6 +6,7 @@
 #include "numtext/number_format.h"
 #include "numtext/number_out_of_range.h"
 #include "numtext/number_parse.h"
+#include "window/chain_failure.h"
 #include "window/converter.h"
 
 namespace window {
@@ -58,29 +59,27 @@ void Converter::ColourByRange(Field f) {
 
 void Converter::DMScalc() {
     Trace("DMScalc");
-    try {
-        using numtext::ParseLeadingNumber;
-        // Every text is read before anything is written.
-        const double la_deg = ParseLeadingNumber(TextRef(Field::LaDeg));
-        const double la_min = ParseLeadingNumber(TextRef(Field::LaMin));
-        const double la_sec = ParseLeadingNumber(TextRef(Field::LaSec));
-        const double lo_deg = ParseLeadingNumber(TextRef(Field::LoDeg));
-        const double lo_min = ParseLeadingNumber(TextRef(Field::LoMin));
-        const double lo_sec = ParseLeadingNumber(TextRef(Field::LoSec));
+    RunOrBlank(
+        [this] {
+            using numtext::ParseLeadingNumber;
+            // Every text is read before anything is written.
+            const double la_deg = ParseLeadingNumber(TextRef(Field::LaDeg));
+            const double la_min = ParseLeadingNumber(TextRef(Field::LaMin));
+            const double la_sec = ParseLeadingNumber(TextRef(Field::LaSec));
+            const double lo_deg = ParseLeadingNumber(TextRef(Field::LoDeg));
+            const double lo_min = ParseLeadingNumber(TextRef(Field::LoMin));
+            const double lo_sec = ParseLeadingNumber(TextRef(Field::LoSec));
 
-        const double latitude = Compose(la_deg, la_min, la_sec, n_s_);
-        Write(Field::Lat, numtext::FormatPattern(latitude, "0.0000000"));
-        const double longitude = Compose(lo_deg, lo_min, lo_sec, e_w_);
-        Write(Field::Lon, numtext::FormatPattern(longitude, "0.0000000"));
-    } catch (const numtext::NumberOutOfRange&) {
-        Blank(Field::Lat, "");
-        Blank(Field::Lon, "");
-        BlankForwardOutputs();
-    } catch (const geodesy::ArithmeticError&) {
-        Blank(Field::Lat, "");
-        Blank(Field::Lon, "");
-        BlankForwardOutputs();
-    }
+            const double latitude = Compose(la_deg, la_min, la_sec, n_s_);
+            Write(Field::Lat, numtext::FormatPattern(latitude, "0.0000000"));
+            const double longitude = Compose(lo_deg, lo_min, lo_sec, e_w_);
+            Write(Field::Lon, numtext::FormatPattern(longitude, "0.0000000"));
+        },
+        [this] {
+            Blank(Field::Lat, "");
+            Blank(Field::Lon, "");
+            BlankForwardOutputs();
+        });
 }
 
 }  // namespace window

@@ -4,14 +4,13 @@
 // stage; field text is only ever its output.
 #include <cmath>
 
-#include "geodesy/arithmetic_error.h"
 #include "geodesy/cartesian.h"
 #include "geodesy/constants.h"
 #include "geodesy/helmert.h"
 #include "geodesy/tm_inverse.h"
 #include "gridref/reference_entry.h"
 #include "numtext/number_format.h"
-#include "numtext/number_out_of_range.h"
+#include "window/chain_failure.h"
 #include "window/converter.h"
 
 namespace window {
@@ -60,62 +59,61 @@ void Converter::NGRcalc() {
         }
         return;
     }
-    try {
-        const gridref::EastNorth en = gridref::NGR_to_E_N(
-            TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin));
-        grid_east_ = en.East;
-        grid_north_ = en.North;
-        Write(Field::Label17, FormatPattern(grid_east_, "000000"));
-        Write(Field::Label18, FormatPattern(grid_north_, "0000000"));
+    RunOrBlank(
+        [this] {
+            const gridref::EastNorth en = gridref::NGR_to_E_N(
+                TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin));
+            grid_east_ = en.East;
+            grid_north_ = en.North;
+            Write(Field::Label17, FormatPattern(grid_east_, "000000"));
+            Write(Field::Label18, FormatPattern(grid_north_, "0000000"));
 
-        const GridConstants& g = NationalGrid;
-        const double phi36 = E_N_to_Lat(grid_east_, grid_north_, OSGB36.a, OSGB36.b, g.e0, g.n0,
-                                        g.f0, g.PHI0, g.LAM0);
-        const double lam36 = E_N_to_Long(grid_east_, grid_north_, OSGB36.a, OSGB36.b, g.e0, g.n0,
-                                         g.f0, g.PHI0, g.LAM0);
+            const GridConstants& g = NationalGrid;
+            const double phi36 = E_N_to_Lat(grid_east_, grid_north_, OSGB36.a, OSGB36.b, g.e0, g.n0,
+                                            g.f0, g.PHI0, g.LAM0);
+            const double lam36 = E_N_to_Long(grid_east_, grid_north_, OSGB36.a, OSGB36.b, g.e0,
+                                             g.n0, g.f0, g.PHI0, g.LAM0);
 
-        Write(Field::Text4, FormatPattern(phi36, "0.0000000"));
-        Write(Field::Text1, FormatPattern(lam36, "0.0000000"));
-        Write(Field::Text23, DefaultNumberText(IntPart(phi36)));
-        Write(Field::Text22, FormatPattern((phi36 - IntPart(phi36)) * 60, "00.000000"));
-        Write(Field::Text20, FormatPattern(std::fabs(FixPart(lam36)), "000"));
-        Write(Field::Text21, FormatPattern(std::fabs((lam36 - FixPart(lam36)) * 60), "00.000000"));
-        Write(Field::Text19, Hemisphere(lam36));
+            Write(Field::Text4, FormatPattern(phi36, "0.0000000"));
+            Write(Field::Text1, FormatPattern(lam36, "0.0000000"));
+            Write(Field::Text23, DefaultNumberText(IntPart(phi36)));
+            Write(Field::Text22, FormatPattern((phi36 - IntPart(phi36)) * 60, "00.000000"));
+            Write(Field::Text20, FormatPattern(std::fabs(FixPart(lam36)), "000"));
+            Write(Field::Text21,
+                  FormatPattern(std::fabs((lam36 - FixPart(lam36)) * 60), "00.000000"));
+            Write(Field::Text19, Hemisphere(lam36));
 
-        const double X = Lat_Long_H_to_X(phi36, lam36, 0, OSGB36.a, OSGB36.b);
-        const double Y = Lat_Long_H_to_Y(phi36, lam36, 0, OSGB36.a, OSGB36.b);
-        const double Z = Lat_H_to_Z(phi36, 0, OSGB36.a, OSGB36.b);
+            const double X = Lat_Long_H_to_X(phi36, lam36, 0, OSGB36.a, OSGB36.b);
+            const double Y = Lat_Long_H_to_Y(phi36, lam36, 0, OSGB36.a, OSGB36.b);
+            const double Z = Lat_H_to_Z(phi36, 0, OSGB36.a, OSGB36.b);
 
-        const HelmertSet& h = OSGB36_to_WGS84;
-        const double X2 = Helmert_X(X, Y, Z, h.DX, h.Y_Rot, h.Z_Rot, h.s);
-        const double Y2 = Helmert_Y(X, Y, Z, h.DY, h.X_Rot, h.Z_Rot, h.s);
-        const double Z2 = Helmert_Z(X, Y, Z, h.DZ, h.X_Rot, h.Y_Rot, h.s);
+            const HelmertSet& h = OSGB36_to_WGS84;
+            const double X2 = Helmert_X(X, Y, Z, h.DX, h.Y_Rot, h.Z_Rot, h.s);
+            const double Y2 = Helmert_Y(X, Y, Z, h.DY, h.X_Rot, h.Z_Rot, h.s);
+            const double Z2 = Helmert_Z(X, Y, Z, h.DZ, h.X_Rot, h.Y_Rot, h.s);
 
-        const double phi84 = XYZ_to_Lat(X2, Y2, Z2, WGS84.a, WGS84.b);
-        const double lam84 = XYZ_to_Long(X2, Y2);
-        // WGS84 minutes of latitude (sign kept) and of longitude (magnitude).
-        const double m = (phi84 - IntPart(phi84)) * 60;
-        const double mm = std::fabs((lam84 - FixPart(lam84)) * 60);
+            const double phi84 = XYZ_to_Lat(X2, Y2, Z2, WGS84.a, WGS84.b);
+            const double lam84 = XYZ_to_Long(X2, Y2);
+            // WGS84 minutes of latitude (sign kept) and of longitude (magnitude).
+            const double m = (phi84 - IntPart(phi84)) * 60;
+            const double mm = std::fabs((lam84 - FixPart(lam84)) * 60);
 
-        Write(Field::Text6, FormatPattern(phi84, "0.0000000"));
-        Write(Field::Text5, FormatPattern(lam84, "0.0000000"));
-        Write(Field::Text7, DefaultNumberText(IntPart(phi84)));
-        Write(Field::Text8, FormatPattern(m, "00.000000"));
-        Write(Field::Text10, FormatPattern(std::fabs(FixPart(lam84)), "000"));
-        Write(Field::Text9, FormatPattern(mm, "00.000000"));
-        Write(Field::Text11, Hemisphere(lam84));
-        Write(Field::Text13, TextRef(Field::Text7));
-        Write(Field::Text12, TextRef(Field::Text10));
-        Write(Field::Text14, TextRef(Field::Text11));
-        Write(Field::Text16, FormatPattern(IntPart(m), "00"));
-        Write(Field::Text17, FormatPattern((m - IntPart(m)) * 60, "00.00"));
-        Write(Field::Text15, FormatPattern(IntPart(mm), "00"));
-        Write(Field::Text18, FormatPattern((mm - IntPart(mm)) * 60, "00.00"));
-    } catch (const numtext::NumberOutOfRange&) {
-        BlankReverseOutputs();
-    } catch (const ArithmeticError&) {
-        BlankReverseOutputs();
-    }
+            Write(Field::Text6, FormatPattern(phi84, "0.0000000"));
+            Write(Field::Text5, FormatPattern(lam84, "0.0000000"));
+            Write(Field::Text7, DefaultNumberText(IntPart(phi84)));
+            Write(Field::Text8, FormatPattern(m, "00.000000"));
+            Write(Field::Text10, FormatPattern(std::fabs(FixPart(lam84)), "000"));
+            Write(Field::Text9, FormatPattern(mm, "00.000000"));
+            Write(Field::Text11, Hemisphere(lam84));
+            Write(Field::Text13, TextRef(Field::Text7));
+            Write(Field::Text12, TextRef(Field::Text10));
+            Write(Field::Text14, TextRef(Field::Text11));
+            Write(Field::Text16, FormatPattern(IntPart(m), "00"));
+            Write(Field::Text17, FormatPattern((m - IntPart(m)) * 60, "00.00"));
+            Write(Field::Text15, FormatPattern(IntPart(mm), "00"));
+            Write(Field::Text18, FormatPattern((mm - IntPart(mm)) * 60, "00.00"));
+        },
+        [this] { BlankReverseOutputs(); });
 }
 
 void Converter::BlankReverseOutputs() {
