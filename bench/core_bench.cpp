@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "geodesy/roads.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
 #include "proj_pipelines.h"
 #include "ratio_table.h"
-#include "roads.h"
 #include "window/converter.h"
 
 namespace {
@@ -48,7 +48,7 @@ const PointSet& Points() {
         for (std::size_t i = 0; i < kPoints; ++i) {
             p.lat.push_back(rng.Uniform(49.95, 60.85));
             p.lon.push_back(rng.Uniform(-7.6, 1.75));
-            const bench::GridPoint g = bench::ForwardRoad(p.lat.back(), p.lon.back());
+            const geodesy::Grid g = geodesy::ForwardRoad({p.lat.back(), p.lon.back()});
             p.east.push_back(g.east);
             p.north.push_back(g.north);
         }
@@ -70,7 +70,7 @@ void BM_ForwardRoad(benchmark::State& state) {
     std::vector<double> east(kPoints), north(kPoints);
     for (auto _ : state) {
         for (std::size_t i = 0; i < kPoints; ++i) {
-            const bench::GridPoint g = bench::ForwardRoad(p.lat[i], p.lon[i]);
+            const geodesy::Grid g = geodesy::ForwardRoad({p.lat[i], p.lon[i]});
             east[i] = g.east;
             north[i] = g.north;
         }
@@ -85,7 +85,7 @@ void BM_ReverseRoad(benchmark::State& state) {
     std::vector<double> lat(kPoints), lon(kPoints);
     for (auto _ : state) {
         for (std::size_t i = 0; i < kPoints; ++i) {
-            const bench::GeoPoint g = bench::ReverseRoad(p.east[i], p.north[i]);
+            const geodesy::LatLong g = geodesy::ReverseRoad({p.east[i], p.north[i]});
             lat[i] = g.lat;
             lon[i] = g.lon;
         }
@@ -286,7 +286,7 @@ void ReportAgreement() {
         forward_m =
             std::max({forward_m, std::fabs(f.xy.x - p.east[i]), std::fabs(f.xy.y - p.north[i])});
         const PJ_COORD r = proj_trans(rev.get(), PJ_FWD, proj_coord(p.east[i], p.north[i], 0, 0));
-        const bench::GeoPoint g = bench::ReverseRoad(p.east[i], p.north[i]);
+        const geodesy::LatLong g = geodesy::ReverseRoad({p.east[i], p.north[i]});
         // Degrees to metres on the ground, roughly: 111 km a degree.
         reverse_m = std::max({reverse_m, std::fabs(proj_todeg(r.lpz.phi) - g.lat) * 111e3,
                               std::fabs(proj_todeg(r.lpz.lam) - g.lon) * 111e3});

@@ -2,9 +2,8 @@
 // OSGB36 latitude and longitude, easting and northing and grid reference.
 // From the OSGB36 position on, each stage works on the text the stage before
 // it has shown, not on its full-precision result.
-#include "geodesy/cartesian.h"
 #include "geodesy/constants.h"
-#include "geodesy/helmert.h"
+#include "geodesy/roads.h"
 #include "geodesy/tm_forward.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_format.h"
@@ -24,19 +23,9 @@ void Converter::update() {
             const double phi = ParseLeadingNumber(TextRef(Field::Lat));
             const double lam = ParseLeadingNumber(TextRef(Field::Lon));
 
-            const double X = Lat_Long_H_to_X(phi, lam, 0, WGS84.a, WGS84.b);
-            const double Y = Lat_Long_H_to_Y(phi, lam, 0, WGS84.a, WGS84.b);
-            const double Z = Lat_H_to_Z(phi, 0, WGS84.a, WGS84.b);
-
-            const HelmertSet& h = WGS84_to_OSGB36;
-            const double X2 = Helmert_X(X, Y, Z, h.DX, h.Y_Rot, h.Z_Rot, h.s);
-            const double Y2 = Helmert_Y(X, Y, Z, h.DY, h.X_Rot, h.Z_Rot, h.s);
-            const double Z2 = Helmert_Z(X, Y, Z, h.DZ, h.X_Rot, h.Y_Rot, h.s);
-
-            const double phi36 = XYZ_to_Lat(X2, Y2, Z2, OSGB36.a, OSGB36.b);
-            Write(Field::Text2, FormatPattern(phi36, "0.0000000"));
-            const double lam36 = XYZ_to_Long(X2, Y2);
-            Write(Field::Text3, FormatPattern(lam36, "0.0000000"));
+            const LatLong osgb36 = ShiftedDatum({phi, lam}, WGS84, WGS84_to_OSGB36, OSGB36);
+            Write(Field::Text2, FormatPattern(osgb36.lat, "0.0000000"));
+            Write(Field::Text3, FormatPattern(osgb36.lon, "0.0000000"));
 
             // The projection reads the OSGB36 position as shown.
             const GridConstants& g = NationalGrid;

@@ -4,10 +4,8 @@
 // stage; field text is only ever its output.
 #include <cmath>
 
-#include "geodesy/cartesian.h"
 #include "geodesy/constants.h"
-#include "geodesy/helmert.h"
-#include "geodesy/tm_inverse.h"
+#include "geodesy/roads.h"
 #include "gridref/reference_entry.h"
 #include "numtext/number_format.h"
 #include "window/chain_failure.h"
@@ -68,11 +66,9 @@ void Converter::NGRcalc() {
             Write(Field::Label17, FormatPattern(grid_east_, "000000"));
             Write(Field::Label18, FormatPattern(grid_north_, "0000000"));
 
-            const GridConstants& g = NationalGrid;
-            const double phi36 = E_N_to_Lat(grid_east_, grid_north_, OSGB36.a, OSGB36.b, g.e0, g.n0,
-                                            g.f0, g.PHI0, g.LAM0);
-            const double lam36 = E_N_to_Long(grid_east_, grid_north_, OSGB36.a, OSGB36.b, g.e0,
-                                             g.n0, g.f0, g.PHI0, g.LAM0);
+            const LatLong osgb36 = Unprojected({grid_east_, grid_north_});
+            const double phi36 = osgb36.lat;
+            const double lam36 = osgb36.lon;
 
             Write(Field::Text4, FormatPattern(phi36, "0.0000000"));
             Write(Field::Text1, FormatPattern(lam36, "0.0000000"));
@@ -83,17 +79,9 @@ void Converter::NGRcalc() {
                   FormatPattern(std::fabs((lam36 - FixPart(lam36)) * 60), "00.000000"));
             Write(Field::Text19, Hemisphere(lam36));
 
-            const double X = Lat_Long_H_to_X(phi36, lam36, 0, OSGB36.a, OSGB36.b);
-            const double Y = Lat_Long_H_to_Y(phi36, lam36, 0, OSGB36.a, OSGB36.b);
-            const double Z = Lat_H_to_Z(phi36, 0, OSGB36.a, OSGB36.b);
-
-            const HelmertSet& h = OSGB36_to_WGS84;
-            const double X2 = Helmert_X(X, Y, Z, h.DX, h.Y_Rot, h.Z_Rot, h.s);
-            const double Y2 = Helmert_Y(X, Y, Z, h.DY, h.X_Rot, h.Z_Rot, h.s);
-            const double Z2 = Helmert_Z(X, Y, Z, h.DZ, h.X_Rot, h.Y_Rot, h.s);
-
-            const double phi84 = XYZ_to_Lat(X2, Y2, Z2, WGS84.a, WGS84.b);
-            const double lam84 = XYZ_to_Long(X2, Y2);
+            const LatLong wgs84 = ShiftedDatum(osgb36, OSGB36, OSGB36_to_WGS84, WGS84);
+            const double phi84 = wgs84.lat;
+            const double lam84 = wgs84.lon;
             // WGS84 minutes of latitude (sign kept) and of longitude (magnitude).
             const double m = (phi84 - IntPart(phi84)) * 60;
             const double mm = std::fabs((lam84 - FixPart(lam84)) * 60);

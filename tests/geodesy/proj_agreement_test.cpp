@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "full_precision_roads.h"
+#include "geodesy/roads.h"
 
 // An independent check of signs, units and conventions: our full-precision
 // roads against PROJ pipelines written from the published figures of the
