@@ -65,6 +65,17 @@ void Converter::Write(Field f, std::string text) {
     RaiseChange(f);
 }
 
+void Converter::Put(Field f, std::string& text) {
+    std::string& current = texts_[Index(f)];
+    if (current != text) {
+        current.swap(text);
+        if (listener_) {
+            listener_(f);
+        }
+    }
+    RaiseChange(f);
+}
+
 void Converter::Blank(Field f, std::string_view text) {
     std::string& current = texts_[Index(f)];
     if (current == text) {

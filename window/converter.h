@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "window/field_catalogue.h"
+#include "window/forward_chain.h"
 #include "window/platform.h"
 #include "window/window_view.h"
 
@@ -61,7 +62,10 @@ class Converter : public WindowView {
     static constexpr std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
 
     // Model operations used by the handlers.
-    void Write(Field f, std::string text);       // raises the change event
+    void Write(Field f, std::string text);  // raises the change event
+    // Writes a text that a chain made, taking its characters (`text` is left
+    // with the field's former text), and raises the change event.
+    void Put(Field f, std::string& text);
     void Blank(Field f, std::string_view text);  // raises nothing
     void SetColour(Field f, Colour c);
     void SetError1(bool shown);
@@ -101,6 +105,11 @@ class Converter : public WindowView {
     bool error1_shown_ = false;
     double grid_east_ = 0;
     double grid_north_ = 0;
+
+    // What the chains hand to the fields; kept so that their strings keep
+    // their storage from one run to the next.
+    ForwardTexts forward_;
+    std::string scratch_;
 };
 
 }  // namespace window

@@ -1,13 +1,11 @@
 // Degree entry: range colouring of the six degree, minute and second fields
 // and the composition of the decimal WGS84 latitude and longitude.
-#include <cmath>
-
-#include "geodesy/arithmetic_error.h"
 #include "numtext/number_format.h"
 #include "numtext/number_out_of_range.h"
 #include "numtext/number_parse.h"
 #include "window/chain_failure.h"
 #include "window/converter.h"
+#include "window/degree_composition.h"
 
 namespace window {
 namespace {
@@ -30,19 +28,6 @@ Range RangeOf(Field f) {
     }
 }
 
-// (degrees + minutes / 60) + seconds / 3600, in that order; a hemisphere
-// index of 1 makes the angle negative.
-double Compose(double degrees, double minutes, double seconds, int hemisphere) {
-    double angle = (degrees + minutes / 60) + seconds / 3600;
-    if (hemisphere == 1) {
-        angle = angle * -1;
-    }
-    if (!std::isfinite(angle)) {
-        throw geodesy::ArithmeticError("composed angle is not finite");
-    }
-    return angle;
-}
-
 }  // namespace
 
 void Converter::ColourByRange(Field f) {
@@ -61,19 +46,13 @@ void Converter::DMScalc() {
     Trace("DMScalc");
     RunOrBlank(
         [this] {
-            using numtext::ParseLeadingNumber;
             // Every text is read before anything is written.
-            const double la_deg = ParseLeadingNumber(TextRef(Field::LaDeg));
-            const double la_min = ParseLeadingNumber(TextRef(Field::LaMin));
-            const double la_sec = ParseLeadingNumber(TextRef(Field::LaSec));
-            const double lo_deg = ParseLeadingNumber(TextRef(Field::LoDeg));
-            const double lo_min = ParseLeadingNumber(TextRef(Field::LoMin));
-            const double lo_sec = ParseLeadingNumber(TextRef(Field::LoSec));
-
-            const double latitude = Compose(la_deg, la_min, la_sec, n_s_);
-            Write(Field::Lat, numtext::FormatPattern(latitude, "0.0000000"));
-            const double longitude = Compose(lo_deg, lo_min, lo_sec, e_w_);
-            Write(Field::Lon, numtext::FormatPattern(longitude, "0.0000000"));
+            const DegreeNumbers d = ReadDegreeNumbers(
+                {TextRef(Field::LaDeg), TextRef(Field::LaMin), TextRef(Field::LaSec),
+                 TextRef(Field::LoDeg), TextRef(Field::LoMin), TextRef(Field::LoSec)});
+            // Lat is written, and converted, before the longitude is composed.
+            Write(Field::Lat, numtext::FormatPattern(ComposedLatitude(d, n_s_), "0.0000000"));
+            Write(Field::Lon, numtext::FormatPattern(ComposedLongitude(d, e_w_), "0.0000000"));
         },
         [this] {
             Blank(Field::Lat, "");

@@ -1,7 +1,7 @@
 // The forward conversion: the WGS84 position shown in Lat and Lon to its
 // OSGB36 latitude and longitude, easting and northing and grid reference.
-// From the OSGB36 position on, each stage works on the text the stage before
-// it has shown, not on its full-precision result.
+#include "window/forward_chain.h"
+
 #include "geodesy/constants.h"
 #include "geodesy/roads.h"
 #include "geodesy/tm_forward.h"
@@ -13,39 +13,50 @@
 
 namespace window {
 
-void Converter::update() {
-    Trace("update");
+void RunForwardChain(std::string_view lat, std::string_view lon, ForwardTexts& out) {
     using namespace geodesy;
     using numtext::FormatPattern;
     using numtext::ParseLeadingNumber;
+
+    const double phi = ParseLeadingNumber(lat);
+    const double lam = ParseLeadingNumber(lon);
+    const LatLong osgb36 = WGS84ToOSGB36({phi, lam});
+    out.Text2 = FormatPattern(osgb36.lat, "0.0000000");
+    out.Text3 = FormatPattern(osgb36.lon, "0.0000000");
+
+    // The projection reads the OSGB36 position as shown.
+    const GridConstants& g = NationalGrid;
+    const double E =
+        Lat_Long_to_East(out.Text2, out.Text3, OSGB36.a, OSGB36.b, g.e0, g.f0, g.PHI0, g.LAM0);
+    out.Label3 = FormatPattern(E, "0.00");
+    const double N = Lat_Long_to_North(out.Text2, out.Text3, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0,
+                                       g.PHI0, g.LAM0);
+    out.Label4 = FormatPattern(N, "0.00");
+
+    // The grid reference is made from the easting and northing as shown.
+    out.GridEast = ParseLeadingNumber(out.Label3);
+    out.GridNorth = ParseLeadingNumber(out.Label4);
+    if (!gridref::E_N_in_Grid(out.GridEast, out.GridNorth)) {
+        out.NgrOS.assign(1, ' ');  // one blank
+        out.Label3.clear();
+        out.Label4.clear();
+        return;
+    }
+    out.NgrOS = gridref::E_N_to_NGR(out.GridEast, out.GridNorth);
+}
+
+void Converter::update() {
+    Trace("update");
     RunOrBlank(
         [this] {
-            const double phi = ParseLeadingNumber(TextRef(Field::Lat));
-            const double lam = ParseLeadingNumber(TextRef(Field::Lon));
-
-            const LatLong osgb36 = ShiftedDatum({phi, lam}, WGS84, WGS84_to_OSGB36, OSGB36);
-            Write(Field::Text2, FormatPattern(osgb36.lat, "0.0000000"));
-            Write(Field::Text3, FormatPattern(osgb36.lon, "0.0000000"));
-
-            // The projection reads the OSGB36 position as shown.
-            const GridConstants& g = NationalGrid;
-            const double E = Lat_Long_to_East(TextRef(Field::Text2), TextRef(Field::Text3),
-                                              OSGB36.a, OSGB36.b, g.e0, g.f0, g.PHI0, g.LAM0);
-            Write(Field::Label3, FormatPattern(E, "0.00"));
-            const double N =
-                Lat_Long_to_North(TextRef(Field::Text2), TextRef(Field::Text3), OSGB36.a, OSGB36.b,
-                                  g.e0, g.n0, g.f0, g.PHI0, g.LAM0);
-            Write(Field::Label4, FormatPattern(N, "0.00"));
-
-            grid_east_ = ParseLeadingNumber(TextRef(Field::Label3));
-            grid_north_ = ParseLeadingNumber(TextRef(Field::Label4));
-            if (!gridref::E_N_in_Grid(grid_east_, grid_north_)) {
-                Write(Field::NgrOS, " ");
-                Write(Field::Label3, "");
-                Write(Field::Label4, "");
-                return;
-            }
-            Write(Field::NgrOS, gridref::E_N_to_NGR(grid_east_, grid_north_));
+            RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_);
+            Put(Field::Text2, forward_.Text2);
+            Put(Field::Text3, forward_.Text3);
+            Put(Field::Label3, forward_.Label3);
+            Put(Field::Label4, forward_.Label4);
+            grid_east_ = forward_.GridEast;
+            grid_north_ = forward_.GridNorth;
+            Put(Field::NgrOS, forward_.NgrOS);
         },
         [this] { BlankForwardOutputs(); });
 }

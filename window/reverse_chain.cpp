@@ -2,9 +2,10 @@
 // northing, its OSGB36 position and its WGS84 position in every notation.
 // Unlike the forward road it hands full-precision numbers from stage to
 // stage; field text is only ever its output.
+#include "window/reverse_chain.h"
+
 #include <cmath>
 
-#include "geodesy/constants.h"
 #include "geodesy/roads.h"
 #include "gridref/reference_entry.h"
 #include "numtext/number_format.h"
@@ -13,6 +14,11 @@
 
 namespace window {
 namespace {
+
+using numtext::DefaultNumberText;
+using numtext::FixPart;
+using numtext::FormatPattern;
+using numtext::IntPart;
 
 // The outputs emptied while the letters are rejected, in the order they are
 // emptied. The three W/E letters keep their texts.
@@ -23,19 +29,109 @@ constexpr Field kEmptiedOnRejectedLetters[] = {
     Field::Text13,  Field::Text15,  Field::Text16, Field::Text17, Field::Text18,
 };
 
-// Every output of the reverse conversion, the W/E letters included.
-constexpr Field kReverseOutputs[] = {
-    Field::Label17, Field::Label18, Field::Text4,  Field::Text1,  Field::Text23, Field::Text22,
-    Field::Text20,  Field::Text21,  Field::Text19, Field::Text6,  Field::Text5,  Field::Text7,
-    Field::Text8,   Field::Text10,  Field::Text9,  Field::Text11, Field::Text13, Field::Text16,
-    Field::Text17,  Field::Text12,  Field::Text15, Field::Text18, Field::Text14,
-};
-
-std::string Hemisphere(double longitude) {
+const char* Hemisphere(double longitude) {
     return longitude < 0 ? "W" : "E";
 }
 
+// Minutes of a latitude, its sign kept (degrees toward minus infinity).
+double LatitudeMinutes(double phi) {
+    return (phi - IntPart(phi)) * 60;
+}
+
+// Minutes of a longitude without sign (degrees toward zero).
+double LongitudeMinutes(double lam) {
+    return std::fabs((lam - FixPart(lam)) * 60);
+}
+
 }  // namespace
+
+ReverseFigures RunReverseChain(double east, double north) {
+    ReverseFigures r;
+    r.east = east;
+    r.north = north;
+    const geodesy::LatLong osgb36 = geodesy::Unprojected({east, north});
+    r.phi36 = osgb36.lat;
+    r.lam36 = osgb36.lon;
+    const geodesy::LatLong wgs84 = geodesy::OSGB36ToWGS84(osgb36);
+    r.phi84 = wgs84.lat;
+    r.lam84 = wgs84.lon;
+    return r;
+}
+
+void ReverseOutputText(Field f, const ReverseFigures& r, std::string& out) {
+    switch (f) {
+        case Field::Label17:
+            out = FormatPattern(r.east, "000000");
+            return;
+        case Field::Label18:
+            out = FormatPattern(r.north, "0000000");
+            return;
+        case Field::Text4:
+            out = FormatPattern(r.phi36, "0.0000000");
+            return;
+        case Field::Text1:
+            out = FormatPattern(r.lam36, "0.0000000");
+            return;
+        case Field::Text23:
+            out = DefaultNumberText(IntPart(r.phi36));
+            return;
+        case Field::Text22:
+            out = FormatPattern(LatitudeMinutes(r.phi36), "00.000000");
+            return;
+        case Field::Text20:
+            out = FormatPattern(std::fabs(FixPart(r.lam36)), "000");
+            return;
+        case Field::Text21:
+            out = FormatPattern(LongitudeMinutes(r.lam36), "00.000000");
+            return;
+        case Field::Text19:
+            out = Hemisphere(r.lam36);
+            return;
+        case Field::Text6:
+            out = FormatPattern(r.phi84, "0.0000000");
+            return;
+        case Field::Text5:
+            out = FormatPattern(r.lam84, "0.0000000");
+            return;
+        case Field::Text7:
+        case Field::Text13:
+            out = DefaultNumberText(IntPart(r.phi84));
+            return;
+        case Field::Text8:
+            out = FormatPattern(LatitudeMinutes(r.phi84), "00.000000");
+            return;
+        case Field::Text10:
+        case Field::Text12:
+            out = FormatPattern(std::fabs(FixPart(r.lam84)), "000");
+            return;
+        case Field::Text9:
+            out = FormatPattern(LongitudeMinutes(r.lam84), "00.000000");
+            return;
+        case Field::Text11:
+        case Field::Text14:
+            out = Hemisphere(r.lam84);
+            return;
+        case Field::Text16:
+            out = FormatPattern(IntPart(LatitudeMinutes(r.phi84)), "00");
+            return;
+        case Field::Text17: {
+            const double m = LatitudeMinutes(r.phi84);
+            out = FormatPattern((m - IntPart(m)) * 60, "00.00");
+            return;
+        }
+        case Field::Text15:
+            out = FormatPattern(IntPart(LongitudeMinutes(r.lam84)), "00");
+            return;
+        case Field::Text18: {
+            const double mm = LongitudeMinutes(r.lam84);
+            out = FormatPattern((mm - IntPart(mm)) * 60, "00.00");
+            return;
+        }
+        default:
+            out.clear();  // not an output of the reverse conversion
+            return;
+    }
+}
 
 void Converter::NGRletin_Change() {
     Trace("NGRletin_Change");
@@ -45,12 +141,6 @@ void Converter::NGRletin_Change() {
 
 void Converter::NGRcalc() {
     Trace("NGRcalc");
-    using namespace geodesy;
-    using numtext::DefaultNumberText;
-    using numtext::FixPart;
-    using numtext::FormatPattern;
-    using numtext::IntPart;
-
     if (error1_shown_) {
         for (Field f : kEmptiedOnRejectedLetters) {
             Write(f, "");
@@ -63,43 +153,11 @@ void Converter::NGRcalc() {
                 TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin));
             grid_east_ = en.East;
             grid_north_ = en.North;
-            Write(Field::Label17, FormatPattern(grid_east_, "000000"));
-            Write(Field::Label18, FormatPattern(grid_north_, "0000000"));
-
-            const LatLong osgb36 = Unprojected({grid_east_, grid_north_});
-            const double phi36 = osgb36.lat;
-            const double lam36 = osgb36.lon;
-
-            Write(Field::Text4, FormatPattern(phi36, "0.0000000"));
-            Write(Field::Text1, FormatPattern(lam36, "0.0000000"));
-            Write(Field::Text23, DefaultNumberText(IntPart(phi36)));
-            Write(Field::Text22, FormatPattern((phi36 - IntPart(phi36)) * 60, "00.000000"));
-            Write(Field::Text20, FormatPattern(std::fabs(FixPart(lam36)), "000"));
-            Write(Field::Text21,
-                  FormatPattern(std::fabs((lam36 - FixPart(lam36)) * 60), "00.000000"));
-            Write(Field::Text19, Hemisphere(lam36));
-
-            const LatLong wgs84 = ShiftedDatum(osgb36, OSGB36, OSGB36_to_WGS84, WGS84);
-            const double phi84 = wgs84.lat;
-            const double lam84 = wgs84.lon;
-            // WGS84 minutes of latitude (sign kept) and of longitude (magnitude).
-            const double m = (phi84 - IntPart(phi84)) * 60;
-            const double mm = std::fabs((lam84 - FixPart(lam84)) * 60);
-
-            Write(Field::Text6, FormatPattern(phi84, "0.0000000"));
-            Write(Field::Text5, FormatPattern(lam84, "0.0000000"));
-            Write(Field::Text7, DefaultNumberText(IntPart(phi84)));
-            Write(Field::Text8, FormatPattern(m, "00.000000"));
-            Write(Field::Text10, FormatPattern(std::fabs(FixPart(lam84)), "000"));
-            Write(Field::Text9, FormatPattern(mm, "00.000000"));
-            Write(Field::Text11, Hemisphere(lam84));
-            Write(Field::Text13, TextRef(Field::Text7));
-            Write(Field::Text12, TextRef(Field::Text10));
-            Write(Field::Text14, TextRef(Field::Text11));
-            Write(Field::Text16, FormatPattern(IntPart(m), "00"));
-            Write(Field::Text17, FormatPattern((m - IntPart(m)) * 60, "00.00"));
-            Write(Field::Text15, FormatPattern(IntPart(mm), "00"));
-            Write(Field::Text18, FormatPattern((mm - IntPart(mm)) * 60, "00.00"));
+            const ReverseFigures figures = RunReverseChain(grid_east_, grid_north_);
+            for (Field f : kReverseOutputs) {
+                ReverseOutputText(f, figures, scratch_);
+                Put(f, scratch_);
+            }
         },
         [this] { BlankReverseOutputs(); });
 }
