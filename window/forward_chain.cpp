@@ -2,9 +2,7 @@
 // OSGB36 latitude and longitude, easting and northing and grid reference.
 #include "window/forward_chain.h"
 
-#include "geodesy/constants.h"
 #include "geodesy/roads.h"
-#include "geodesy/tm_forward.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
@@ -24,14 +22,12 @@ void RunForwardChain(std::string_view lat, std::string_view lon, ForwardTexts& o
     out.Text2 = FormatPattern(osgb36.lat, "0.0000000");
     out.Text3 = FormatPattern(osgb36.lon, "0.0000000");
 
-    // The projection reads the OSGB36 position as shown.
-    const GridConstants& g = NationalGrid;
-    const double E =
-        Lat_Long_to_East(out.Text2, out.Text3, OSGB36.a, OSGB36.b, g.e0, g.f0, g.PHI0, g.LAM0);
-    out.Label3 = FormatPattern(E, "0.00");
-    const double N = Lat_Long_to_North(out.Text2, out.Text3, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0,
-                                       g.PHI0, g.LAM0);
-    out.Label4 = FormatPattern(N, "0.00");
+    // The projection reads the OSGB36 position as shown, once for both
+    // the easting and the northing.
+    const Grid grid =
+        Projected({numtext::TextAsNumber(out.Text2), numtext::TextAsNumber(out.Text3)});
+    out.Label3 = FormatPattern(grid.east, "0.00");
+    out.Label4 = FormatPattern(grid.north, "0.00");
 
     // The grid reference is made from the easting and northing as shown.
     out.GridEast = ParseLeadingNumber(out.Label3);
