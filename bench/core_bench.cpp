@@ -130,6 +130,7 @@ class QuietPlatform : public window::Platform {
   public:
     void MakeTopMost() override {}
     void ShowMessageBox(std::string_view, std::string_view) override {}
+    void Beep() override {}
 };
 
 // Alternating two texts, so that every edit changes the text and raises the

@@ -32,6 +32,7 @@ class RecordingPlatform : public window::Platform {
             Fail("the message box is not the About box");
         }
     }
+    void Beep() override {}
     int top_most = 0;
     int boxes = 0;
 };

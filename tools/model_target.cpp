@@ -1,5 +1,7 @@
 #include "model_target.h"
 
+#include "numtext/text_ops.h"
+
 namespace script {
 
 void ModelTarget::New(const Tracer& tracer) {
@@ -14,6 +16,10 @@ void ModelTarget::SetTracer(const Tracer& tracer) {
 
 void ModelTarget::Type(window::Field f, const std::string& text) {
     converter_->UserEdit(f, text);
+}
+
+void ModelTarget::Paste(window::Field f, const std::string& text) {
+    converter_->UserPaste(f, text, 0, numtext::TextLength(converter_->TextRef(f)));
 }
 
 void ModelTarget::Pick(window::Field picker, int index) {

@@ -13,6 +13,7 @@ class ModelTarget : public ScriptTarget, public window::Platform {
     void New(const Tracer& tracer) override;
     void SetTracer(const Tracer& tracer) override;
     void Type(window::Field f, const std::string& text) override;
+    void Paste(window::Field f, const std::string& text) override;
     void Pick(window::Field picker, int index) override;
     std::pair<std::string, std::string> About() override;
     const window::WindowView& View() const override { return *converter_; }
@@ -20,6 +21,7 @@ class ModelTarget : public ScriptTarget, public window::Platform {
     // The platform side: the window is never shown, the box is recorded.
     void MakeTopMost() override {}
     void ShowMessageBox(std::string_view title, std::string_view text) override;
+    void Beep() override {}
 
   private:
     std::unique_ptr<window::Converter> converter_;

@@ -77,8 +77,8 @@ class Player {
             target_.SetTracer(Tracer());
             return true;
         }
-        if (verb == "type") {
-            return TypeCommand(rest, why);
+        if (verb == "type" || verb == "paste") {
+            return EditCommand(verb, rest, why);
         }
         if (verb == "pick") {
             return PickCommand(rest, why);
@@ -90,7 +90,8 @@ class Player {
         return false;
     }
 
-    bool TypeCommand(std::string_view args, std::string& why) {
+    // `type FIELD "TEXT"` and `paste FIELD "TEXT"`.
+    bool EditCommand(std::string_view verb, std::string_view args, std::string& why) {
         std::string_view rest;
         const std::string_view name = FirstWord(args, rest);
         Field f{};
@@ -99,7 +100,8 @@ class Player {
             return false;
         }
         if (!window::IsEditable(f)) {
-            why = std::string(name) + " cannot be typed into";
+            why = std::string(name) +
+                  (verb == "type" ? " cannot be typed into" : " cannot be pasted into");
             return false;
         }
         std::string_view after;
@@ -111,7 +113,11 @@ class Player {
             why = "unexpected text after the closing quote";
             return false;
         }
-        target_.Type(f, *text);
+        if (verb == "type") {
+            target_.Type(f, *text);
+        } else {
+            target_.Paste(f, *text);
+        }
         return true;
     }
 

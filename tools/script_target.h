@@ -23,6 +23,8 @@ class ScriptTarget {
     // Trace of the user actions from now on; empty turns it off.
     virtual void SetTracer(const Tracer& tracer) = 0;
     virtual void Type(window::Field f, const std::string& text) = 0;
+    // The user selects the whole text of f and pastes `text` there.
+    virtual void Paste(window::Field f, const std::string& text) = 0;
     virtual void Pick(window::Field picker, int index) = 0;
     // Chooses About; returns the title and text of the box it opened.
     virtual std::pair<std::string, std::string> About() = 0;

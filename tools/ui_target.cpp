@@ -4,7 +4,9 @@
 #include "ui_target.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,6 +98,15 @@ class UiTarget : public ScriptTarget {
         }
         // ...and type it again with the window listening.
         EnterCharacter(edit, last);
+    }
+
+    // The field's text selected, TEXT on the system clipboard, Ctrl+V.
+    void Paste(Field f, const std::string& text) override {
+        auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
+        edit.setFocus(Qt::MouseFocusReason);
+        edit.selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
 
     void Pick(Field picker, int index) override {

@@ -1,5 +1,6 @@
 #include "ui/qt_platform.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +29,10 @@ void QtPlatform::ShowMessageBox(std::string_view title, std::string_view text) {
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles decorate it
     box.exec();
+}
+
+void QtPlatform::Beep() {
+    QApplication::beep();
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@ class QtPlatform : public window::Platform {
 
     void MakeTopMost() override;
     void ShowMessageBox(std::string_view title, std::string_view text) override;
+    void Beep() override;
 
   private:
     QWidget& window_;

@@ -10,6 +10,10 @@
 #include "window/platform.h"
 #include "window/window_view.h"
 
+namespace position {
+struct DmsRow;
+}
+
 namespace window {
 
 inline constexpr std::string_view kAboutTitle = "Converter";
@@ -48,6 +52,13 @@ class Converter : public WindowView {
     // the text changes; a pick always raises the click event.
     void UserEdit(Field f, std::string_view text);
     void UserPick(Field picker, int index);
+    // The user pastes `text` into an entry or open field over its selection
+    // (start and length in characters). A whole position or grid reference
+    // fills the fields of its group as if typed; a text of several numbers
+    // that is no position there is refused with the desktop's beep; any other
+    // text, cleaned of characters a field cannot show, replaces the selection,
+    // cut to the field's maximum length.
+    void UserPaste(Field f, std::string_view text, int selection_start, int selection_length);
     void UserChooseAbout();
 
     std::string Text(Field f) const override { return texts_[Index(f)]; }
@@ -83,6 +94,10 @@ class Converter : public WindowView {
     void NGRein_Change();
     void NGRnin_Change();
     void About_Click();
+
+    // Paste of a whole position.
+    bool PasteWholePosition(Field f, std::string_view text);
+    void PasteDegreeRow(const position::DmsRow& row, Field deg, Field min, Field sec);
 
     // Degree entry.
     void ColourByRange(Field f);

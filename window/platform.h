@@ -15,6 +15,8 @@ class Platform {
     // A modal message box with one "OK" button and no icon; returns when the
     // user closes it.
     virtual void ShowMessageBox(std::string_view title, std::string_view text) = 0;
+    // The desktop's warning sound, for a paste that is refused.
+    virtual void Beep() = 0;
 };
 
 }  // namespace window

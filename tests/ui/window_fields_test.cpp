@@ -17,6 +17,7 @@ class NoDesktop : public window::Platform {
   public:
     void MakeTopMost() override {}
     void ShowMessageBox(std::string_view, std::string_view) override {}
+    void Beep() override {}
 };
 
 // Every widget shows exactly what `model` holds.

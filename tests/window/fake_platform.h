@@ -16,9 +16,11 @@ class FakePlatform : public Platform {
         box_title = std::string(title);
         box_text = std::string(text);
     }
+    void Beep() override { ++beeps; }
 
     int top_most_calls = 0;
     int boxes = 0;
+    int beeps = 0;
     std::string box_title;
     std::string box_text;
 };

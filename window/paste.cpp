@@ -1,0 +1,135 @@
+// The window's paste rule. A whole position pasted into a field of its group
+// fills that group as if typed, field by field; a text of several numbers
+// that is no position there is refused whole, with the desktop's beep; any
+// other text is cleaned of what a field cannot show and replaces the
+// selection, cut to the field's maximum length as typing is.
+#include <algorithm>
+#include <string>
+
+#include "numtext/number_format.h"
+#include "numtext/number_parse.h"
+#include "numtext/text_ops.h"
+#include "position/position_text.h"
+#include "window/converter.h"
+#include "window/degree_composition.h"
+
+namespace window {
+namespace {
+
+bool IsGridEntry(Field f) {
+    return f == Field::NGRletin || f == Field::NGRein || f == Field::NGRnin;
+}
+
+bool IsWgs84Entry(Field f) {
+    return IsDegreeField(f) || f == Field::Lat || f == Field::Lon;
+}
+
+// Whether a part fits the typing length of the field that would take it.
+bool Fits(Field f, const std::string& part) {
+    const int max_length = RowOf(f).max_length;
+    return max_length == 0 || numtext::TextLength(part) <= max_length;
+}
+
+bool RowFits(const position::DmsRow& row, Field deg, Field min, Field sec) {
+    return Fits(deg, row.degrees) && Fits(min, row.minutes) && Fits(sec, row.seconds);
+}
+
+// The decimal degrees of one row, composed as the degree entry composes them.
+std::string ComposedText(const position::DmsRow& row) {
+    using numtext::ParseLeadingNumber;
+    const double angle =
+        ComposedAngle(ParseLeadingNumber(row.degrees), ParseLeadingNumber(row.minutes),
+                      ParseLeadingNumber(row.seconds), row.hemisphere);
+    return numtext::FormatPattern(angle, "0.0000000");
+}
+
+}  // namespace
+
+void Converter::UserPaste(Field f, std::string_view text, int selection_start,
+                          int selection_length) {
+    if (!IsEditable(f)) {
+        return;
+    }
+    if (PasteWholePosition(f, text)) {
+        return;
+    }
+    if (position::HoldsSeveralNumbers(text)) {
+        platform_.Beep();  // never read for its first number
+        return;
+    }
+    const std::string& current = texts_[Index(f)];
+    const int length = numtext::TextLength(current);
+    const int start = std::clamp(selection_start, 0, length);
+    const int end = std::clamp(start + std::max(selection_length, 0), start, length);
+    const std::string before = numtext::LeftChars(current, start);
+    const std::string after = numtext::RightChars(current, length - end);
+    std::string inserted = position::CleanPastedText(text);
+    if (const int max_length = RowOf(f).max_length; max_length > 0) {
+        const int room = max_length - numtext::TextLength(before) - numtext::TextLength(after);
+        inserted = numtext::LeftChars(inserted, std::max(room, 0));
+    }
+    UserEdit(f, before + inserted + after);
+}
+
+bool Converter::PasteWholePosition(Field f, std::string_view text) {
+    position::Position p;
+    position::ReadPosition(text, {.easting_northing = false, .single_coordinate = true}, p);
+    using position::Form;
+    if (IsGridEntry(f)) {
+        if (p.form != Form::GridReference) {
+            return false;
+        }
+        UserEdit(Field::NGRletin, p.letters);
+        UserEdit(Field::NGRein, p.east);
+        UserEdit(Field::NGRnin, p.north);
+        return true;
+    }
+    if (!IsWgs84Entry(f)) {
+        return false;
+    }
+    const bool latitude_fits = RowFits(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
+    const bool longitude_fits = RowFits(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
+    switch (p.form) {
+        case Form::DecimalPair:
+            UserEdit(Field::Lat, p.lat);
+            UserEdit(Field::Lon, p.lon);
+            return true;
+        case Form::DmsPair:
+            if (latitude_fits && longitude_fits) {
+                PasteDegreeRow(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
+                PasteDegreeRow(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
+                UserPick(Field::N_S, p.latitude.hemisphere);
+                UserPick(Field::E_W, p.longitude.hemisphere);
+            } else {
+                UserEdit(Field::Lat, ComposedText(p.latitude));
+                UserEdit(Field::Lon, ComposedText(p.longitude));
+            }
+            return true;
+        case Form::DmsLatitude:
+            if (latitude_fits) {
+                PasteDegreeRow(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
+                UserPick(Field::N_S, p.latitude.hemisphere);
+            } else {
+                UserEdit(Field::Lat, ComposedText(p.latitude));
+            }
+            return true;
+        case Form::DmsLongitude:
+            if (longitude_fits) {
+                PasteDegreeRow(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
+                UserPick(Field::E_W, p.longitude.hemisphere);
+            } else {
+                UserEdit(Field::Lon, ComposedText(p.longitude));
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Converter::PasteDegreeRow(const position::DmsRow& row, Field deg, Field min, Field sec) {
+    UserEdit(deg, row.degrees);
+    UserEdit(min, row.minutes);
+    UserEdit(sec, row.seconds);
+}
+
+}  // namespace window
