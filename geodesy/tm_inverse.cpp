@@ -44,7 +44,7 @@ double InitialLat(double North, double n0, double afo, double PHI0, double N, do
     double PHI2 = Div((North - n0) - M, afo) + PHI1;
     int passes = 0;
     while (std::fabs((North - n0) - M) > NorthingTolerance) {
-        if (passes == InitialLatMaxPasses) {
+        if (passes == MaxIterationPasses) {
             throw ArithmeticError("initial latitude does not settle");
         }
         ++passes;
