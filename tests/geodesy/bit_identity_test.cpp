@@ -11,13 +11,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frozen_arc.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/roads.h"
+#include "numtext/number_format.h"
+#include "numtext/number_parse.h"
 
 namespace geodesy {
 namespace {
@@ -74,45 +78,55 @@ LatLong ReverseRoad(const Grid& grid) {
 
 // ---- Outcomes ----------------------------------------------------------------
 
-std::string Bits(double v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%016llx",
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v)));
-    return buf;
+// Every coordinate of a result as bits, or none for an arithmetic fault.
+using Outcome = std::optional<std::vector<std::uint64_t>>;
+
+std::vector<std::uint64_t> Bits(const LatLong& p) {
+    return {std::bit_cast<std::uint64_t>(p.lat), std::bit_cast<std::uint64_t>(p.lon)};
 }
-std::string Bits(const LatLong& p) {
-    return Bits(p.lat) + " " + Bits(p.lon);
+std::vector<std::uint64_t> Bits(const Grid& p) {
+    return {std::bit_cast<std::uint64_t>(p.east), std::bit_cast<std::uint64_t>(p.north)};
 }
-std::string Bits(const Grid& p) {
-    return Bits(p.east) + " " + Bits(p.north);
-}
-std::string Bits(const Cartesian& p) {
-    return Bits(p.X) + " " + Bits(p.Y) + " " + Bits(p.Z);
+std::vector<std::uint64_t> Bits(const Cartesian& p) {
+    return {std::bit_cast<std::uint64_t>(p.X), std::bit_cast<std::uint64_t>(p.Y),
+            std::bit_cast<std::uint64_t>(p.Z)};
 }
 
-// Every coordinate as bits, or the mark of an arithmetic fault.
 template <class F>
-std::string Outcome(F&& f) {
+Outcome OutcomeOf(F&& f) {
     try {
         return Bits(f());
     } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Describe(const Outcome& o) {
+    if (!o) {
         return "ArithmeticError";
     }
+    std::string text;
+    for (std::uint64_t b : *o) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, " %016llx", static_cast<unsigned long long>(b));
+        text += buf;
+    }
+    return text;
 }
 
 // Counts the results and faults compared and keeps the first mismatch.
 class Comparison {
   public:
-    template <class Fused, class Single>
-    void Same(const std::string& where, Fused&& fused, Single&& single) {
-        const std::string now = Outcome(fused);
-        const std::string was = Outcome(single);
-        (was == "ArithmeticError" ? faults_ : results_) += 1;
+    template <class Where, class Fused, class Single>
+    void Same(Where&& where, Fused&& fused, Single&& single) {
+        const Outcome now = OutcomeOf(fused);
+        const Outcome was = OutcomeOf(single);
+        (was ? results_ : faults_) += 1;
         if (now != was && mismatches_++ == 0) {
-            first_ = where + ": fused " + now + ", single functions " + was;
+            first_ = where() + ": fused" + Describe(now) + ", single functions" + Describe(was);
         }
     }
-    // Every case agreed, and there were as many faults as expected.
+    // Every case agreed, and there were as many results and faults as expected.
     void Expect(int min_results, int min_faults) const {
         EXPECT_EQ(mismatches_, 0) << "first mismatch " << first_;
         EXPECT_GE(results_, min_results);
@@ -126,15 +140,20 @@ class Comparison {
     std::string first_;
 };
 
-std::string Where(double u, double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "at (%.17g, %.17g)", u, v);
-    return buf;
+// Where a case lies, written out only for a mismatch.
+auto At(double u, double v) {
+    return [u, v] {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "at (%.17g, %.17g)", u, v);
+        return std::string(buf);
+    };
 }
-std::string Where(const Cartesian& p) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "at (%.17g, %.17g, %.17g)", p.X, p.Y, p.Z);
-    return buf;
+auto At(const Cartesian& p) {
+    return [p] {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "at (%.17g, %.17g, %.17g)", p.X, p.Y, p.Z);
+        return std::string(buf);
+    };
 }
 
 // ---- Points ------------------------------------------------------------------
@@ -254,16 +273,40 @@ TEST(RoadBitIdentity, ForwardRoad) {
     }
     for (const LatLong& p : points) {
         c.Same(
-            Where(p.lat, p.lon), [&] { return ForwardRoad(p); },
+            At(p.lat, p.lon), [&] { return ForwardRoad(p); },
             [&] { return single::ForwardRoad(p); });
         c.Same(
-            Where(p.lat, p.lon), [&] { return WGS84ToOSGB36(p); },
+            At(p.lat, p.lon), [&] { return WGS84ToOSGB36(p); },
             [&] { return single::ShiftedDatum(p, WGS84, WGS84_to_OSGB36, OSGB36); });
         c.Same(
-            Where(p.lat, p.lon), [&] { return Projected(p); },
-            [&] { return single::Projected(p); });
+            At(p.lat, p.lon), [&] { return Projected(p); }, [&] { return single::Projected(p); });
     }
     c.Expect(kPointsPerRoad, 20);
+}
+
+// The window projects the OSGB36 position as it shows it, with seven
+// decimals: read back with TextAsNumber, the fused projection gives what the
+// single functions give from the texts themselves.
+TEST(RoadBitIdentity, ProjectionOfTheShownTexts) {
+    Comparison c;
+    Lcg rng(9);
+    const GridConstants& g = NationalGrid;
+    for (int i = 0; i < kPointsPerRoad / 10; ++i) {
+        const LatLong p = RandomLatLong(rng, i);
+        const std::string lat = numtext::FormatPattern(p.lat, "0.0000000");
+        const std::string lon = numtext::FormatPattern(p.lon, "0.0000000");
+        c.Same([&] { return lat + " " + lon; },
+               [&] {
+                   return Projected({numtext::TextAsNumber(lat), numtext::TextAsNumber(lon)});
+               },
+               [&] {
+                   return Grid{
+                       Lat_Long_to_East(lat, lon, OSGB36.a, OSGB36.b, g.e0, g.f0, g.PHI0, g.LAM0),
+                       Lat_Long_to_North(lat, lon, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0, g.PHI0,
+                                         g.LAM0)};
+               });
+    }
+    c.Expect(kPointsPerRoad / 10, 0);
 }
 
 TEST(RoadBitIdentity, ReverseRoad) {
@@ -275,17 +318,17 @@ TEST(RoadBitIdentity, ReverseRoad) {
     }
     for (const Grid& p : points) {
         c.Same(
-            Where(p.east, p.north), [&] { return ReverseRoad(p); },
+            At(p.east, p.north), [&] { return ReverseRoad(p); },
             [&] { return single::ReverseRoad(p); });
         c.Same(
-            Where(p.east, p.north), [&] { return Unprojected(p); },
+            At(p.east, p.north), [&] { return Unprojected(p); },
             [&] { return single::Unprojected(p); });
     }
     Lcg positions(3);
     for (int i = 0; i < kPointsPerRoad; ++i) {
         const LatLong p = RandomLatLong(positions, i);
         c.Same(
-            Where(p.lat, p.lon), [&] { return OSGB36ToWGS84(p); },
+            At(p.lat, p.lon), [&] { return OSGB36ToWGS84(p); },
             [&] { return single::ShiftedDatum(p, OSGB36, OSGB36_to_WGS84, WGS84); });
     }
     c.Expect(kPointsPerRoad, 500);
@@ -303,7 +346,7 @@ TEST(RoadBitIdentity, CartesianStepsOnEveryEllipsoid) {
         }
         for (const LatLong& p : points) {
             c.Same(
-                Where(p.lat, p.lon), [&] { return ToCartesian(p, e); },
+                At(p.lat, p.lon), [&] { return ToCartesian(p, e); },
                 [&] { return single::ToCartesian(p, e); });
         }
         // Points near the surface, moved off it as a datum shift moves them,
@@ -322,7 +365,7 @@ TEST(RoadBitIdentity, CartesianStepsOnEveryEllipsoid) {
         }
         for (const Cartesian& p : xyz) {
             c.Same(
-                Where(p), [&] { return ToLatLong(p, e); }, [&] { return single::ToLatLong(p, e); });
+                At(p), [&] { return ToLatLong(p, e); }, [&] { return single::ToLatLong(p, e); });
         }
     }
     c.Expect(kPointsPerRoad, 1000);
@@ -340,14 +383,14 @@ TEST(RoadBitIdentity, ShiftAndDatumOnEverySet) {
         }
         for (const Cartesian& p : xyz) {
             c.Same(
-                Where(p), [&] { return Shifted(p, h); }, [&] { return single::Shifted(p, h); });
+                At(p), [&] { return Shifted(p, h); }, [&] { return single::Shifted(p, h); });
         }
         for (int i = 0; i < 5000; ++i) {
             const LatLong p = RandomLatLong(rng, i);
             const Ellipsoid& from = ellipsoids[i % ellipsoids.size()];
             const Ellipsoid& to = ellipsoids[(i / ellipsoids.size()) % ellipsoids.size()];
             c.Same(
-                Where(p.lat, p.lon), [&] { return ShiftedDatum(p, from, h, to); },
+                At(p.lat, p.lon), [&] { return ShiftedDatum(p, from, h, to); },
                 [&] { return single::ShiftedDatum(p, from, h, to); });
         }
     }
@@ -401,9 +444,11 @@ TEST(SinCos, GivesExactlyWhatSinAndCosGive) {
         double s = 0;
         double c = 0;
         ::sincos(x, &s, &c);
-        if (Bits(s) != Bits(plain_sin(x)) || Bits(c) != Bits(plain_cos(x))) {
+        const double sin_x = plain_sin(x);
+        const double cos_x = plain_cos(x);
+        if (std::memcmp(&s, &sin_x, sizeof s) != 0 || std::memcmp(&c, &cos_x, sizeof c) != 0) {
             if (mismatches++ == 0) {
-                ADD_FAILURE() << "sincos differs at " << Bits(x);
+                ADD_FAILURE() << "sincos differs at " << std::hexfloat << x;
             }
         }
     }
@@ -427,7 +472,7 @@ TEST(ArcBitIdentity, CoefficientsWorkedOutOnceGiveThePlainArc) {
             const double n = i % 2 ? grid_n : rng.Uniform(0, 0.01);
             const double phi = i % 3 ? rng.Uniform(-1.6, 1.6) : rng.Wide(6);
             c.Same(
-                Where(n, phi),
+                At(n, phi),
                 [&] {
                     return Grid{Marc(bfo, n, phi0, phi), 0};
                 },
@@ -436,7 +481,7 @@ TEST(ArcBitIdentity, CoefficientsWorkedOutOnceGiveThePlainArc) {
                 });
             const double north = RandomGrid(rng, i).north;
             c.Same(
-                Where(n, north),
+                At(n, north),
                 [&] {
                     return Grid{InitialLat(north, -100000, afo, phi0, n, bfo), 0};
                 },
