@@ -1,7 +1,8 @@
 // The datum steps of both roads. Each works out once what the single
 // Cartesian and Helmert functions each work out for themselves, with the
 // same operations on the same operands in the same order, so every result
-// is the same double.
+// is the same double. The sine and cosine of one angle come from a single
+// sincos call, as the compiler arranges it.
 #include <cmath>
 
 #include "geodesy/cartesian.h"

@@ -4,6 +4,9 @@
 // footpoint latitude and everything derived from it. Each quantity is formed
 // with the same operations on the same operands, in the same order, as the
 // single projection functions form it, so every result is the same double.
+// The compiler takes the sine and the cosine of one latitude with a single
+// sincos call, which gives exactly what sin and cos give (the bit-identity
+// test holds it to them).
 #include <cmath>
 
 #include "geodesy/checked_math.h"
