@@ -310,9 +310,9 @@ std::vector<Row> CoreRows() {
     const double n = static_cast<double>(kPoints);
     return {
         {"forward road, per point", "BM_ForwardRoad", "BM_ProjForwardArray",
-         "PROJ proj_trans_generic, per point", n, 1.0},
+         "PROJ proj_trans_generic, per point", n, 0.9},
         {"reverse road, per point", "BM_ReverseRoad", "BM_ProjReverseArray",
-         "PROJ proj_trans_generic, per point", n, 1.5},
+         "PROJ proj_trans_generic, per point", n, 1.2},
         {"LaDeg keystroke (model)", "BM_LaDegKeystroke", "BM_ProjOnePointForward",
          "PROJ proj_trans, one point", 1, 4.0},
         {"NGRein keystroke (model)", "BM_NGReinKeystroke", "BM_ProjOnePointReverse",

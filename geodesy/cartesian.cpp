@@ -52,16 +52,17 @@ double XYZ_to_Lat(double X, double Y, double Z, double a, double b) {
 }
 
 double Iterate_XYZ_to_Lat(double a, double e2, double PHI1, double Z, double RootXYSqr) {
-    double PHI2 = 0;
-    for (;;) {
+    for (int passes = 1;; ++passes) {
         const double V = PrimeVerticalRadius(a, e2, PHI1);
-        PHI2 = std::atan(Div(Z + (e2 * V) * std::sin(PHI1), RootXYSqr));
+        const double PHI2 = std::atan(Div(Z + (e2 * V) * std::sin(PHI1), RootXYSqr));
         if (!(std::fabs(PHI1 - PHI2) > LatTolerance)) {
-            break;
+            return Finite(PHI2);
+        }
+        if (passes == MaxIterationPasses) {
+            throw ArithmeticError("latitude does not settle");
         }
         PHI1 = PHI2;
     }
-    return Finite(PHI2);
 }
 
 double XYZ_to_Long(double X, double Y) {

@@ -12,7 +12,9 @@ double Lat_H_to_Z(double PHI, double H, double a, double b);
 // Latitude in degrees of a Cartesian point, by iteration from the latitude
 // that is exact for a point on the ellipsoid.
 double XYZ_to_Lat(double X, double Y, double Z, double a, double b);
-// Fixed-point iteration on the latitude, radians in and out.
+// Fixed-point iteration on the latitude, radians in and out. Throws
+// ArithmeticError when it has not settled after MaxIterationPasses new
+// latitudes.
 double Iterate_XYZ_to_Lat(double a, double e2, double PHI1, double Z, double RootXYSqr);
 // Longitude in degrees, -180 to 180. Throws ArithmeticError on the polar axis.
 double XYZ_to_Long(double X, double Y);

@@ -15,6 +15,11 @@ inline constexpr double LatTolerance = 1e-9;
 // Initial-latitude iteration of the inverse projection stops once the
 // northing less the meridional arc is within this many metres.
 inline constexpr double NorthingTolerance = 0.00001;
+// Both iterations give up with an ArithmeticError once they have made this
+// many passes without settling: a latitude iteration on a far-out or
+// strangely shaped ellipsoid can cycle, and northings beyond about 2^36 m
+// leave residuals that no double can bring within the tolerance.
+inline constexpr int MaxIterationPasses = 100;
 
 // An ellipsoid by its semi-major and semi-minor axes, in metres.
 struct Ellipsoid {

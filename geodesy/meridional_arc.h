@@ -2,8 +2,8 @@
 
 // The developed meridional arc split into the part that depends on the ratio
 // n alone and the part that depends on the latitudes, so that an iteration
-// over latitudes with one n works out the coefficients once. Internal to the
-// geodesy library.
+// over latitudes with one n, or a road that always projects on one grid,
+// works out the coefficients once. Internal to the geodesy library.
 namespace geodesy::detail {
 
 // The four series coefficients of the arc for a ratio n.
@@ -15,5 +15,9 @@ ArcCoefficients ArcCoefficientsOf(double N);
 
 // The arc from PHI0 to PHI (radians), scaled by bf0 = b·F0.
 double MeridionalArc(double bf0, const ArcCoefficients& k, double PHI0, double PHI);
+
+// InitialLat with the arc coefficients of its ratio n already worked out.
+double InitialLatitude(double North, double n0, double afo, double PHI0, const ArcCoefficients& k,
+                       double bfo);
 
 }  // namespace geodesy::detail

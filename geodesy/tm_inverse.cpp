@@ -38,22 +38,30 @@ Footpoint FootpointOf(double North, double a, double b, double n0, double f0, do
 
 double InitialLat(double North, double n0, double afo, double PHI0, double N, double bfo) {
     // Every pass takes the arc with the same n: its coefficients once.
-    const detail::ArcCoefficients k = detail::ArcCoefficientsOf(N);
+    return detail::InitialLatitude(North, n0, afo, PHI0, detail::ArcCoefficientsOf(N), bfo);
+}
+
+namespace detail {
+
+double InitialLatitude(double North, double n0, double afo, double PHI0, const ArcCoefficients& k,
+                       double bfo) {
     double PHI1 = Div(North - n0, afo) + PHI0;
-    double M = detail::MeridionalArc(bfo, k, PHI0, PHI1);
+    double M = MeridionalArc(bfo, k, PHI0, PHI1);
     double PHI2 = Div((North - n0) - M, afo) + PHI1;
     int passes = 0;
     while (std::fabs((North - n0) - M) > NorthingTolerance) {
-        if (passes == InitialLatMaxPasses) {
+        if (passes == MaxIterationPasses) {
             throw ArithmeticError("initial latitude does not settle");
         }
         ++passes;
         PHI2 = Div((North - n0) - M, afo) + PHI1;
-        M = detail::MeridionalArc(bfo, k, PHI0, PHI2);
+        M = MeridionalArc(bfo, k, PHI0, PHI2);
         PHI1 = PHI2;
     }
     return Finite(PHI2);
 }
+
+}  // namespace detail
 
 double E_N_to_Lat(double East, double North, double a, double b, double e0, double n0, double f0,
                   double PHI0, double /*LAM0*/) {

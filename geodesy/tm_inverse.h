@@ -13,9 +13,7 @@ double E_N_to_Long(double East, double North, double a, double b, double e0, dou
 // The latitude (radians) whose arc from PHI0 matches North - n0 within
 // NorthingTolerance. afo and bfo are a·F0 and b·F0, N the ratio n.
 // Throws ArithmeticError when the residual has not settled after
-// InitialLatMaxPasses passes (only for absurdly large northings).
+// MaxIterationPasses passes (only for absurdly large northings).
 double InitialLat(double North, double n0, double afo, double PHI0, double N, double bfo);
-
-inline constexpr int InitialLatMaxPasses = 100;
 
 }  // namespace geodesy

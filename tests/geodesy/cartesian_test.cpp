@@ -83,6 +83,19 @@ TEST(IterateXYZToLat, AlwaysComputesANewLatitude) {
     EXPECT_EQ(Iterate_XYZ_to_Lat(1, 0, 0.3, 1, 1), std::atan(1.0));
 }
 
+// On a prolate body with b = 100·a the latitude of a point off the surface
+// does not settle: from the second pass on it swings between about +1.564
+// and -1.551 radians for ever.
+TEST(IterateXYZToLat, ALatitudeThatCannotSettleIsArithmeticError) {
+    const double e2 = 1 - 100.0 * 100.0;
+    EXPECT_THROW(Iterate_XYZ_to_Lat(1, e2, 0.005, 50, 1), ArithmeticError);
+    EXPECT_THROW(XYZ_to_Lat(1, 0, 50, 1, 100), ArithmeticError);
+    EXPECT_THROW(XYZ_to_H(1, 0, 50, 1, 100), ArithmeticError);
+    // The same body settles for a point on its surface.
+    EXPECT_NEAR(XYZ_to_Lat(Lat_Long_H_to_X(30, 0, 0, 1, 100), 0, Lat_H_to_Z(30, 0, 1, 100), 1, 100),
+                30, 1e-9);
+}
+
 struct LongCase {
     double X, Y, lon;
 };
