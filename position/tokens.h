@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The tokens of a position text: numbers, degree, minute and second signs,
+// runs of letters, commas and semicolons. Blanks only part tokens, and the
+// invisible characters are skipped as if absent.
+namespace position::detail {
+
+enum class TokenKind : std::uint8_t { Number, Degree, Minute, Second, Letters, Comma, Semicolon };
+
+struct Token {
+    TokenKind kind = TokenKind::Number;
+    bool blank_before = false;  // blanks stand between this token and the one before
+    // Number: its sign ('+', '-' or 0), whether it holds a point, and its
+    // digits and point as the bytes [from, to) of the text, where invisible
+    // characters may stand between them unless `plain`.
+    char sign = 0;
+    bool point = false;
+    bool plain = true;
+    std::size_t digits = 0;
+    std::size_t from = 0, to = 0;
+    // Letters: how many (counted up to 3) and the first two as written.
+    std::uint8_t letter_count = 0;
+    std::array<char, 2> letter{};
+};
+
+// No position has more tokens: a D/M/S pair with every sign and both letters
+// has 15.
+inline constexpr std::size_t kMaxTokens = 16;
+
+struct Tokens {
+    std::array<Token, kMaxTokens> items;
+    std::size_t count = 0;
+};
+
+// Splits the trimmed text into tokens. False when it holds a character
+// outside the grammar, a lone sign or point, or more tokens than any
+// position has; it then stops reading at once.
+bool Tokenize(std::string_view text, Tokens& out);
+
+// Appends the digits and point of a number token, without the invisible
+// characters among them.
+void AppendNumber(std::string_view text, const Token& number, std::string& out);
+
+}  // namespace position::detail
