@@ -1,5 +1,7 @@
 #include "batch/row_converter.h"
 
+#include <algorithm>
+
 #include "gridref/reference_entry.h"
 #include "numtext/number_format.h"
 #include "window/chain_failure.h"
@@ -19,6 +21,20 @@ constexpr std::array<Field, 6> kReverseColumns = {
 
 // Columns after the two WGS84 ones, up to the error column.
 constexpr std::size_t kColumnsAfterWgs84 = 5;
+
+// "SU  51234  23456" as "SU 51234 23456": the words of a text, one blank
+// between them.
+void AppendWords(std::string& out, std::string_view text) {
+    std::size_t begin = text.find_first_not_of(' ');
+    while (begin != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', begin), text.size());
+        out.append(text.substr(begin, end - begin));
+        begin = text.find_first_not_of(' ', end);
+        if (begin != std::string_view::npos) {
+            out.push_back(' ');
+        }
+    }
+}
 
 char UpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -110,22 +126,8 @@ bool RowConverter::AppendForward(std::string_view lat, std::string_view lon, std
         if (window::OnTheGrid(forward_)) {
             AppendColumn(out, forward_.Label3);
             AppendColumn(out, forward_.Label4);
-            // "SU  51234  23456": the letters and the two figure groups.
             out.push_back(options_.separator);
-            bool blank_before = false;
-            bool first = true;
-            for (const char c : forward_.NgrOS) {
-                if (c == ' ') {
-                    blank_before = true;
-                    continue;
-                }
-                if (blank_before && !first) {
-                    out.push_back(' ');
-                }
-                out.push_back(c);
-                blank_before = false;
-                first = false;
-            }
+            AppendWords(out, forward_.NgrOS);
         } else {
             AppendEmptyColumns(out, 3);
             error = kOutsideTheGrid;
