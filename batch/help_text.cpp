@@ -30,7 +30,7 @@ std::string HelpText() {
         "      --columns=N,M    the input is a table: fields N and M hold the latitude and\n"
         "                       longitude (with --en, the easting and northing)\n"
         "      --header         write a header row; in table mode the first record of\n"
-        "                       each file is its header (default only without --columns)\n"
+        "                       each file is its header (the default without --columns)\n"
         "      --no-header      write no header row\n"
         "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
         "                       thread); rows are always written in input order\n"
@@ -38,17 +38,18 @@ std::string HelpText() {
         "      --version        output version information and exit\n"
         "\n"
         "Columns: input (line mode) or the input's own fields (table mode), then\n"
-        "  wgs84_lat, wgs84_lon     WGS84 latitude and longitude, decimal degrees\n"
-        "  osgb36_lat, osgb36_lon   OSGB36 latitude and longitude, decimal degrees\n"
-        "  easting, northing        National Grid easting and northing, metres\n"
-        "  grid_ref                 grid reference: letters, easting and northing figures\n"
-        "  error                    empty when the row converted, else one of:\n"
-        "                           not a position, not a grid square,\n"
-        "                           outside the National Grid, conversion failed\n"
-        "With --all, for grid references (empty on WGS84 rows):\n";
+        "  wgs84_lat, wgs84_lon       WGS84 latitude and longitude, decimal degrees\n"
+        "  osgb36_lat, osgb36_lon     OSGB36 latitude and longitude, decimal degrees\n"
+        "  easting, northing          National Grid easting and northing, metres\n"
+        "  grid_ref                   letters, easting and northing figures\n"
+        "  error                      empty when the row converted, else one of:\n"
+        "                             not a position, not a grid square,\n"
+        "                             outside the National Grid, conversion failed\n"
+        "With --all, for grid references and eastings and northings (empty on WGS84\n"
+        "rows):\n";
     for (const NotationColumn& column : kNotationColumns) {
         std::string line = "  " + std::string(column.name);
-        line.append(line.size() < 27 ? 27 - line.size() : 1, ' ');
+        line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
         text += line + std::string(column.meaning) + "\n";
     }
     text +=
