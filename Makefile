@@ -58,7 +58,8 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Benchmarks beside their references, one table of ratios at the end.
+# Benchmarks beside their references, one table of ratios at the end; then
+# zoridivod-convert as a whole process beside PROJ's cs2cs.
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
@@ -69,6 +70,7 @@ bench-build: deps
 
 bench: bench-build
 	$(BENCH_BUILD)/bin/zoridivod-bench $(BENCH_ARGS)
+	bench/convert_bench.sh $(BENCH_BUILD)
 
 # Start-up to the first exposed window and peak memory, program against an
 # empty window with the same widgets, under a private Xvfb.

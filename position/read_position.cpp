@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -266,12 +267,30 @@ class PositionReader {
         return DmsDegrees(c, 'W', 180, out_.longitude);
     }
 
-    // The value of a number written into `text`, from byte `from` on; false
-    // when it lies beyond a double.
-    static bool ValueOf(const std::string& text, std::size_t from, double& value) {
-        try {
-            value = numtext::ParseLeadingNumber(std::string_view(text).substr(from));
+    // Whether the double that ParseLeadingNumber gives for `digits` (digits
+    // with at most one point) is at most `bound`, or under it when `below`.
+    // Rounding to the nearest double keeps order and the bounds are doubles,
+    // so the whole part settles it unless it lies just at the bound: only
+    // then is the number parsed. A number too large for a double is beyond
+    // any bound.
+    static bool Within(std::string_view digits, std::uint32_t bound, bool below) {
+        const std::uint32_t undecided = below ? bound - 1 : bound;
+        std::uint32_t whole = 0;
+        for (const char c : digits) {
+            if (c == '.') {
+                break;
+            }
+            whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+            if (whole > undecided) {
+                return false;
+            }
+        }
+        if (whole < undecided) {
             return true;
+        }
+        try {
+            const double value = numtext::ParseLeadingNumber(digits);
+            return below ? value < bound : value <= bound;
         } catch (const numtext::NumberOutOfRange&) {
             return false;
         }
@@ -279,7 +298,7 @@ class PositionReader {
 
     // Lat or Lon: the number as written, "-" before it for the southern or
     // western letter; its magnitude at most `bound`.
-    bool DecimalDegrees(const Coordinate& c, char negative_letter, double bound,
+    bool DecimalDegrees(const Coordinate& c, char negative_letter, std::uint32_t bound,
                         std::string& field) {
         const Token& n = *c.numbers[0];
         if (c.letter == negative_letter) {
@@ -289,25 +308,21 @@ class PositionReader {
         }
         const std::size_t digits_from = field.size();
         detail::AppendNumber(text_, n, field);
-        double magnitude = 0;
-        return ValueOf(field, digits_from, magnitude) && magnitude <= bound;
+        return Within(std::string_view(field).substr(digits_from), bound, false);
     }
 
     // A row of the degree entry: unsigned numbers, minutes and seconds under
     // 60, degrees at most `bound`; the picker from the letter or the sign.
-    bool DmsDegrees(const Coordinate& c, char negative_letter, double bound, DmsRow& row) {
+    bool DmsDegrees(const Coordinate& c, char negative_letter, std::uint32_t bound, DmsRow& row) {
         std::string* const fields[3] = {&row.degrees, &row.minutes, &row.seconds};
-        const double bounds[3] = {bound, 60, 60};
         for (std::size_t k = 0; k < c.count; ++k) {
             detail::AppendNumber(text_, *c.numbers[k], *fields[k]);
-            double value = 0;
-            if (!ValueOf(*fields[k], 0, value) || value > bounds[k] ||
-                (k > 0 && value == bounds[k])) {
+            if (!(k == 0 ? Within(*fields[k], bound, false) : Within(*fields[k], 60, true))) {
                 return false;
             }
         }
         if (c.count == 2) {
-            row.seconds = "0";
+            row.seconds += '0';  // cleared before the read
         }
         row.hemisphere = c.letter == negative_letter || c.numbers[0]->sign == '-' ? 1 : 0;
         return true;

@@ -5,155 +5,153 @@
 namespace position::detail {
 namespace {
 
-class Reader {
-  public:
-    explicit Reader(std::string_view text) : text_(text) {}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-    bool AtEnd() const { return i_ >= text_.size(); }
-    std::size_t Offset() const { return i_; }
+// The class and length of the character at byte i < text.size(), with ASCII
+// looked up at once.
+Char At(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    return b < 0x80 ? Char{table::kAscii[b], 1} : ReadChar(text, i);
+}
 
-    // The next character other than an invisible one; Other at the end.
-    // `skipped_invisible` tells whether any invisible one was passed.
-    Char Peek(bool* skipped_invisible = nullptr) {
-        while (i_ < text_.size()) {
-            const Char c = ReadChar(text_, i_);
-            if (c.kind != CharClass::Invisible) {
-                next_length_ = c.length;
-                return c;
-            }
-            if (skipped_invisible != nullptr) {
-                *skipped_invisible = true;
-            }
-            i_ += c.length;
-        }
-        next_length_ = 0;
-        return {CharClass::Other, 0};
-    }
-    // Moves past the character that Peek returned.
-    void Take() { i_ += next_length_; }
-    char Byte() const { return text_[i_]; }
-
-  private:
-    std::string_view text_;
-    std::size_t i_ = 0;
-    std::uint8_t next_length_ = 0;
-};
-
-// Reads the digits and at most one point of a number whose sign, if any, has
-// been taken. False when no digit comes.
-bool ReadNumber(Reader& r, Token& t) {
-    t.from = r.Offset();
-    std::size_t to = t.from;
-    for (;;) {
-        bool skipped = false;
-        const Char c = r.Peek(&skipped);
-        const bool digit = c.kind == CharClass::Digit;
-        if (!digit && !(c.kind == CharClass::Point && !t.point)) {
+// The byte where the next character other than an invisible one starts.
+std::size_t SkipInvisible(std::string_view text, std::size_t i) {
+    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
+        const Char c = ReadChar(text, i);
+        if (c.kind != CharClass::Invisible) {
             break;
         }
-        if (skipped && t.digits + (t.point ? 1 : 0) > 0) {
-            t.plain = false;  // invisible characters inside the number
+        i += c.length;
+    }
+    return i;
+}
+
+// Reads the digits and at most one point of a number that starts at byte i
+// (its sign, if any, already passed); returns the byte after it. t.digits is
+// 0 when no digit came.
+inline std::size_t ReadNumber(std::string_view text, std::size_t i, Token& t) {
+    const std::size_t size = text.size();
+    const char* const bytes = text.data();
+    std::size_t digits = 0;
+    bool point = false;
+    bool plain = true;
+    t.from = i;
+    std::size_t to = i;
+    while (i < size) {
+        const char c = bytes[i];
+        if (IsDigit(c)) {
+            ++digits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            const std::size_t next = SkipInvisible(text, i);
+            if (next == i || next == size) {
+                break;
+            }
+            const char after = bytes[next];
+            if (!IsDigit(after) && !(after == '.' && !point)) {
+                break;  // the invisible characters end the number, outside it
+            }
+            plain = false;
+            i = next;
+            continue;
         }
-        if (t.digits + (t.point ? 1 : 0) == 0) {
-            t.from = r.Offset();  // invisible characters before the first digit stay out
-        }
-        t.point = t.point || !digit;
-        t.digits += digit ? 1 : 0;
-        r.Take();
-        to = r.Offset();
+        to = ++i;
     }
     t.to = to;
-    return t.digits > 0;
+    t.digits = digits;
+    t.point = point;
+    t.plain = plain;
+    return to;
 }
 
 }  // namespace
 
 bool Tokenize(std::string_view text, Tokens& out) {
-    out.count = 0;
-    Reader r(text);
+    std::size_t count = 0;
+    const std::size_t size = text.size();
     bool blank = false;
-    while (true) {
-        const Char c = r.Peek();
-        if (r.AtEnd()) {
-            return true;
-        }
-        if (c.kind == CharClass::Blank) {
-            blank = true;
-            r.Take();
+    std::size_t i = 0;
+    while (i < size) {
+        const Char c = At(text, i);
+        if (c.kind == CharClass::Blank || c.kind == CharClass::Invisible) {
+            blank = blank || c.kind == CharClass::Blank;
+            i += c.length;
             continue;
         }
-        if (out.count == kMaxTokens) {
+        if (count == kMaxTokens) {
             return false;
         }
-        Token& t = out.items[out.count++];
-        t = Token{};
-        t.blank_before = blank;
+        // Built here and stored when whole, so that its byte-sized members
+        // cannot alias the tokenizer's own state.
+        Token t{TokenKind::Number, blank, 0, false, true, 0, {}, 0, 0, 0};
         blank = false;
         switch (c.kind) {
             case CharClass::Plus:
             case CharClass::Minus:
                 t.sign = c.kind == CharClass::Plus ? '+' : '-';
-                r.Take();
-                if (!ReadNumber(r, t)) {
+                i = ReadNumber(text, SkipInvisible(text, i + c.length), t);
+                if (t.digits == 0) {
                     return false;
                 }
                 break;
             case CharClass::Digit:
             case CharClass::Point:
-                if (!ReadNumber(r, t)) {
-                    return false;
+                i = ReadNumber(text, i, t);
+                if (t.digits == 0) {
+                    return false;  // a lone point
                 }
                 break;
             case CharClass::Degree:
                 t.kind = TokenKind::Degree;
-                r.Take();
+                i += c.length;
                 break;
-            case CharClass::Minute:
-                r.Take();
+            case CharClass::Minute: {
                 t.kind = TokenKind::Minute;
-                if (r.Peek().kind == CharClass::Minute) {
-                    t.kind = TokenKind::Second;  // two minute signs
-                    r.Take();
+                i += c.length;
+                const std::size_t next = SkipInvisible(text, i);
+                if (next < size) {
+                    const Char d = At(text, next);
+                    if (d.kind == CharClass::Minute) {
+                        t.kind = TokenKind::Second;  // two minute signs
+                        i = next + d.length;
+                    }
                 }
                 break;
+            }
             case CharClass::Second:
                 t.kind = TokenKind::Second;
-                r.Take();
+                i += c.length;
                 break;
             case CharClass::Comma:
+                t.kind = TokenKind::Comma;
+                ++i;
+                break;
             case CharClass::Semicolon:
-                t.kind = c.kind == CharClass::Comma ? TokenKind::Comma : TokenKind::Semicolon;
-                r.Take();
+                t.kind = TokenKind::Semicolon;
+                ++i;
                 break;
             case CharClass::Letter:
                 t.kind = TokenKind::Letters;
-                while (r.Peek().kind == CharClass::Letter) {
+                while (i < size && At(text, i).kind == CharClass::Letter) {
                     if (t.letter_count < 2) {
-                        t.letter[t.letter_count] = r.Byte();
+                        t.letter[t.letter_count] = text[i];
                     }
                     if (t.letter_count < 3) {
                         ++t.letter_count;
                     }
-                    r.Take();
+                    i = SkipInvisible(text, i + 1);
                 }
                 break;
             default:
                 return false;  // outside the grammar, a CR or LF inside the text too
         }
+        out.items[count++] = t;
     }
-}
-
-void AppendNumber(std::string_view text, const Token& number, std::string& out) {
-    const std::string_view bytes = text.substr(number.from, number.to - number.from);
-    if (number.plain) {
-        out.append(bytes);
-        return;
-    }
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) < 0x80) {
-            out += c;  // the invisible characters are the only others here
-        }
-    }
+    out.count = count;
+    return true;
 }
 
 }  // namespace position::detail

@@ -13,20 +13,22 @@ namespace position::detail {
 
 enum class TokenKind : std::uint8_t { Number, Degree, Minute, Second, Letters, Comma, Semicolon };
 
+// Plain data, filled in full by the tokenizer: a Tokens array costs nothing
+// to set up.
 struct Token {
-    TokenKind kind = TokenKind::Number;
-    bool blank_before = false;  // blanks stand between this token and the one before
+    TokenKind kind;
+    bool blank_before;  // blanks stand between this token and the one before
     // Number: its sign ('+', '-' or 0), whether it holds a point, and its
     // digits and point as the bytes [from, to) of the text, where invisible
     // characters may stand between them unless `plain`.
-    char sign = 0;
-    bool point = false;
-    bool plain = true;
-    std::size_t digits = 0;
-    std::size_t from = 0, to = 0;
+    char sign;
+    bool point;
+    bool plain;
     // Letters: how many (counted up to 3) and the first two as written.
-    std::uint8_t letter_count = 0;
-    std::array<char, 2> letter{};
+    std::uint8_t letter_count;
+    std::array<char, 2> letter;
+    std::size_t digits;
+    std::size_t from, to;
 };
 
 // No position has more tokens: a D/M/S pair with every sign and both letters
@@ -45,6 +47,18 @@ bool Tokenize(std::string_view text, Tokens& out);
 
 // Appends the digits and point of a number token, without the invisible
 // characters among them.
-void AppendNumber(std::string_view text, const Token& number, std::string& out);
+inline void AppendNumber(std::string_view text, const Token& number, std::string& out) {
+    const char* const from = text.data() + number.from;
+    const std::size_t size = number.to - number.from;
+    if (number.plain) {
+        out.append(from, size);
+        return;
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(from[i]) < 0x80) {
+            out += from[i];  // the invisible characters are the only others here
+        }
+    }
+}
 
 }  // namespace position::detail

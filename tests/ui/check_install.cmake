@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that the program, the
-# desktop entry, both icons and the metainfo land where desktops look.
+# desktop entry, both icons and the metainfo land where desktops look, and
+# the batch converter beside the program.
 #   cmake -DBUILD=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -9,6 +10,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(path
     bin/zoridivod
+    bin/zoridivod-convert
     share/applications/net.zoridivod.Zoridivod.desktop
     share/metainfo/net.zoridivod.Zoridivod.metainfo.xml
     share/icons/hicolor/32x32/apps/zoridivod.png
@@ -25,6 +27,7 @@ if(NOT size STREQUAL "0000002000000020")
 endif()
 # The test tools stay in the build.
 file(GLOB programs RELATIVE ${PREFIX}/bin ${PREFIX}/bin/*)
-if(NOT programs STREQUAL "zoridivod")
+list(SORT programs)
+if(NOT programs STREQUAL "zoridivod;zoridivod-convert")
   message(FATAL_ERROR "bin holds more than the program: ${programs}")
 endif()

@@ -1,0 +1,47 @@
+#include "batch/chunk.h"
+
+namespace batch {
+namespace {
+
+constexpr std::size_t kKeptBytes = 4 * kChunkBytes;
+constexpr std::size_t kKeptOutput = 64 * kChunkBytes;
+
+}  // namespace
+
+void Chunk::Add(const Record& record, ChunkRecordKind role) {
+    ChunkRecord& r = records.emplace_back();
+    r.offset = bytes.size();
+    r.length = record.text.size();
+    r.kind = record.kind;
+    r.role = role;
+    bytes.append(record.text);
+}
+
+void Chunk::Clear() {
+    if (bytes.capacity() > kKeptBytes) {
+        std::string().swap(bytes);
+    }
+    if (output.capacity() > kKeptOutput) {
+        std::string().swap(output);
+    }
+    bytes.clear();
+    records.clear();
+    output.clear();
+    any_error = false;
+}
+
+void ConvertChunk(Chunk& chunk, RecordConverter& converter) {
+    const std::string_view bytes = chunk.bytes;
+    Record record;
+    for (const ChunkRecord& r : chunk.records) {
+        record.kind = r.kind;
+        record.text = bytes.substr(r.offset, r.length);
+        if (r.role == ChunkRecordKind::Header) {
+            converter.AppendHeader(record.text, chunk.output);
+        } else if (!converter.AppendRow(record, chunk.output)) {
+            chunk.any_error = true;
+        }
+    }
+}
+
+}  // namespace batch

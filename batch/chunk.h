@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/record_converter.h"
+#include "batch/record_splitter.h"
+
+// A run of consecutive input records and, once converted, their rows: the
+// unit that the reader fills, a worker converts and the writer writes.
+namespace batch {
+
+// A chunk is handed on once it holds this many bytes of records or this many
+// records, whichever comes first; small enough that a few chunks per worker
+// stay within a few megabytes.
+inline constexpr std::size_t kChunkBytes = 16 * 1024;
+inline constexpr std::size_t kChunkRecords = 1024;
+
+enum class ChunkRecordKind {
+    Row,     // a record to convert
+    Header,  // the header row: the column names, or the table's header record and them
+};
+
+struct ChunkRecord {
+    std::size_t offset = 0, length = 0;  // of its text in Chunk::bytes
+    RecordKind kind = RecordKind::Data;
+    ChunkRecordKind role = ChunkRecordKind::Row;
+};
+
+struct Chunk {
+    std::string bytes;  // the records' texts back to back
+    std::vector<ChunkRecord> records;
+    std::string output;      // the rows, once converted
+    bool any_error = false;  // some row has its error column set
+
+    bool Full() const { return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords; }
+    void Add(const Record& record, ChunkRecordKind role);
+    // Empties the chunk for reuse, keeping its storage unless one long record
+    // made it much larger than usual.
+    void Clear();
+};
+
+// Converts every record of the chunk into its output.
+void ConvertChunk(Chunk& chunk, RecordConverter& converter);
+
+}  // namespace batch

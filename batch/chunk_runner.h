@@ -1,0 +1,91 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "batch/chunk.h"
+#include "batch/options.h"
+#include "batch/output_writer.h"
+#include "batch/record_converter.h"
+
+// Takes filled chunks in input order, converts them and writes their rows in
+// that same order.
+namespace batch {
+
+class ChunkRunner {
+  public:
+    virtual ~ChunkRunner() = default;
+    // An empty chunk to fill; waits while every chunk is in flight.
+    virtual Chunk& EmptyChunk() = 0;
+    // Hands on the chunk that EmptyChunk gave, filled.
+    virtual void Submit(Chunk& chunk) = 0;
+    // Waits until every chunk handed on is written.
+    virtual void Finish() = 0;
+    // Whether some row written had its error column set.
+    virtual bool AnyRowError() = 0;
+};
+
+// Everything on the calling thread: each chunk is converted and written as it
+// is handed on.
+class InlineRunner : public ChunkRunner {
+  public:
+    InlineRunner(const Options& options, OutputWriter& out) : converter_(options), out_(out) {}
+
+    Chunk& EmptyChunk() override { return chunk_; }
+    void Submit(Chunk& chunk) override;
+    void Finish() override {}
+    bool AnyRowError() override { return any_error_; }
+
+  private:
+    RecordConverter converter_;
+    OutputWriter& out_;
+    Chunk chunk_;
+    bool any_error_ = false;
+};
+
+// Worker threads convert the chunks, each with its own converter; one writer
+// thread writes them in the order they were handed on. A fixed set of chunks
+// circulates, so memory stays bounded however long the input.
+class OrderedPipeline : public ChunkRunner {
+  public:
+    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out);
+    ~OrderedPipeline() override;
+
+    Chunk& EmptyChunk() override;
+    void Submit(Chunk& chunk) override;
+    void Finish() override;
+    bool AnyRowError() override;
+
+  private:
+    struct Slot {
+        Chunk chunk;
+        bool converted = false;
+    };
+
+    void Work();
+    void WriteInOrder();
+
+    const Options options_;
+    OutputWriter& out_;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out
+
+    std::mutex mutex_;
+    std::condition_variable empty_ready_;      // a slot came back to empty_
+    std::condition_variable work_ready_;       // a slot was put into work_, or closing
+    std::condition_variable converted_ready_;  // a slot was converted, or closing
+    std::vector<Slot*> empty_;
+    std::deque<Slot*> work_;   // filled, waiting for a worker
+    std::deque<Slot*> order_;  // filled, in input order, until written
+    bool closing_ = false;
+    bool any_error_ = false;
+
+    std::vector<std::thread> workers_;
+    std::thread writer_;
+};
+
+}  // namespace batch

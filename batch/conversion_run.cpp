@@ -1,0 +1,52 @@
+#include "batch/conversion_run.h"
+
+#include <sched.h>
+
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "batch/chunk_runner.h"
+#include "batch/input_reader.h"
+#include "batch/messages.h"
+#include "batch/output_writer.h"
+
+namespace batch {
+
+unsigned DefaultJobs() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) {
+            return static_cast<unsigned>(count);
+        }
+    }
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return hardware > 0 ? hardware : 1;
+}
+
+int RunConversion(const Options& options, const RunStreams& streams) {
+    Messages messages(streams.err);
+    OutputWriter out(streams.out);
+    const unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobs();
+    std::unique_ptr<ChunkRunner> runner;
+    if (jobs == 1) {
+        runner = std::make_unique<InlineRunner>(options, out);
+    } else {
+        runner = std::make_unique<OrderedPipeline>(options, jobs, out);
+    }
+    InputReader reader(options, *runner, messages);
+    const bool all_read = reader.ReadAll(streams.in);
+    runner->Finish();
+    if (out.Failed()) {
+        messages.Say(std::string("standard output: ") + std::strerror(out.Error()));
+        return 2;
+    }
+    if (!all_read) {
+        return 2;
+    }
+    return runner->AnyRowError() ? 1 : 0;
+}
+
+}  // namespace batch

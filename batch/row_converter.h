@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "batch/columns.h"
+#include "position/position_text.h"
+#include "window/forward_chain.h"
+
+// One position text to the result columns of its row: the texts that a
+// freshly started window shows once that position is entered, made by the
+// window's own chain functions. Only the texts that the columns hold are
+// formatted.
+namespace batch {
+
+struct RowOptions {
+    bool easting_northing = false;  // --en: a pair of plain numbers is an easting and northing
+    bool all = false;               // --all: the further notations too
+    char separator = ',';
+};
+
+class RowConverter {
+  public:
+    explicit RowConverter(const RowOptions& options);
+
+    // Reads `text` as one position and appends its result columns to `out`,
+    // each after a separator. Returns whether the row converted (its error
+    // column empty).
+    bool AppendResults(std::string_view text, std::string& out);
+
+    // Appends the result columns of a record that holds no position.
+    void AppendNotAPosition(std::string& out);
+
+  private:
+    bool AppendDegrees(std::string& out);
+    bool AppendForward(std::string_view lat, std::string_view lon, std::string& out);
+    bool AppendReverse(std::string& out);
+    void AppendColumn(std::string& out, std::string_view text) const;
+    void AppendEmptyColumns(std::string& out, std::size_t count) const;
+    void AppendGridReference(std::string& out, std::string_view letters, std::string_view east,
+                             std::string_view north) const;
+
+    RowOptions options_;
+    position::ReadOptions read_options_;
+    position::Position position_;
+    // What the chains leave, kept so that their strings keep their storage.
+    std::string lat_, lon_;
+    window::ForwardTexts forward_;
+    std::array<std::string, 6> reverse_;
+    std::array<std::string, kNotationColumns.size()> notations_;
+};
+
+}  // namespace batch

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# zoridivod-convert as a whole process beside what a user runs instead, PROJ's
+# cs2cs, on the same random points in Great Britain: wall time over
+# 1 000 000 lines each way (hyperfine) and peak resident memory at 100 000,
+# 1 000 000 and 10 000 000 lines (/usr/bin/time -v). Prints one table of
+# figures, ratios and goals.
+#   bench/convert_bench.sh BUILD_DIR
+set -euo pipefail
+
+build=${1:?usage: convert_bench.sh BUILD_DIR}
+convert=$build/bin/zoridivod-convert
+data=$build/convert-bench
+runs=${CONVERT_BENCH_RUNS:-5}
+mkdir -p "$data"
+cores=$(nproc)
+
+# Latitudes and longitudes drawn uniformly over the box 50 N to 58.5 N,
+# 6 W to 1.7 E, which holds Great Britain and lies wholly inside the grid;
+# 7 decimals, latitude first, as cs2cs reads EPSG:4326.
+points() {
+    local count=$1 file=$2
+    [ -s "$file" ] && [ "$(wc -l <"$file")" -eq "$count" ] && return
+    awk -v n="$count" 'BEGIN {
+        srand(20261222)
+        for (i = 0; i < n; i++)
+            printf "%.7f %.7f\n", 50 + 8.5 * rand(), -6 + 7.7 * rand()
+    }' >"$file"
+}
+
+echo "convert-bench: making the inputs in $data"
+points 1000000 "$data/forward.txt"
+points 100000 "$data/forward-100k.txt"
+points 10000000 "$data/forward-10m.txt"
+# The grid references of the same points, and for cs2cs the easting and
+# northing in whole metres that each reference stands for.
+"$convert" --no-header "$data/forward.txt" | cut -d, -f8 >"$data/back.txt"
+"$convert" --no-header "$data/back.txt" | cut -d, -f6,7 | tr , ' ' >"$data/back-en.txt"
+
+times=$data/times.csv
+hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$times" \
+    -n convert-forward-1 "$convert --no-header --jobs 1 <$data/forward.txt >/dev/null" \
+    -n convert-forward "$convert --no-header <$data/forward.txt >/dev/null" \
+    -n cs2cs-forward "cs2cs -f %.2f EPSG:4326 EPSG:27700 <$data/forward.txt >/dev/null" \
+    -n convert-back-1 "$convert --no-header --jobs 1 <$data/back.txt >/dev/null" \
+    -n convert-back "$convert --no-header <$data/back.txt >/dev/null" \
+    -n cs2cs-back "cs2cs -f %.7f EPSG:27700 EPSG:4326 <$data/back-en.txt >/dev/null" >&2
+
+# Median wall time in seconds of a named command.
+median() {
+    awk -F, -v name="$1" '$1 == name { print $4 }' "$times"
+}
+
+# Peak resident set size in KiB, the median of three runs.
+peak() {
+    local i
+    for i in 1 2 3; do
+        /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident set size/ { print $6 }'
+    done | sort -n | sed -n 2p
+}
+
+echo "convert-bench: peak memory" >&2
+rss_100k=$(peak "$convert" --no-header "$data/forward-100k.txt")
+rss_1m=$(peak "$convert" --no-header "$data/forward.txt")
+rss_10m=$(peak "$convert" --no-header "$data/forward-10m.txt")
+rss_1m_j1=$(peak "$convert" --no-header --jobs 1 "$data/forward.txt")
+rss_cs2cs=$(peak sh -c "cs2cs -f %.2f EPSG:4326 EPSG:27700 <$data/forward.txt")
+
+# One table row: label, figure, reference label, reference, goal (a ratio,
+# or - for none).
+row() {
+    awk -v label="$1" -v fig="$2" -v rlabel="$3" -v ref="$4" -v goal="$5" -v unit="$6" 'BEGIN {
+        ratio = fig / ref
+        verdict = "-"
+        if (goal != "-") verdict = sprintf("<= %sx %s", goal, ratio <= goal + 1e-12 ? "met" : "MISSED")
+        if (unit == "s") { f = sprintf("%.3f s", fig); r = sprintf("%.3f s", ref) }
+        else { f = sprintf("%.1f MiB", fig / 1024); r = sprintf("%.1f MiB", ref / 1024) }
+        printf "| %s | %s | %s | %s | %.3fx | %s |\n", label, f, rlabel, r, ratio, verdict
+    }'
+}
+
+many_goal=0.1
+many_note=""
+if [ "$cores" -lt 8 ]; then
+    many_goal=-
+    many_note=" (goal only on 8 or more cores)"
+fi
+
+echo
+echo "zoridivod-convert, whole process, $cores cores, medians of $runs runs"
+echo
+echo "| figure | value | reference | value | ratio | goal |"
+echo "|---|---:|---|---:|---:|---|"
+row "forward, 1 000 000 lines, --jobs 1" "$(median convert-forward-1)" \
+    "cs2cs EPSG:4326 EPSG:27700 -f %.2f" "$(median cs2cs-forward)" 0.3 s
+row "forward, 1 000 000 lines, default jobs$many_note" "$(median convert-forward)" \
+    "cs2cs EPSG:4326 EPSG:27700 -f %.2f" "$(median cs2cs-forward)" "$many_goal" s
+row "back, 1 000 000 grid references, --jobs 1" "$(median convert-back-1)" \
+    "cs2cs EPSG:27700 EPSG:4326 -f %.7f" "$(median cs2cs-back)" 0.35 s
+row "back, 1 000 000 grid references, default jobs$many_note" "$(median convert-back)" \
+    "cs2cs EPSG:27700 EPSG:4326 -f %.7f" "$(median cs2cs-back)" "$many_goal" s
+row "peak memory, 1 000 000 lines, default jobs" "$rss_1m" \
+    "cs2cs, 1 000 000 lines" "$rss_cs2cs" 1 KiB
+row "peak memory, 1 000 000 lines, --jobs 1" "$rss_1m_j1" \
+    "cs2cs, 1 000 000 lines" "$rss_cs2cs" 1 KiB
+row "peak memory, 10 000 000 lines, default jobs" "$rss_10m" \
+    "the same at 100 000 lines" "$rss_100k" 1.1 KiB

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Runs the built zoridivod-convert the way a user does, from a shell, on
+// files in a scratch folder of its own.
+namespace batch::testing {
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status
+};
+
+class ScratchFolder {
+  public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes a file into the folder and returns its path.
+    std::string Write(std::string_view name, std::string_view bytes) const;
+
+  private:
+    std::string path_;
+};
+
+// The program's path, quoted for the shell.
+std::string Program();
+
+// Runs `sh -c COMMAND`, standard input from `stdin_file` (or nothing).
+RunResult RunShell(const ScratchFolder& scratch, const std::string& command,
+                   const std::string& stdin_file = "/dev/null");
+
+// Runs the program with these arguments (each quoted for the shell).
+RunResult RunConvert(const ScratchFolder& scratch, const std::vector<std::string>& args,
+                     const std::string& stdin_file = "/dev/null");
+
+std::string ReadFile(const std::string& path);
+
+// The lines of a text (each without its "\n") and the tab-separated cells of a line.
+std::vector<std::string> Lines(std::string_view text);
+std::vector<std::string> Cells(std::string_view line, char separator = '\t');
+
+}  // namespace batch::testing
