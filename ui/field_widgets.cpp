@@ -116,8 +116,8 @@ QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& l
     if (!layout.tool_tip.empty()) {
         widget->setToolTip(FromUtf8(layout.tool_tip));
     }
-    widget->setAccessibleName(FromUtf8(layout.accessible_name));
-    widget->setAccessibleDescription(FromUtf8(layout.accessible_description));
+    widget->setAccessibleName(FromUtf8(row.description));
+    widget->setAccessibleDescription(FromUtf8(row.hint));
     return widget;
 }
 
