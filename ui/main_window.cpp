@@ -68,6 +68,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(next, &QShortcut::activated, this, [this] { FocusClickOnlyField(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusClickOnlyField(-1); });
+    // Ctrl+Q closes the window, which ends the program.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     model_.SetChangeListener([this](Field f) { Mirror(f); });
 }
 

@@ -51,6 +51,17 @@ TEST_F(OpenWindow, StaysOnTopFromStartUpAndIsShown) {
     EXPECT_TRUE(window_.isVisible());
 }
 
+TEST_F(OpenWindow, CtrlQClosesIt) {
+    for (Field f : {Field::LaDeg, Field::Text2}) {  // from an entry and a result
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        Widget(f)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Widget(f), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(window_.isVisible()) << window::RowOf(f).name;
+    }
+}
+
 TEST(WindowBeforeStartUp, IsNotYetTopMost) {
     // The window model's start-up makes it top-most, not its construction.
     ui::MainWindow window;
