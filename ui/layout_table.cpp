@@ -39,7 +39,9 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     {Field::Label8, 2640, 720, 615, 255, A8B, C, ""},
     // Band C: OSGB36 decimal degrees.
     {Field::Text2, 120, 1200, 1095, 195, A9, L, ""},
-    {Field::Text3, 1320, 1200, 1095, 195, A9, L, ""},
+    // Text3 takes the free space before "OSGB36" as Lon does before "WGS84",
+    // so that a longitude of a hundred degrees or more shows whole.
+    {Field::Text3, 1320, 1200, 1215, 195, A9, L, ""},
     {Field::Label9, 2640, 1200, 735, 255, A8B, L, ""},
     // Band D: eastings and northings.
     {Field::Label5, 120, 1440, 855, 255, A9, L, ""},
@@ -76,7 +78,9 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     {Field::Label19, 2640, 4080, 735, 255, A8B, C, ""},
     // Band I: WGS84 of the typed reference.
     {Field::Text6, 240, 4800, 1095, 195, A9, L, ""},
-    {Field::Text5, 1440, 4800, 975, 195, A9, L, ""},
+    // Text5 is as wide as Text1 above it, so that a longitude west of ten
+    // degrees shows whole.
+    {Field::Text5, 1440, 4800, 1095, 195, A9, L, ""},
     {Field::Label20, 2640, 4800, 735, 255, A8B, C, ""},
     {Field::Text7, 240, 5160, 375, 195, A9, R, ""},
     {Field::Label21, 720, 5160, 135, 255, A8B, L, ""},

@@ -37,7 +37,9 @@ const FieldLayout& LayoutOf(window::Field f);
 
 // The window as a whole, in twips.
 inline constexpr std::string_view kCaption = "Za-zadovezu Zoridivod";
-inline constexpr int kClientWidth = 3570;
+// The pickers and "NGR ERROR" end at 3615 twips: the client area reaches as
+// far, so that neither loses its right border or last letter at the edge.
+inline constexpr int kClientWidth = 3615;
 inline constexpr int kClientHeight = 6300;
 inline constexpr int kClientScreenLeft = 9330;
 inline constexpr int kClientScreenTop = 3420;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "ui/layout_table.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
+#include "ui/window_placement.h"
 
 namespace ui {
 namespace {
@@ -82,6 +84,7 @@ void MainWindow::Open() {
     model_.Form_Load();
     PlaceOnScreen();
     show();
+    windowHandle()->installEventFilter(this);
     activateWindow();
     FieldWidget(kFocusOrder.front())->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -155,11 +158,37 @@ void MainWindow::FocusClickOnlyField(int step) {
 }
 
 void MainWindow::PlaceOnScreen() {
-    // The client area, below the menu bar, opens at the given screen place.
+    // The client area, below the menu bar, opens at its place from the
+    // primary screen's top-left corner, when the whole frame fits in the
+    // available area of the screen under that place; else the frame moves
+    // just enough to lie inside it.
     layout()->activate();
-    const QPoint client(TwipsToPixels(kClientScreenLeft), TwipsToPixels(kClientScreenTop));
-    const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
-    setGeometry(QRect(origin + client - form_->pos(), size()));
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QPoint client = (primary ? primary->geometry().topLeft() : QPoint()) +
+                          QPoint(TwipsToPixels(kClientScreenLeft), TwipsToPixels(kClientScreenTop));
+    const QPoint top_left = client - form_->pos();
+    QScreen* under = QGuiApplication::screenAt(client);
+    if (under == nullptr) {
+        under = primary;
+    }
+    // Known once a window manager has framed the window; nothing before.
+    placed_with_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QPoint frame_at = top_left - QPoint(placed_with_.left(), placed_with_.top());
+    if (under != nullptr) {
+        const QRect frame(frame_at, size().grownBy(placed_with_));
+        frame_at = PlaceInside(frame, under->availableGeometry());
+    }
+    setGeometry(QRect(frame_at + QPoint(placed_with_.left(), placed_with_.top()), size()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The frame a window manager adds is known when the window is first
+    // exposed: place the window again if it was placed without it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->frameMargins() != placed_with_) {
+        PlaceOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace ui

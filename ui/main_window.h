@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include "ui/qt_platform.h"
 #include "window/converter.h"
@@ -28,6 +29,9 @@ class MainWindow : public QMainWindow {
     QWidget* FieldWidget(window::Field f) const;
     QAction* AboutAction() const { return about_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Connect(window::Field f);
     void Mirror(window::Field f);
@@ -38,6 +42,7 @@ class MainWindow : public QMainWindow {
     window::Converter model_;
     ConverterForm* form_;
     QAction* about_;
+    QMargins placed_with_;  // the frame margins of the last placement
 };
 
 }  // namespace ui
