@@ -26,10 +26,7 @@ Qt::PenStyle PenStyleOf(LineStyle style) {
 
 ConverterForm::ConverterForm(QWidget* parent) : QWidget(parent) {
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    // The window's background is the button face.
-    QPalette palette;
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    TakePalettes();
     setAutoFillBackground(true);
 
     for (const window::CatalogueRow& row : window::kCatalogue) {
@@ -38,6 +35,18 @@ ConverterForm::ConverterForm(QWidget* parent) : QWidget(parent) {
     }
     for (std::size_t i = 1; i < kFocusOrder.size(); ++i) {
         setTabOrder(Widget(kFocusOrder[i - 1]), Widget(kFocusOrder[i]));
+    }
+}
+
+void ConverterForm::TakePalettes() {
+    // The window's background is the button face.
+    QPalette palette;
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        if (QWidget* widget = Widget(row.field)) {  // none yet at the start
+            ApplyFieldPalette(row, *widget);
+        }
     }
 }
 

@@ -44,13 +44,11 @@ QLineEdit* MakeLineEdit(const window::CatalogueRow& row, const FieldLayout& layo
     edit->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignVCenter);
     if (row.kind == FieldKind::Entry) {
         edit->setFrame(true);
-        edit->setPalette(EntryPalette());
         edit->setFocusPolicy(Qt::StrongFocus);
     } else {
         // Selectable and copyable, and for open fields typeable, but only
         // reached by a click: they are not tab stops.
         edit->setFrame(false);
-        edit->setPalette(FlatFieldPalette());
         edit->setFocusPolicy(Qt::ClickFocus);
         edit->setReadOnly(row.kind == FieldKind::ReadOnly);
     }
@@ -65,15 +63,9 @@ QLabel* MakeLabel(const window::CatalogueRow& row, const FieldLayout& layout, QW
     label->setTextFormat(Qt::PlainText);
     label->setText(FromUtf8(row.initial));
     label->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignTop);
-    QPalette palette;
-    if (row.kind == FieldKind::Caption) {
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    } else if (row.kind == FieldKind::Indicator) {
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    if (row.kind == FieldKind::Indicator) {
         label->hide();
     }
-    // Value labels keep the window-text colour.
-    label->setPalette(palette);
     return label;
 }
 
@@ -89,6 +81,34 @@ QComboBox* MakePicker(const window::CatalogueRow& row, QWidget& parent) {
 }
 
 }  // namespace
+
+void ApplyFieldPalette(const window::CatalogueRow& row, QWidget& widget) {
+    switch (row.kind) {
+        case FieldKind::Entry:
+            RefreshEntryPalette(static_cast<QLineEdit&>(widget));
+            break;
+        case FieldKind::Open:
+        case FieldKind::ReadOnly:
+            widget.setPalette(FlatFieldPalette());
+            break;
+        case FieldKind::Caption: {
+            QPalette palette;
+            palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+            widget.setPalette(palette);
+            break;
+        }
+        case FieldKind::Indicator: {
+            QPalette palette;
+            palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            widget.setPalette(palette);
+            break;
+        }
+        case FieldKind::ValueLabel:  // the window-text colour
+        case FieldKind::Picker:
+            widget.setPalette(QPalette());
+            break;
+    }
+}
 
 QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& layout,
                            QWidget& parent) {
@@ -110,6 +130,7 @@ QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& l
             break;
     }
     widget->setObjectName(FromUtf8(row.name));
+    ApplyFieldPalette(row, *widget);
     widget->setGeometry(TwipsToPixels(layout.left), TwipsToPixels(layout.top),
                         TwipsToPixels(layout.width), TwipsToPixels(layout.height));
     widget->setFont(FontFor(layout.font));

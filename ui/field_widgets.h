@@ -16,4 +16,8 @@ namespace ui {
 QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& layout,
                            QWidget& parent);
 
+// Gives the field's widget its colours from the application's palette as it
+// is now: at its creation, and again when the desktop's palette changes.
+void ApplyFieldPalette(const window::CatalogueRow& row, QWidget& widget);
+
 }  // namespace ui

@@ -181,6 +181,15 @@ void MainWindow::PlaceOnScreen() {
     setGeometry(QRect(frame_at + QPoint(placed_with_.left(), placed_with_.top()), size()));
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    // The window keeps the application's palette, so a change of its palette
+    // is the desktop switching themes; the fields' own palettes follow.
+    if (event->type() == QEvent::PaletteChange) {
+        form_->TakePalettes();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The frame a window manager adds is known when the window is first
     // exposed: place the window again if it was placed without it.
