@@ -66,6 +66,14 @@ QLabel* MakeLabel(const window::CatalogueRow& row, const FieldLayout& layout, QW
     if (row.kind == FieldKind::Indicator) {
         label->hide();
     }
+    if (row.kind == FieldKind::ValueLabel) {
+        // A value can be selected and copied, by mouse and by keyboard, as
+        // from a read-only field; it takes the focus only when clicked.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::ClickFocus);
+    } else {
+        label->setFocusPolicy(Qt::NoFocus);
+    }
     return label;
 }
 
@@ -123,7 +131,6 @@ QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& l
         case FieldKind::Caption:
         case FieldKind::Indicator:
             widget = MakeLabel(row, layout, parent);
-            widget->setFocusPolicy(Qt::NoFocus);
             break;
         case FieldKind::Picker:
             widget = MakePicker(row, parent);

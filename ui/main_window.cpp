@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -18,9 +19,11 @@
 #include "ui/converter_form.h"
 #include "ui/field_colours.h"
 #include "ui/layout_table.h"
+#include "ui/output_menus.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
+#include "window/results_text.h"
 
 namespace ui {
 namespace {
@@ -44,6 +47,12 @@ void WriteLineEdit(QLineEdit& edit, const std::string& text) {
     edit.setCursorPosition(edit.hasFocus() ? std::min(caret, static_cast<int>(shown.size())) : 0);
 }
 
+// The fields that show a value the user may copy: every result, and the
+// decimal degrees that also take typing.
+bool IsOutput(FieldKind kind) {
+    return kind == FieldKind::Open || kind == FieldKind::ReadOnly || kind == FieldKind::ValueLabel;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -53,7 +62,9 @@ MainWindow::MainWindow(QWidget* parent)
       platform_(*this),
       model_(platform_),
       form_(new ConverterForm(this)),
-      about_(menuBar()->addAction(FromUtf8(kAboutMenuText))) {
+      about_(menuBar()->addAction(FromUtf8(kAboutMenuText))),
+      copy_results_(new QAction(tr("Copy &results"), this)),
+      output_menus_(new OutputMenus(*copy_results_, this)) {
     setWindowTitle(FromUtf8(kCaption));
     setWindowIcon(AppIcon());
     setCentralWidget(form_);
@@ -70,6 +81,19 @@ MainWindow::MainWindow(QWidget* parent)
     connect(next, &QShortcut::activated, this, [this] { FocusClickOnlyField(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusClickOnlyField(-1); });
+    // Copy results: from the keyboard anywhere in the window, and from the
+    // context menu of every output.
+    copy_results_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy_results_->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy_results_);
+    connect(copy_results_, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(window::ResultsText(model_)));
+    });
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        if (IsOutput(row.kind)) {
+            output_menus_->Watch(*FieldWidget(row.field));
+        }
+    }
     // Ctrl+Q closes the window, which ends the program.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -144,7 +168,7 @@ void MainWindow::Mirror(Field f) {
 void MainWindow::FocusClickOnlyField(int step) {
     std::vector<QWidget*> fields;
     for (const window::CatalogueRow& row : window::kCatalogue) {
-        if (row.kind == FieldKind::Open || row.kind == FieldKind::ReadOnly) {
+        if (IsOutput(row.kind)) {
             fields.push_back(FieldWidget(row.field));
         }
     }
@@ -154,7 +178,13 @@ void MainWindow::FocusClickOnlyField(int step) {
     if (here != fields.end()) {
         target = ((here - fields.begin()) + step + count) % count;
     }
-    fields[static_cast<std::size_t>(target)]->setFocus(Qt::ShortcutFocusReason);
+    QWidget* field = fields[static_cast<std::size_t>(target)];
+    field->setFocus(Qt::ShortcutFocusReason);
+    // A line edit selects its text when reached so; a label is told to, so
+    // that Ctrl+C copies the value at once.
+    if (auto* label = qobject_cast<QLabel*>(field)) {
+        label->setSelection(0, static_cast<int>(label->text().size()));
+    }
 }
 
 void MainWindow::PlaceOnScreen() {

@@ -11,6 +11,7 @@ class QAction;
 namespace ui {
 
 class ConverterForm;
+class OutputMenus;
 
 // The converter window on Qt. The window model is the single source of
 // truth: the user's edits and picks go to it as user actions, and every
@@ -28,6 +29,8 @@ class MainWindow : public QMainWindow {
     const window::Converter& Model() const { return model_; }
     QWidget* FieldWidget(window::Field f) const;
     QAction* AboutAction() const { return about_; }
+    QAction* CopyResultsAction() const { return copy_results_; }
+    const OutputMenus& Menus() const { return *output_menus_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +46,8 @@ class MainWindow : public QMainWindow {
     window::Converter model_;
     ConverterForm* form_;
     QAction* about_;
+    QAction* copy_results_;
+    OutputMenus* output_menus_;
     QMargins placed_with_;  // the frame margins of the last placement
 };
 
