@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/field_accessibility.h"
 #include "ui/field_widgets.h"
 #include "ui/layout_table.h"
 #include "ui/twips.h"
@@ -25,6 +26,8 @@ Qt::PenStyle PenStyleOf(LineStyle style) {
 }  // namespace
 
 ConverterForm::ConverterForm(QWidget* parent) : QWidget(parent) {
+    // Before any widget of the form is seen by a screen reader.
+    InstallFieldAccessibility();
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     TakePalettes();
     setAutoFillBackground(true);

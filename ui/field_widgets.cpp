@@ -60,6 +60,8 @@ QLineEdit* MakeLineEdit(const window::CatalogueRow& row, const FieldLayout& layo
 
 QLabel* MakeLabel(const window::CatalogueRow& row, const FieldLayout& layout, QWidget& parent) {
     auto* label = new QLabel(&parent);
+    // Named first: a screen reader's view of it is made on its first change.
+    label->setObjectName(FromUtf8(row.name));
     label->setTextFormat(Qt::PlainText);
     label->setText(FromUtf8(row.initial));
     label->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignTop);
@@ -79,6 +81,7 @@ QLabel* MakeLabel(const window::CatalogueRow& row, const FieldLayout& layout, QW
 
 QComboBox* MakePicker(const window::CatalogueRow& row, QWidget& parent) {
     auto* picker = new QComboBox(&parent);
+    picker->setObjectName(FromUtf8(row.name));  // before its first change, as for labels
     picker->setEditable(false);
     for (std::string_view entry : row.field == Field::N_S ? kNorthSouth : kEastWest) {
         picker->addItem(FromUtf8(entry));

@@ -17,6 +17,7 @@
 
 #include "ui/app_icon.h"
 #include "ui/converter_form.h"
+#include "ui/field_accessibility.h"
 #include "ui/field_colours.h"
 #include "ui/layout_table.h"
 #include "ui/output_menus.h"
@@ -147,19 +148,33 @@ void MainWindow::Mirror(Field f) {
             auto& label = static_cast<QLabel&>(*widget);
             const QString shown = QString::fromStdString(model_.TextRef(f));
             if (label.text() != shown) {
+                const QString before = label.text();
                 label.setText(shown);
+                AnnounceTextChange(label, before);
             }
             break;
         }
         case FieldKind::Picker: {
             auto& picker = static_cast<QComboBox&>(*widget);
             const QSignalBlocker blocker(&picker);
+            const QString before = picker.currentText();
             picker.setCurrentIndex(model_.Selected(f));
+            AnnounceTextChange(picker, before);
             break;
         }
-        case FieldKind::Indicator:
+        case FieldKind::Indicator: {
             widget->setVisible(model_.Error1Shown());
+            // The letters field, where the user is typing, says so too.
+            const window::CatalogueRow& letters = window::RowOf(Field::NGRletin);
+            QString description = FromUtf8(letters.hint);
+            if (model_.Error1Shown()) {
+                description = FromUtf8(window::RowOf(Field::Error1).description) +
+                              QStringLiteral(": ") + FromUtf8(window::RowOf(Field::Error1).hint) +
+                              QStringLiteral(". ") + description;
+            }
+            FieldWidget(Field::NGRletin)->setAccessibleDescription(description);
             break;
+        }
         case FieldKind::Caption:
             break;
     }
