@@ -237,10 +237,13 @@ void MainWindow::changeEvent(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The frame a window manager adds is known when the window is first
-    // exposed: place the window again if it was placed without it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->frameMargins() != placed_with_) {
-        PlaceOnScreen();
+    // exposed: place the window again if it was placed without it. Later
+    // the window stays where the user puts it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);
+        if (windowHandle()->frameMargins() != placed_with_) {
+            PlaceOnScreen();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
