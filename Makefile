@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshot package clean sanitize fuzz bench bench-build bench-startup
+.PHONY: deps configure build test run screenshot screenshot-dark screenshot-small package clean sanitize fuzz bench bench-build bench-startup
 
 deps:
 	@scripts/install-deps
@@ -24,6 +24,19 @@ run: build
 screenshot: build
 	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot $(BUILD)/screenshot.png
 	@echo "wrote $(BUILD)/screenshot.png"
+
+# The same on a dark desktop palette, with a few fields typed into.
+screenshot-dark: build
+	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot --dark \
+		$(BUILD)/screenshot-dark.png LaMin 30 LaSec 26 NGRletin TQ NGRein 30034 NGRnin 80403
+	@echo "wrote $(BUILD)/screenshot-dark.png"
+
+# At twice the scale on a 1280 x 1024 screen: the whole screen, to show where
+# the window lands.
+screenshot-small: build
+	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_SCALE_FACTOR=2 \
+		$(BUILD)/bin/zoridivod-screenshot --screen $(BUILD)/screenshot-small.png
+	@echo "wrote $(BUILD)/screenshot-small.png"
 
 # A .deb of the program with its desktop entry, icons and metainfo.
 package: build

@@ -5,15 +5,31 @@
 namespace app {
 namespace {
 
-bool Set(const char* name) {
+std::string Env(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
+    return value != nullptr ? value : "";
 }
 
 }  // namespace
 
-bool DisplayAvailable() {
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM");
+bool DisplayNamed(const CommandLine& line) {
+    return !DisplayName(line).empty();
+}
+
+std::string DisplayName(const CommandLine& line) {
+    std::string platform = line.platform.empty() ? Env("QT_QPA_PLATFORM") : line.platform;
+    if (!platform.empty() && !platform.starts_with("xcb") && !platform.starts_with("wayland")) {
+        return platform;  // offscreen, vnc, eglfs... need no display server
+    }
+    if (!platform.starts_with("xcb")) {
+        if (const std::string wayland = Env("WAYLAND_DISPLAY"); !wayland.empty()) {
+            return wayland;
+        }
+        if (platform.starts_with("wayland")) {
+            return {};
+        }
+    }
+    return line.display.empty() ? Env("DISPLAY") : line.display;
 }
 
 }  // namespace app

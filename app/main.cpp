@@ -1,19 +1,51 @@
 // zoridivod: the converter window for positions in Great Britain.
 #include <QApplication>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include "command_line.h"
 #include "display_check.h"
+#include "startup_guard.h"
 #include "ui/app_icon.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    // Qt would abort with several lines of advice; one clear line is enough.
-    if (!app::DisplayAvailable()) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const app::CommandLine line = app::ParseCommandLine(args);
+    switch (line.action) {
+        case app::CommandLine::Action::Help:
+            std::fputs(app::HelpText().c_str(), stdout);
+            return 0;
+        case app::CommandLine::Action::Version:
+            std::fputs(app::VersionText().c_str(), stdout);
+            return 0;
+        case app::CommandLine::Action::Error:
+            std::fprintf(stderr, "zoridivod: %s\nTry 'zoridivod --help' for more.\n",
+                         line.error.c_str());
+            return 2;
+        case app::CommandLine::Action::Run:
+            break;
+    }
+    // Qt reads these options from the arguments too; in the environment they
+    // also name the display in the start-up's messages.
+    if (!line.platform.empty()) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(line.platform));
+    }
+    if (!line.display.empty()) {
+        qputenv("DISPLAY", QByteArray::fromStdString(line.display));
+    }
+    if (!app::DisplayNamed(line)) {
         std::fputs("zoridivod: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
         return 1;
     }
+
+    std::optional<app::StartupGuard> guard(std::in_place);
     QApplication application(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("zoridivod"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORIDIVOD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("net.zoridivod.Zoridivod"));
     QApplication::setWindowIcon(ui::AppIcon());
 

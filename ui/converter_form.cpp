@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/field_accessibility.h"
 #include "ui/field_widgets.h"
 #include "ui/layout_table.h"
 #include "ui/twips.h"
@@ -25,11 +26,10 @@ Qt::PenStyle PenStyleOf(LineStyle style) {
 }  // namespace
 
 ConverterForm::ConverterForm(QWidget* parent) : QWidget(parent) {
+    // Before any widget of the form is seen by a screen reader.
+    InstallFieldAccessibility();
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    // The window's background is the button face.
-    QPalette palette;
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
+    TakePalettes();
     setAutoFillBackground(true);
 
     for (const window::CatalogueRow& row : window::kCatalogue) {
@@ -38,6 +38,18 @@ ConverterForm::ConverterForm(QWidget* parent) : QWidget(parent) {
     }
     for (std::size_t i = 1; i < kFocusOrder.size(); ++i) {
         setTabOrder(Widget(kFocusOrder[i - 1]), Widget(kFocusOrder[i]));
+    }
+}
+
+void ConverterForm::TakePalettes() {
+    // The window's background is the button face.
+    QPalette palette;
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        if (QWidget* widget = Widget(row.field)) {  // none yet at the start
+            ApplyFieldPalette(row, *widget);
+        }
     }
 }
 

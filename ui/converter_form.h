@@ -16,6 +16,10 @@ class ConverterForm : public QWidget {
 
     QWidget* Widget(window::Field f) const { return widgets_[static_cast<std::size_t>(f)]; }
 
+    // Takes every colour from the application's palette afresh: at the
+    // start, and when the desktop switches themes.
+    void TakePalettes();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -44,13 +44,11 @@ QLineEdit* MakeLineEdit(const window::CatalogueRow& row, const FieldLayout& layo
     edit->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignVCenter);
     if (row.kind == FieldKind::Entry) {
         edit->setFrame(true);
-        edit->setPalette(EntryPalette());
         edit->setFocusPolicy(Qt::StrongFocus);
     } else {
         // Selectable and copyable, and for open fields typeable, but only
         // reached by a click: they are not tab stops.
         edit->setFrame(false);
-        edit->setPalette(FlatFieldPalette());
         edit->setFocusPolicy(Qt::ClickFocus);
         edit->setReadOnly(row.kind == FieldKind::ReadOnly);
     }
@@ -62,23 +60,28 @@ QLineEdit* MakeLineEdit(const window::CatalogueRow& row, const FieldLayout& layo
 
 QLabel* MakeLabel(const window::CatalogueRow& row, const FieldLayout& layout, QWidget& parent) {
     auto* label = new QLabel(&parent);
+    // Named first: a screen reader's view of it is made on its first change.
+    label->setObjectName(FromUtf8(row.name));
     label->setTextFormat(Qt::PlainText);
     label->setText(FromUtf8(row.initial));
     label->setAlignment(HorizontalAlignment(layout.align) | Qt::AlignTop);
-    QPalette palette;
-    if (row.kind == FieldKind::Caption) {
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    } else if (row.kind == FieldKind::Indicator) {
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    if (row.kind == FieldKind::Indicator) {
         label->hide();
     }
-    // Value labels keep the window-text colour.
-    label->setPalette(palette);
+    if (row.kind == FieldKind::ValueLabel) {
+        // A value can be selected and copied, by mouse and by keyboard, as
+        // from a read-only field; it takes the focus only when clicked.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::ClickFocus);
+    } else {
+        label->setFocusPolicy(Qt::NoFocus);
+    }
     return label;
 }
 
 QComboBox* MakePicker(const window::CatalogueRow& row, QWidget& parent) {
     auto* picker = new QComboBox(&parent);
+    picker->setObjectName(FromUtf8(row.name));  // before its first change, as for labels
     picker->setEditable(false);
     for (std::string_view entry : row.field == Field::N_S ? kNorthSouth : kEastWest) {
         picker->addItem(FromUtf8(entry));
@@ -89,6 +92,34 @@ QComboBox* MakePicker(const window::CatalogueRow& row, QWidget& parent) {
 }
 
 }  // namespace
+
+void ApplyFieldPalette(const window::CatalogueRow& row, QWidget& widget) {
+    switch (row.kind) {
+        case FieldKind::Entry:
+            RefreshEntryPalette(static_cast<QLineEdit&>(widget));
+            break;
+        case FieldKind::Open:
+        case FieldKind::ReadOnly:
+            widget.setPalette(FlatFieldPalette());
+            break;
+        case FieldKind::Caption: {
+            QPalette palette;
+            palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+            widget.setPalette(palette);
+            break;
+        }
+        case FieldKind::Indicator: {
+            QPalette palette;
+            palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            widget.setPalette(palette);
+            break;
+        }
+        case FieldKind::ValueLabel:  // the window-text colour
+        case FieldKind::Picker:
+            widget.setPalette(QPalette());
+            break;
+    }
+}
 
 QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& layout,
                            QWidget& parent) {
@@ -103,21 +134,21 @@ QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& l
         case FieldKind::Caption:
         case FieldKind::Indicator:
             widget = MakeLabel(row, layout, parent);
-            widget->setFocusPolicy(Qt::NoFocus);
             break;
         case FieldKind::Picker:
             widget = MakePicker(row, parent);
             break;
     }
     widget->setObjectName(FromUtf8(row.name));
+    ApplyFieldPalette(row, *widget);
     widget->setGeometry(TwipsToPixels(layout.left), TwipsToPixels(layout.top),
                         TwipsToPixels(layout.width), TwipsToPixels(layout.height));
     widget->setFont(FontFor(layout.font));
     if (!layout.tool_tip.empty()) {
         widget->setToolTip(FromUtf8(layout.tool_tip));
     }
-    widget->setAccessibleName(FromUtf8(layout.accessible_name));
-    widget->setAccessibleDescription(FromUtf8(layout.accessible_description));
+    widget->setAccessibleName(FromUtf8(row.description));
+    widget->setAccessibleDescription(FromUtf8(row.hint));
     return widget;
 }
 

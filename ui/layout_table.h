@@ -7,9 +7,9 @@
 #include "window/field_catalogue.h"
 
 // Where every field of the converter window sits and how it looks: geometry
-// in twips from the top-left corner of the client area, font, alignment,
-// tool tip and what a screen reader says about it. Kinds, initial texts and
-// maximum lengths are the window model's (window::kCatalogue).
+// in twips from the top-left corner of the client area, font, alignment and
+// tool tip. Kinds, initial texts, maximum lengths and the descriptions that a
+// screen reader says are the window model's (window::kCatalogue).
 namespace ui {
 
 enum class FontKind {
@@ -28,8 +28,6 @@ struct FieldLayout {
     FontKind font;
     Align align;
     std::string_view tool_tip;  // empty: none
-    std::string_view accessible_name;
-    std::string_view accessible_description;
 };
 
 extern const std::array<FieldLayout, window::kFieldCount> kLayout;
@@ -39,7 +37,9 @@ const FieldLayout& LayoutOf(window::Field f);
 
 // The window as a whole, in twips.
 inline constexpr std::string_view kCaption = "Za-zadovezu Zoridivod";
-inline constexpr int kClientWidth = 3570;
+// The pickers and "NGR ERROR" end at 3615 twips: the client area reaches as
+// far, so that neither loses its right border or last letter at the edge.
+inline constexpr int kClientWidth = 3615;
 inline constexpr int kClientHeight = 6300;
 inline constexpr int kClientScreenLeft = 9330;
 inline constexpr int kClientScreenTop = 3420;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -10,15 +11,20 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
 #include "ui/app_icon.h"
 #include "ui/converter_form.h"
+#include "ui/field_accessibility.h"
 #include "ui/field_colours.h"
 #include "ui/layout_table.h"
+#include "ui/output_menus.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
+#include "ui/window_placement.h"
+#include "window/results_text.h"
 
 namespace ui {
 namespace {
@@ -42,6 +48,12 @@ void WriteLineEdit(QLineEdit& edit, const std::string& text) {
     edit.setCursorPosition(edit.hasFocus() ? std::min(caret, static_cast<int>(shown.size())) : 0);
 }
 
+// The fields that show a value the user may copy: every result, and the
+// decimal degrees that also take typing.
+bool IsOutput(FieldKind kind) {
+    return kind == FieldKind::Open || kind == FieldKind::ReadOnly || kind == FieldKind::ValueLabel;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -51,7 +63,9 @@ MainWindow::MainWindow(QWidget* parent)
       platform_(*this),
       model_(platform_),
       form_(new ConverterForm(this)),
-      about_(menuBar()->addAction(FromUtf8(kAboutMenuText))) {
+      about_(menuBar()->addAction(FromUtf8(kAboutMenuText))),
+      copy_results_(new QAction(tr("Copy &results"), this)),
+      output_menus_(new OutputMenus(*copy_results_, this)) {
     setWindowTitle(FromUtf8(kCaption));
     setWindowIcon(AppIcon());
     setCentralWidget(form_);
@@ -68,6 +82,22 @@ MainWindow::MainWindow(QWidget* parent)
     connect(next, &QShortcut::activated, this, [this] { FocusClickOnlyField(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusClickOnlyField(-1); });
+    // Copy results: from the keyboard anywhere in the window, and from the
+    // context menu of every output.
+    copy_results_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy_results_->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy_results_);
+    connect(copy_results_, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(window::ResultsText(model_)));
+    });
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        if (IsOutput(row.kind)) {
+            output_menus_->Watch(*FieldWidget(row.field));
+        }
+    }
+    // Ctrl+Q closes the window, which ends the program.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     model_.SetChangeListener([this](Field f) { Mirror(f); });
 }
 
@@ -79,6 +109,7 @@ void MainWindow::Open() {
     model_.Form_Load();
     PlaceOnScreen();
     show();
+    windowHandle()->installEventFilter(this);
     activateWindow();
     FieldWidget(kFocusOrder.front())->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -117,19 +148,33 @@ void MainWindow::Mirror(Field f) {
             auto& label = static_cast<QLabel&>(*widget);
             const QString shown = QString::fromStdString(model_.TextRef(f));
             if (label.text() != shown) {
+                const QString before = label.text();
                 label.setText(shown);
+                AnnounceTextChange(label, before);
             }
             break;
         }
         case FieldKind::Picker: {
             auto& picker = static_cast<QComboBox&>(*widget);
             const QSignalBlocker blocker(&picker);
+            const QString before = picker.currentText();
             picker.setCurrentIndex(model_.Selected(f));
+            AnnounceTextChange(picker, before);
             break;
         }
-        case FieldKind::Indicator:
+        case FieldKind::Indicator: {
             widget->setVisible(model_.Error1Shown());
+            // The letters field, where the user is typing, says so too.
+            const window::CatalogueRow& letters = window::RowOf(Field::NGRletin);
+            QString description = FromUtf8(letters.hint);
+            if (model_.Error1Shown()) {
+                description = FromUtf8(window::RowOf(Field::Error1).description) +
+                              QStringLiteral(": ") + FromUtf8(window::RowOf(Field::Error1).hint) +
+                              QStringLiteral(". ") + description;
+            }
+            FieldWidget(Field::NGRletin)->setAccessibleDescription(description);
             break;
+        }
         case FieldKind::Caption:
             break;
     }
@@ -138,7 +183,7 @@ void MainWindow::Mirror(Field f) {
 void MainWindow::FocusClickOnlyField(int step) {
     std::vector<QWidget*> fields;
     for (const window::CatalogueRow& row : window::kCatalogue) {
-        if (row.kind == FieldKind::Open || row.kind == FieldKind::ReadOnly) {
+        if (IsOutput(row.kind)) {
             fields.push_back(FieldWidget(row.field));
         }
     }
@@ -148,15 +193,59 @@ void MainWindow::FocusClickOnlyField(int step) {
     if (here != fields.end()) {
         target = ((here - fields.begin()) + step + count) % count;
     }
-    fields[static_cast<std::size_t>(target)]->setFocus(Qt::ShortcutFocusReason);
+    QWidget* field = fields[static_cast<std::size_t>(target)];
+    field->setFocus(Qt::ShortcutFocusReason);
+    // A line edit selects its text when reached so; a label is told to, so
+    // that Ctrl+C copies the value at once.
+    if (auto* label = qobject_cast<QLabel*>(field)) {
+        label->setSelection(0, static_cast<int>(label->text().size()));
+    }
 }
 
 void MainWindow::PlaceOnScreen() {
-    // The client area, below the menu bar, opens at the given screen place.
+    // The client area, below the menu bar, opens at its place from the
+    // primary screen's top-left corner, when the whole frame fits in the
+    // available area of the screen under that place; else the frame moves
+    // just enough to lie inside it.
     layout()->activate();
-    const QPoint client(TwipsToPixels(kClientScreenLeft), TwipsToPixels(kClientScreenTop));
-    const QPoint origin = screen() ? screen()->geometry().topLeft() : QPoint();
-    setGeometry(QRect(origin + client - form_->pos(), size()));
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QPoint client = (primary ? primary->geometry().topLeft() : QPoint()) +
+                          QPoint(TwipsToPixels(kClientScreenLeft), TwipsToPixels(kClientScreenTop));
+    const QPoint top_left = client - form_->pos();
+    QScreen* under = QGuiApplication::screenAt(client);
+    if (under == nullptr) {
+        under = primary;
+    }
+    // Known once a window manager has framed the window; nothing before.
+    placed_with_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QPoint frame_at = top_left - QPoint(placed_with_.left(), placed_with_.top());
+    if (under != nullptr) {
+        const QRect frame(frame_at, size().grownBy(placed_with_));
+        frame_at = PlaceInside(frame, under->availableGeometry());
+    }
+    setGeometry(QRect(frame_at + QPoint(placed_with_.left(), placed_with_.top()), size()));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The window keeps the application's palette, so a change of its palette
+    // is the desktop switching themes; the fields' own palettes follow.
+    if (event->type() == QEvent::PaletteChange) {
+        form_->TakePalettes();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The frame a window manager adds is known when the window is first
+    // exposed: place the window again if it was placed without it. Later
+    // the window stays where the user puts it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);
+        if (windowHandle()->frameMargins() != placed_with_) {
+            PlaceOnScreen();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include "ui/qt_platform.h"
 #include "window/converter.h"
@@ -10,6 +11,7 @@ class QAction;
 namespace ui {
 
 class ConverterForm;
+class OutputMenus;
 
 // The converter window on Qt. The window model is the single source of
 // truth: the user's edits and picks go to it as user actions, and every
@@ -27,6 +29,12 @@ class MainWindow : public QMainWindow {
     const window::Converter& Model() const { return model_; }
     QWidget* FieldWidget(window::Field f) const;
     QAction* AboutAction() const { return about_; }
+    QAction* CopyResultsAction() const { return copy_results_; }
+    const OutputMenus& Menus() const { return *output_menus_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void Connect(window::Field f);
@@ -38,6 +46,9 @@ class MainWindow : public QMainWindow {
     window::Converter model_;
     ConverterForm* form_;
     QAction* about_;
+    QAction* copy_results_;
+    OutputMenus* output_menus_;
+    QMargins placed_with_;  // the frame margins of the last placement
 };
 
 }  // namespace ui

@@ -5,8 +5,11 @@
 #include <string_view>
 
 // Every field of the converter window, band by band from the top down, with
-// its kind, initial text and maximum length in characters (0: none). The
-// model, the Qt binding and the script tool's dump all read this one table.
+// its kind, initial text, maximum length in characters (0: none), what its
+// value is (a short description, the name a screen reader says) and a hint
+// (what to type and its range, or what the value holds). The model, the Qt
+// binding, the script tool's dump and the copied results all read this one
+// table.
 namespace window {
 
 enum class FieldKind {
@@ -22,93 +25,243 @@ enum class FieldKind {
 // clang-format off
 #define ZORIDIVOD_FIELDS(X)                       \
     /* Band A: WGS84 degrees, minutes, seconds */ \
-    X(LaDeg, Entry, "50", 0)                      \
-    X(Label1, Caption, "°", 0)                    \
-    X(LaMin, Entry, "00", 0)                      \
-    X(Label10, Caption, "'", 0)                   \
-    X(LaSec, Entry, "00", 4)                      \
-    X(Label11, Caption, "\"", 0)                  \
-    X(N_S, Picker, "", 0)                         \
-    X(LoDeg, Entry, "001", 0)                     \
-    X(Label2, Caption, "°", 0)                    \
-    X(LoMin, Entry, "00", 0)                      \
-    X(Label12, Caption, "'", 0)                   \
-    X(LoSec, Entry, "00", 4)                      \
-    X(Label13, Caption, "\"", 0)                  \
-    X(E_W, Picker, "", 0)                         \
+    X(LaDeg, Entry, "50", 0, \
+      "WGS84 latitude, degrees", \
+      "Type whole or decimal degrees of latitude, 49 to 69; red when out of range") \
+    X(Label1, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(LaMin, Entry, "00", 0, \
+      "WGS84 latitude, minutes", \
+      "Type minutes of latitude, 0 to under 60; red when out of range") \
+    X(Label10, Caption, "'", 0, \
+      "Minute sign", \
+      "Caption") \
+    X(LaSec, Entry, "00", 4, \
+      "WGS84 latitude, seconds", \
+      "Type seconds of latitude, 0 to under 60, up to 4 characters; red when out of range") \
+    X(Label11, Caption, "\"", 0, \
+      "Second sign", \
+      "Caption") \
+    X(N_S, Picker, "", 0, \
+      "Latitude hemisphere", \
+      "Pick N for north or S for south") \
+    X(LoDeg, Entry, "001", 0, \
+      "WGS84 longitude, degrees", \
+      "Type whole or decimal degrees of longitude, 0 to 7; red when out of range") \
+    X(Label2, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(LoMin, Entry, "00", 0, \
+      "WGS84 longitude, minutes", \
+      "Type minutes of longitude, 0 to under 60; red when out of range") \
+    X(Label12, Caption, "'", 0, \
+      "Minute sign", \
+      "Caption") \
+    X(LoSec, Entry, "00", 4, \
+      "WGS84 longitude, seconds", \
+      "Type seconds of longitude, 0 to under 60, up to 4 characters; red when out of range") \
+    X(Label13, Caption, "\"", 0, \
+      "Second sign", \
+      "Caption") \
+    X(E_W, Picker, "", 0, \
+      "Longitude hemisphere", \
+      "Pick E for east or W for west") \
     /* Band B: WGS84 decimal degrees */           \
-    X(Lat, Open, "50.0", 0)                       \
-    X(Lon, Open, "-1.0", 0)                       \
-    X(Label8, Caption, "WGS84", 0)                \
+    X(Lat, Open, "50.0", 0, \
+      "WGS84 latitude, decimal degrees", \
+      "Written from the degree fields; may be typed into, -90 to 90, south negative") \
+    X(Lon, Open, "-1.0", 0, \
+      "WGS84 longitude, decimal degrees", \
+      "Written from the degree fields; may be typed into, -180 to 180, west negative") \
+    X(Label8, Caption, "WGS84", 0, \
+      "WGS84", \
+      "Datum of the row") \
     /* Band C: OSGB36 decimal degrees */          \
-    X(Text2, ReadOnly, "50.4993941", 0)           \
-    X(Text3, ReadOnly, "-1.4985870", 0)           \
-    X(Label9, Caption, "OSGB36", 0)               \
+    X(Text2, ReadOnly, "50.4993941", 0, \
+      "OSGB36 latitude, decimal degrees", \
+      "Result, 7 decimals") \
+    X(Text3, ReadOnly, "-1.4985870", 0, \
+      "OSGB36 longitude, decimal degrees", \
+      "Result, 7 decimals, west negative") \
+    X(Label9, Caption, "OSGB36", 0, \
+      "OSGB36", \
+      "Datum of the row") \
     /* Band D: eastings and northings */          \
-    X(Label5, Caption, "Eastings:", 0)            \
-    X(Label3, ValueLabel, "", 0)                  \
-    X(Label6, Caption, "Northings:", 0)           \
-    X(Label4, ValueLabel, "", 0)                  \
+    X(Label5, Caption, "Eastings:", 0, \
+      "Eastings", \
+      "Caption") \
+    X(Label3, ValueLabel, "", 0, \
+      "National Grid easting", \
+      "Result in metres, 2 decimals; empty off the grid") \
+    X(Label6, Caption, "Northings:", 0, \
+      "Northings", \
+      "Caption") \
+    X(Label4, ValueLabel, "", 0, \
+      "National Grid northing", \
+      "Result in metres, 2 decimals; empty off the grid") \
     /* Band E: grid reference */                  \
-    X(Label7, Caption, "NGR", 0)                  \
-    X(NgrOS, ReadOnly, "", 0)                     \
+    X(Label7, Caption, "NGR", 0, \
+      "NGR", \
+      "Caption") \
+    X(NgrOS, ReadOnly, "", 0, \
+      "National Grid reference", \
+      "Result: two letters, five easting and five northing figures") \
     /* Band F: grid reference entry */            \
-    X(Label14, Caption, "NGR", 0)                 \
-    X(NGRletin, Entry, "SV", 2)                   \
-    X(NGRein, Entry, "00000", 5)                  \
-    X(NGRnin, Entry, "00000", 5)                  \
-    X(Error1, Indicator, "NGR ERROR", 0)          \
+    X(Label14, Caption, "NGR", 0, \
+      "NGR", \
+      "Caption") \
+    X(NGRletin, Entry, "SV", 2, \
+      "Grid reference letters", \
+      "Type the two letters of the 100 km square, A to Z without I, for example TQ; NGR ERROR is shown while they are not a square of the grid") \
+    X(NGRein, Entry, "00000", 5, \
+      "Grid reference easting figures", \
+      "Type up to 5 figures of easting within the square, 0 to 99999") \
+    X(NGRnin, Entry, "00000", 5, \
+      "Grid reference northing figures", \
+      "Type up to 5 figures of northing within the square, 0 to 99999") \
+    X(Error1, Indicator, "NGR ERROR", 0, \
+      "NGR ERROR", \
+      "The grid reference letters are not a square of the grid") \
     /* Band G: eastings and northings typed */    \
-    X(Label16, Caption, "Eastings:", 0)           \
-    X(Label17, ValueLabel, "", 0)                 \
-    X(Label15, Caption, "Northings:", 0)          \
-    X(Label18, ValueLabel, "", 0)                 \
+    X(Label16, Caption, "Eastings:", 0, \
+      "Eastings", \
+      "Caption") \
+    X(Label17, ValueLabel, "", 0, \
+      "Grid reference easting", \
+      "Result in metres, 6 figures") \
+    X(Label15, Caption, "Northings:", 0, \
+      "Northings", \
+      "Caption") \
+    X(Label18, ValueLabel, "", 0, \
+      "Grid reference northing", \
+      "Result in metres, 7 figures") \
     /* Band H: OSGB36 of the typed reference */   \
-    X(Text4, ReadOnly, "", 0)                     \
-    X(Text1, ReadOnly, "", 0)                     \
-    X(Label36, Caption, "OSGB36", 0)              \
-    X(Text23, ReadOnly, "", 0)                    \
-    X(Label35, Caption, "°", 0)                   \
-    X(Text22, ReadOnly, "", 0)                    \
-    X(Label34, Caption, "'  N", 0)                \
-    X(Text20, ReadOnly, "", 0)                    \
-    X(Label32, Caption, "°", 0)                   \
-    X(Text21, ReadOnly, "", 0)                    \
-    X(Label33, Caption, "' ", 0)                  \
-    X(Text19, ReadOnly, "", 0)                    \
-    X(Label19, Caption, "OSGB36", 0)              \
+    X(Text4, ReadOnly, "", 0, \
+      "OSGB36 latitude of the reference, decimal degrees", \
+      "Result, 7 decimals") \
+    X(Text1, ReadOnly, "", 0, \
+      "OSGB36 longitude of the reference, decimal degrees", \
+      "Result, 7 decimals, west negative") \
+    X(Label36, Caption, "OSGB36", 0, \
+      "OSGB36", \
+      "Datum of the row") \
+    X(Text23, ReadOnly, "", 0, \
+      "OSGB36 latitude of the reference, degrees", \
+      "Result, whole degrees") \
+    X(Label35, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(Text22, ReadOnly, "", 0, \
+      "OSGB36 latitude of the reference, minutes", \
+      "Result, 6 decimals") \
+    X(Label34, Caption, "'  N", 0, \
+      "Minute sign, north", \
+      "Caption") \
+    X(Text20, ReadOnly, "", 0, \
+      "OSGB36 longitude of the reference, degrees", \
+      "Result, whole degrees without sign") \
+    X(Label32, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(Text21, ReadOnly, "", 0, \
+      "OSGB36 longitude of the reference, minutes", \
+      "Result, 6 decimals without sign") \
+    X(Label33, Caption, "' ", 0, \
+      "Minute sign", \
+      "Caption") \
+    X(Text19, ReadOnly, "", 0, \
+      "OSGB36 longitude of the reference, hemisphere", \
+      "E or W") \
+    X(Label19, Caption, "OSGB36", 0, \
+      "OSGB36", \
+      "Datum of the rows") \
     /* Band I: WGS84 of the typed reference */    \
-    X(Text6, Open, "", 0)                         \
-    X(Text5, Open, "", 0)                         \
-    X(Label20, Caption, "WGS84", 0)               \
-    X(Text7, ReadOnly, "", 0)                     \
-    X(Label21, Caption, "°", 0)                   \
-    X(Text8, ReadOnly, "", 0)                     \
-    X(Label22, Caption, "'  N", 0)                \
-    X(Text10, ReadOnly, "", 0)                    \
-    X(Label24, Caption, "°", 0)                   \
-    X(Text9, ReadOnly, "", 0)                     \
-    X(Label23, Caption, "' ", 0)                  \
-    X(Text11, ReadOnly, "", 0)                    \
-    X(Label31, Caption, "WGS84", 0)               \
-    X(Text13, ReadOnly, "", 0)                    \
-    X(Label26, Caption, "°", 0)                   \
-    X(Text16, ReadOnly, "", 0)                    \
-    X(Label28, Caption, "'", 0)                   \
-    X(Text17, ReadOnly, "", 0)                    \
-    X(Label30, Caption, "\" N", 0)                \
-    X(Text12, ReadOnly, "", 0)                    \
-    X(Label25, Caption, "°", 0)                   \
-    X(Text15, ReadOnly, "", 0)                    \
-    X(Label27, Caption, "' ", 0)                  \
-    X(Text18, ReadOnly, "", 0)                    \
-    X(Label29, Caption, "\"", 0)                  \
-    X(Text14, ReadOnly, "", 0)                    \
-    X(Label37, Caption, "WGS84", 0)
+    X(Text6, Open, "", 0, \
+      "WGS84 latitude of the reference, decimal degrees", \
+      "Result, 7 decimals; may be typed into") \
+    X(Text5, Open, "", 0, \
+      "WGS84 longitude of the reference, decimal degrees", \
+      "Result, 7 decimals, west negative; may be typed into") \
+    X(Label20, Caption, "WGS84", 0, \
+      "WGS84", \
+      "Datum of the row") \
+    X(Text7, ReadOnly, "", 0, \
+      "WGS84 latitude of the reference, degrees of degrees and minutes", \
+      "Result, whole degrees") \
+    X(Label21, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(Text8, ReadOnly, "", 0, \
+      "WGS84 latitude of the reference, minutes", \
+      "Result, 6 decimals") \
+    X(Label22, Caption, "'  N", 0, \
+      "Minute sign, north", \
+      "Caption") \
+    X(Text10, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, degrees of degrees and minutes", \
+      "Result, whole degrees without sign") \
+    X(Label24, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(Text9, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, minutes", \
+      "Result, 6 decimals without sign") \
+    X(Label23, Caption, "' ", 0, \
+      "Minute sign", \
+      "Caption") \
+    X(Text11, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, hemisphere of degrees and minutes", \
+      "E or W") \
+    X(Label31, Caption, "WGS84", 0, \
+      "WGS84", \
+      "Datum of the rows") \
+    X(Text13, ReadOnly, "", 0, \
+      "WGS84 latitude of the reference, degrees of degrees, minutes and seconds", \
+      "Result, whole degrees") \
+    X(Label26, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(Text16, ReadOnly, "", 0, \
+      "WGS84 latitude of the reference, whole minutes", \
+      "Result, 2 figures") \
+    X(Label28, Caption, "'", 0, \
+      "Minute sign", \
+      "Caption") \
+    X(Text17, ReadOnly, "", 0, \
+      "WGS84 latitude of the reference, seconds", \
+      "Result, 2 decimals") \
+    X(Label30, Caption, "\" N", 0, \
+      "Second sign, north", \
+      "Caption") \
+    X(Text12, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, degrees of degrees, minutes and seconds", \
+      "Result, whole degrees without sign") \
+    X(Label25, Caption, "°", 0, \
+      "Degree sign", \
+      "Caption") \
+    X(Text15, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, whole minutes", \
+      "Result, 2 figures") \
+    X(Label27, Caption, "' ", 0, \
+      "Minute sign", \
+      "Caption") \
+    X(Text18, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, seconds", \
+      "Result, 2 decimals") \
+    X(Label29, Caption, "\"", 0, \
+      "Second sign", \
+      "Caption") \
+    X(Text14, ReadOnly, "", 0, \
+      "WGS84 longitude of the reference, hemisphere of degrees, minutes and seconds", \
+      "E or W") \
+    X(Label37, Caption, "WGS84", 0, \
+      "WGS84", \
+      "Datum of the rows")
 // clang-format on
 
 enum class Field : std::size_t {
-#define ZORIDIVOD_FIELD_ENUM(name, kind, initial, max_length) name,
+#define ZORIDIVOD_FIELD_ENUM(name, kind, initial, max_length, description, hint) name,
     ZORIDIVOD_FIELDS(ZORIDIVOD_FIELD_ENUM)
 #undef ZORIDIVOD_FIELD_ENUM
 };
@@ -119,11 +272,13 @@ struct CatalogueRow {
     FieldKind kind;
     std::string_view initial;
     int max_length;
+    std::string_view description;  // what the value is
+    std::string_view hint;         // what to type and its range, or what it holds
 };
 
 inline constexpr std::array kCatalogue = {
-#define ZORIDIVOD_FIELD_SPEC(name, kind, initial, max_length) \
-    CatalogueRow{Field::name, #name, FieldKind::kind, initial, max_length},
+#define ZORIDIVOD_FIELD_SPEC(name, kind, initial, max_length, description, hint) \
+    CatalogueRow{Field::name, #name, FieldKind::kind, initial, max_length, description, hint},
     ZORIDIVOD_FIELDS(ZORIDIVOD_FIELD_SPEC)
 #undef ZORIDIVOD_FIELD_SPEC
 };

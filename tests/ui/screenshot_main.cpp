@@ -1,21 +1,38 @@
 // zoridivod-screenshot: opens the converter window as the program does,
 // waits until it is on screen and saves what the screen shows of it.
-// Pairs of FIELD TEXT after the file name are typed first, as user edits.
+// Pairs of FIELD TEXT after the file name are typed first, as user edits;
+// --dark before the file name shows the window on a dark desktop palette,
+// --screen saves the whole screen instead of the window alone.
 // Used by `make screenshot`; not installed.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QtTest/QTest>
 #include <cstdio>
+#include <cstring>
+
+#include "dark_palette.h"
 
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
+    bool dark = false;
+    bool whole_screen = false;
+    while (argc > 1 && argv[1][0] == '-' && argv[1][1] == '-') {
+        dark = dark || std::strcmp(argv[1], "--dark") == 0;
+        whole_screen = whole_screen || std::strcmp(argv[1], "--screen") == 0;
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argc % 2 != 0) {
-        std::fputs("usage: zoridivod-screenshot OUTPUT.png [FIELD TEXT]...\n", stderr);
+        std::fputs("usage: zoridivod-screenshot [--dark] [--screen] OUTPUT.png [FIELD TEXT]...\n",
+                   stderr);
         return 2;
     }
     QApplication application(argc, argv);
+    if (dark) {
+        QApplication::setPalette(DarkPalette());
+    }
     ui::MainWindow window;
     window.Open();
     for (int i = 2; i + 1 < argc; i += 2) {
@@ -32,7 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTest::qWait(200);  // let every widget paint
-    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QPixmap shot = window.screen()->grabWindow(whole_screen ? 0 : window.winId());
     if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "zoridivod-screenshot: cannot write %s\n", argv[1]);
         return 1;

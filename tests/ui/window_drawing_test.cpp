@@ -29,22 +29,22 @@ TEST_F(OpenWindow, RulesAreDottedSolidSolidDashedAndCutAtTheRightEdge) {
     QWidget* client = window_.centralWidget();
     const QImage image = client->grab().toImage().scaled(client->size());
     const QRgb ink = client->palette().color(QPalette::WindowText).rgb();
-    ASSERT_EQ(image.width(), 238);
+    ASSERT_EQ(image.width(), 241);
 
     const Row dotted = ReadRow(image, 72, ink);  // 1080 twips
     EXPECT_EQ(dotted.longest_run, 1);
-    EXPECT_GT(dotted.marked, 238 / 4);
+    EXPECT_GT(dotted.marked, 241 / 4);
 
     for (int y : {160, 168}) {  // 2400 and 2520 twips: the double rule
         const Row solid = ReadRow(image, y, ink);
-        EXPECT_EQ(solid.marked, 238) << y;
+        EXPECT_EQ(solid.marked, 241) << y;
         EXPECT_TRUE(solid.reaches_right_edge) << y;
     }
 
     const Row dashed = ReadRow(image, 304, ink);  // 4560 twips
     EXPECT_GT(dashed.longest_run, 2);
-    EXPECT_LT(dashed.marked, 238);
-    EXPECT_GT(dashed.marked, 238 / 2);
+    EXPECT_LT(dashed.marked, 241);
+    EXPECT_GT(dashed.marked, 241 / 2);
 
     // One pixel wide: the rows around the rules are bare.
     for (int y : {71, 73, 159, 161, 167, 169, 303, 305}) {

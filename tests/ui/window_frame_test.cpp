@@ -21,11 +21,11 @@ TEST_F(OpenWindow, BearsItsCaption) {
 TEST_F(OpenWindow, ClientAreaIsFixedAndCannotBeResized) {
     const QWidget* client = window_.centralWidget();
     ASSERT_NE(client, nullptr);
-    // 3570 x 6300 twips at 15 twips a pixel, below the menu bar.
-    EXPECT_EQ(client->size(), QSize(238, 420));
+    // 3615 x 6300 twips at 15 twips a pixel, below the menu bar.
+    EXPECT_EQ(client->size(), QSize(241, 420));
     EXPECT_EQ(client->y(), window_.menuBar()->height());
     const QSize fixed = window_.size();
-    EXPECT_EQ(fixed, QSize(238, 420 + window_.menuBar()->height()));
+    EXPECT_EQ(fixed, QSize(241, 420 + window_.menuBar()->height()));
     EXPECT_EQ(window_.minimumSize(), fixed);
     EXPECT_EQ(window_.maximumSize(), fixed);
 
@@ -36,7 +36,7 @@ TEST_F(OpenWindow, ClientAreaIsFixedAndCannotBeResized) {
     window_.setGeometry(QRect(window_.pos(), QSize(100, 100)));
     QApplication::processEvents();
     EXPECT_EQ(window_.size(), fixed);
-    EXPECT_EQ(client->size(), QSize(238, 420));
+    EXPECT_EQ(client->size(), QSize(241, 420));
 }
 
 TEST_F(OpenWindow, CanBeMinimisedAndClosedButNotMaximised) {
@@ -49,6 +49,17 @@ TEST_F(OpenWindow, CanBeMinimisedAndClosedButNotMaximised) {
 TEST_F(OpenWindow, StaysOnTopFromStartUpAndIsShown) {
     EXPECT_TRUE(window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window_.isVisible());
+}
+
+TEST_F(OpenWindow, CtrlQClosesIt) {
+    for (Field f : {Field::LaDeg, Field::Text2}) {  // from an entry and a result
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        Widget(f)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Widget(f), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(window_.isVisible()) << window::RowOf(f).name;
+    }
 }
 
 TEST(WindowBeforeStartUp, IsNotYetTopMost) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// What the program is asked to do by its arguments.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    std::string error;     // for Error: what was wrong, one line
+    std::string platform;  // Qt's -platform, empty when not given
+    std::string display;   // Qt's -display, empty when not given
+};
+
+// Reads the arguments after the program name. The program's own options are
+// --help (-h) and --version (-v); Qt's own options, with one or two leading
+// dashes and their values, are let through for QApplication to take.
+CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace app

@@ -1,0 +1,78 @@
+// The program's arguments: its own options, Qt's, and what is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace {
+
+using Action = app::CommandLine::Action;
+
+app::CommandLine Parse(std::vector<std::string_view> args) {
+    return app::ParseCommandLine(args);
+}
+
+TEST(CommandLine, ReadsItsOwnOptionsAndLetsQtsThrough) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Action action;
+        std::string platform, display;
+    };
+    const Case cases[] = {
+        {{}, Action::Run, "", ""},
+        {{"--help"}, Action::Help, "", ""},
+        {{"-h"}, Action::Help, "", ""},
+        {{"--version"}, Action::Version, "", ""},
+        {{"-v"}, Action::Version, "", ""},
+        // Help wins wherever it stands, as long as nothing before it is wrong.
+        {{"-style", "Fusion", "--help"}, Action::Help, "", ""},
+        {{"-platform", "offscreen"}, Action::Run, "offscreen", ""},
+        {{"--platform", "xcb"}, Action::Run, "xcb", ""},
+        {{"-platform=offscreen"}, Action::Run, "offscreen", ""},
+        {{"-display", ":3", "-style", "Fusion", "-reverse"}, Action::Run, "", ":3"},
+        {{"-style=Fusion", "-stylesheet", "a.qss", "-qwindowtitle", "T"}, Action::Run, "", ""},
+        {{"-session", "abc", "-geometry", "10x10", "-sync", "-nograb"}, Action::Run, "", ""},
+    };
+    for (const Case& c : cases) {
+        const app::CommandLine line = Parse(c.args);
+        const std::string where = c.args.empty() ? "(none)" : std::string(c.args.front());
+        EXPECT_EQ(line.action, c.action) << where << " " << line.error;
+        EXPECT_EQ(line.platform, c.platform) << where;
+        EXPECT_EQ(line.display, c.display) << where;
+    }
+}
+
+TEST(CommandLine, RefusesWhatNeitherItNorQtKnows) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"positions.txt"}, "unexpected argument 'positions.txt'"},
+        {{"-style"}, "option '-style' needs a value"},
+        {{"-platform", "offscreen", "-display"}, "option '-display' needs a value"},
+        {{"-reverse=yes"}, "unknown option '-reverse=yes'"},
+        {{"--help=me"}, "unknown option '--help=me'"},
+        // Refused before a later --help is seen.
+        {{"--frobnicate", "--help"}, "unknown option '--frobnicate'"},
+    };
+    for (const Case& c : cases) {
+        const app::CommandLine line = Parse(c.args);
+        EXPECT_EQ(line.action, Action::Error) << c.error;
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+    const std::string help = app::HelpText();
+    for (const char* option : {"--help", "--version", "-platform", "-display", "-style"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace

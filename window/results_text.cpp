@@ -1,0 +1,87 @@
+#include "window/results_text.h"
+
+#include <array>
+#include <string_view>
+
+#include "window/field_catalogue.h"
+
+namespace window {
+namespace {
+
+// A line of the copied text: {Name} stands for the text of field Name.
+constexpr std::array<std::string_view, 4> kForwardLines = {
+    "WGS84 {Lat} {Lon}",
+    "OSGB36 {Text2} {Text3}",
+    "Eastings {Label3} Northings {Label4}",
+    "NGR {NgrOS}",
+};
+constexpr std::string_view kTypedReferenceLine = "NGR {NGRletin} {NGRein} {NGRnin}";
+constexpr std::array<std::string_view, 6> kReverseLines = {
+    "Eastings {Label17} Northings {Label18}",
+    "OSGB36 {Text4} {Text1}",
+    "OSGB36 {Text23}° {Text22}' N {Text20}° {Text21}' {Text19}",
+    "WGS84 {Text6} {Text5}",
+    "WGS84 {Text7}° {Text8}' N {Text10}° {Text9}' {Text11}",
+    "WGS84 {Text13}° {Text16}' {Text17}\" N {Text12}° {Text15}' {Text18}\" {Text14}",
+};
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The text with every run of blanks made one blank, and none at either end:
+// the grid reference shows two blanks between its parts.
+std::string Tidy(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!Blank(text[i])) {
+            out += text[i];
+        } else if (!out.empty() && i + 1 < text.size() && !Blank(text[i + 1])) {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
+// The line with its fields' values put in; nothing when all of them are
+// empty.
+std::string Fill(std::string_view pattern, const WindowView& view) {
+    std::string line;
+    bool any_value = false;
+    std::size_t at = 0;
+    while (at < pattern.size()) {
+        const std::size_t open = pattern.find('{', at);
+        if (open == std::string_view::npos) {
+            line += pattern.substr(at);
+            break;
+        }
+        const std::size_t close = pattern.find('}', open);
+        line += pattern.substr(at, open - at);
+        Field field{};
+        FindField(pattern.substr(open + 1, close - open - 1), field);
+        const std::string value = Tidy(view.Text(field));
+        any_value = any_value || !value.empty();
+        line += value;
+        at = close + 1;
+    }
+    return any_value ? line + "\n" : std::string();
+}
+
+}  // namespace
+
+std::string ResultsText(const WindowView& view) {
+    std::string text;
+    for (std::string_view pattern : kForwardLines) {
+        text += Fill(pattern, view);
+    }
+    std::string reverse;
+    for (std::string_view pattern : kReverseLines) {
+        reverse += Fill(pattern, view);
+    }
+    if (!reverse.empty()) {
+        text += Fill(kTypedReferenceLine, view) + reverse;
+    }
+    return text;
+}
+
+}  // namespace window

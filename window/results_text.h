@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "window/window_view.h"
+
+namespace window {
+
+// The results the window shows, as plain text in the window's own texts, for
+// the clipboard: one line for each row of results, lines ended by "\n",
+// a line left out when all its values are empty.
+//
+//   WGS84 <Lat> <Lon>
+//   OSGB36 <Text2> <Text3>
+//   Eastings <Label3> Northings <Label4>
+//   NGR <NgrOS>                               (one blank between its parts)
+//
+// then, for the typed reference and only while the window shows results of
+// it (none before its first edit, none while "NGR ERROR" is shown):
+//
+//   NGR <NGRletin> <NGRein> <NGRnin>
+//   Eastings <Label17> Northings <Label18>
+//   OSGB36 <Text4> <Text1>
+//   OSGB36 <Text23>° <Text22>' N <Text20>° <Text21>' <Text19>
+//   WGS84 <Text6> <Text5>
+//   WGS84 <Text7>° <Text8>' N <Text10>° <Text9>' <Text11>
+//   WGS84 <Text13>° <Text16>' <Text17>" N <Text12>° <Text15>' <Text18>" <Text14>
+//
+// Values are taken without their leading and trailing blanks.
+std::string ResultsText(const WindowView& view);
+
+}  // namespace window
