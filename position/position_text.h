@@ -109,8 +109,11 @@ void ReadPosition(std::string_view text, const ReadOptions& options, Position& o
 // A pasted text that is no position, made fit for one field: the leading
 // byte-order mark, the invisible format characters and the CR and LF run at
 // the end dropped (a single-line field cannot show them), the no-break and
-// thin blanks made ordinary blanks. Everything else stays as it is, U+2212,
-// tabs and malformed UTF-8 included, so the field holds what the paste shows.
+// thin blanks made ordinary blanks, and each byte outside well-formed UTF-8
+// made U+FFFD, the replacement character a field shows for it. Everything
+// else stays as it is, U+2212 and tabs included, so the field holds what the
+// paste shows, and the cleaned text reads as the same position (or none) as
+// the pasted one, unless the cleaning brings a byte-order mark to its start.
 std::string CleanPastedText(std::string_view text);
 
 // True when the cleaned text holds two or more numbers: runs of digits parted
