@@ -57,7 +57,7 @@ sanitize: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# Both libFuzzer targets under clang with ASan and UBSan, FUZZ_SECONDS each.
+# The libFuzzer targets under clang with ASan and UBSan, FUZZ_SECONDS each.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all \

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs both fuzz targets of a libFuzzer build for SECONDS each: first the
+# Runs the fuzz targets of a libFuzzer build for SECONDS each: first the
 # committed regression cases, then fuzzing from the corpus kept in the build
 # directory and the seeds made from the scripts of user actions.
 # Usage: fuzz/run.sh BUILD_DIR SECONDS
@@ -12,7 +12,7 @@ bin="$build/bin"
 "$root/fuzz/make-seeds.sh" "$bin/fuzz-seeds" "$build/seeds" >/dev/null
 
 status=0
-for name in model_actions number_text; do
+for name in model_actions number_text position_text; do
   regressions=("$root/fuzz/regressions/$name"/*)
   if [ -e "${regressions[0]}" ]; then
     echo "== $name: replaying ${#regressions[@]} regression cases"

@@ -117,6 +117,41 @@ inline Char ReadChar(std::string_view text, std::size_t i) {
     return {CharClass::Other, 1};
 }
 
+// Bytes of the well-formed UTF-8 sequence that starts at byte i, or 0 when
+// the byte at i starts none (a stray continuation byte, a truncated or
+// overlong sequence, a surrogate, a code point beyond U+10FFFF).
+inline std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const auto b0 = byte(0);
+    if (b0 < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        low = b0 == 0xE0 ? 0xA0 : 0x80;
+        high = b0 == 0xED ? 0x9F : 0xBF;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        low = b0 == 0xF0 ? 0x90 : 0x80;
+        high = b0 == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(k) < 0x80 || byte(k) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 // The text without the byte-order mark at its start and without the run of
 // CR, LF and invisible characters at its end.
 inline std::string_view Trimmed(std::string_view text) {

@@ -14,12 +14,21 @@ std::string CleanPastedText(std::string_view text) {
     clean.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const detail::Char c = detail::ReadChar(text, i);
-        if (c.kind == CharClass::Blank) {
+        if (c.kind == CharClass::Invisible) {
+            i += c.length;
+        } else if (c.kind == CharClass::Blank) {
             clean += c.length == 1 ? text[i] : ' ';  // a tab stays a tab
-        } else if (c.kind != CharClass::Invisible) {
-            clean.append(text, i, c.length);
+            i += c.length;
+        } else if (const std::size_t length = detail::Utf8Length(text, i); length > 0) {
+            clean.append(text, i, length);
+            i += length;
+        } else {
+            // A byte outside well-formed UTF-8 is shown as the replacement
+            // character; kept as it was, it could join the bytes around a
+            // dropped character into a character that the paste never held.
+            clean += "\xEF\xBF\xBD";
+            ++i;
         }
-        i += c.length;
     }
     return clean;
 }

@@ -24,7 +24,8 @@
 // degrees and decimal minutes, or degrees, minutes and seconds; both are of
 // the same kind. A degree sign (° º ˚) may follow the degrees, a minute sign
 // (' ′ ’) the minutes, a second sign (" ″ ” or two minute signs) the seconds,
-// with or without blanks around it. Latitude comes first; between the two
+// with or without blanks around it, and nowhere else ("51' 30" is no
+// position). Latitude comes first; between the two
 // stand blanks, or one comma or semicolon with or without blanks.
 // - Hemisphere letters N S E W, in either case, stand on both coordinates or
 //   on neither, each just before or just after the numbers of its coordinate.
@@ -38,7 +39,9 @@
 // - Minutes and seconds are under 60, degrees at most 90 (latitude) or 180
 //   (longitude); only the degrees are held to that bound, so 90 30 N passes.
 //   A decimal latitude beyond ±90 or longitude beyond ±180 is no position,
-//   and so is a number too large for a double.
+//   and so is a number too large for a double. Each bound holds for the
+//   double that numtext::ParseLeadingNumber reads, so 90.00000000000000001
+//   is 90 and 59.99999999999999999 minutes are 60.
 //
 // Grid reference. Two letters A-Z in either case (which squares exist is the
 // window's letter check), then either two groups of 1 to 5 figures, each
@@ -109,8 +112,11 @@ void ReadPosition(std::string_view text, const ReadOptions& options, Position& o
 // A pasted text that is no position, made fit for one field: the leading
 // byte-order mark, the invisible format characters and the CR and LF run at
 // the end dropped (a single-line field cannot show them), the no-break and
-// thin blanks made ordinary blanks. Everything else stays as it is, U+2212,
-// tabs and malformed UTF-8 included, so the field holds what the paste shows.
+// thin blanks made ordinary blanks, and each byte outside well-formed UTF-8
+// made U+FFFD, the replacement character a field shows for it. Everything
+// else stays as it is, U+2212 and tabs included, so the field holds what the
+// paste shows, and the cleaned text reads as the same position (or none) as
+// the pasted one, unless the cleaning brings a byte-order mark to its start.
 std::string CleanPastedText(std::string_view text);
 
 // True when the cleaned text holds two or more numbers: runs of digits parted

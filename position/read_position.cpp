@@ -128,8 +128,9 @@ class PositionReader {
             out_.north.assign(out_.east, run.digits / 2);
             out_.east.resize(run.digits / 2);
         } else if (tokens_.count == 3) {
-            for (const Token& group : {t[1], t[2]}) {
-                if (!is_figures(group) || group.digits > kMaxGroupFigures || !group.blank_before) {
+            for (const Token* group : {&t[1], &t[2]}) {
+                if (!is_figures(*group) || group->digits > kMaxGroupFigures ||
+                    !group->blank_before) {
                     return false;
                 }
             }

@@ -45,6 +45,8 @@ inline std::size_t ReadNumber(std::string_view text, std::size_t i, Token& t) {
             ++digits;
         } else if (c == '.' && !point) {
             point = true;
+        } else if (static_cast<unsigned char>(c) < 0x80) {
+            break;
         } else {
             const std::size_t next = SkipInvisible(text, i);
             if (next == i || next == size) {
@@ -75,6 +77,11 @@ bool Tokenize(std::string_view text, Tokens& out) {
     bool blank = false;
     std::size_t i = 0;
     while (i < size) {
+        if (text[i] == ' ') {
+            blank = true;
+            ++i;
+            continue;
+        }
         const Char c = At(text, i);
         if (c.kind == CharClass::Blank || c.kind == CharClass::Invisible) {
             blank = blank || c.kind == CharClass::Blank;

@@ -111,5 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"zz 0 00000", "grid zz 0 00000"}, Case{"Si 1 2", "grid Si 1 2"},
         Case{" TQ 1234567890 ", "grid TQ 12345 67890"}));
 
+// Bounds hold for the double a number reads as: a number a little beyond a
+// bound reads as the bound when no double lies between them.
+INSTANTIATE_TEST_SUITE_P(
+    BoundsOnTheDouble, Reads,
+    ::testing::Values(Case{"90.00000000000000001 0", "decimal 90.00000000000000001 0"},
+                      Case{"90.0000000000001 0", "none"},
+                      Case{"0 -180.00000000000000001", "decimal 0 -180.00000000000000001"},
+                      Case{"0089.99999 000180", "decimal 0089.99999 000180"},
+                      Case{"00090.5 0", "none"},
+                      Case{"51 59.9999999999999 N 0 0 E", "dms 51 59.9999999999999 0 N | 0 0 0 E"},
+                      Case{"51 59.99999999999999999 N 0 0 E", "none"},
+                      Case{"51 0 59.99999999999999999 N 0 0 E", "none"},
+                      Case{"90.00000000000000001 0 0 N 180.00000000000000001 0 0 W",
+                           "dms 90.00000000000000001 0 0 N | 180.00000000000000001 0 0 W"}));
+
 }  // namespace
 }  // namespace position::testing

@@ -45,7 +45,15 @@ TEST(CleanPastedText, DropsWhatAFieldCannotShow) {
          "30\xE2\x80\xB2 (London)",
          "51\xC2\xB0"
          "30\xE2\x80\xB2 (London)"},
-        {"\xC2 \xE2\x80 \xFF", "\xC2 \xE2\x80 \xFF"},
+        // Bytes outside well-formed UTF-8 become replacement characters,
+        // one each, and never join around a dropped character.
+        {"\xC2 \xE2\x80 \xFF", "\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD"},
+        {"\xC2\xE2\x80\xAD\xB0", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xF0\x9F\x98\x80\xED\x9F\xBF\xED\xA0\x80",
+         "\xF0\x9F\x98\x80\xED\x9F\xBF\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xC0\xAF\xF4\x90\x80\x80",
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xE0\xA0\x80\xEF\xBF\xBD", "\xE0\xA0\x80\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CleanPastedText(c.pasted), c.field) << Escaped(c.pasted);
@@ -78,6 +86,8 @@ TEST(CleanPastedText, KeepsThePositionItHolds) {
     for (const char* text : {"\xEF\xBB\xBF"
                              "51.5\xE2\x80\x8B, \xE2\x88\x92"
                              "0.1\r\n",
+                             "51\xC2\xE2\x80\xAD\xB0"
+                             "30 0 0 7 0",
                              "TQ\xC2\xA0"
                              "300 804",
                              "51 30 26.6 N 0 7 39 W", "51.5 (London)"}) {
