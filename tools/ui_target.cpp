@@ -17,6 +17,7 @@
 
 #include "numtext/text_ops.h"
 #include "ui/main_window.h"
+#include "ui/utf8_text.h"
 #include "ui/widget_view.h"
 
 namespace script {
@@ -75,7 +76,7 @@ class UiTarget : public ScriptTarget {
         }
         edit.setFocus(Qt::MouseFocusReason);
         edit.selectAll();
-        const QString typed = QString::fromStdString(text);
+        const QString typed = ui::FromUtf8(text);
         if (typed.isEmpty()) {
             QTest::keyClick(&edit, Qt::Key_Backspace);
             return;
@@ -105,7 +106,7 @@ class UiTarget : public ScriptTarget {
         auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
         edit.setFocus(Qt::MouseFocusReason);
         edit.selectAll();
-        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        QGuiApplication::clipboard()->setText(ui::FromUtf8(text));
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
 
@@ -122,7 +123,7 @@ class UiTarget : public ScriptTarget {
         closer.setInterval(5);
         QObject::connect(&closer, &QTimer::timeout, [&shown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = {box->windowTitle().toStdString(), box->text().toStdString()};
+                shown = {ui::ToUtf8(box->windowTitle()), ui::ToUtf8(box->text())};
                 box->button(QMessageBox::Ok)->click();
             }
         });

@@ -21,6 +21,7 @@
 #include "ui/field_colours.h"
 #include "ui/layout_table.h"
 #include "ui/output_menus.h"
+#include "ui/paste_router.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
@@ -36,7 +37,7 @@ using window::FieldKind;
 // resets the caret and the undo history. The caret stays where it was in the
 // field being typed in.
 void WriteLineEdit(QLineEdit& edit, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
+    const QString shown = FromUtf8(text);
     if (edit.text() == shown) {
         return;
     }
@@ -46,6 +47,17 @@ void WriteLineEdit(QLineEdit& edit, const std::string& text) {
     // Elsewhere the caret goes to the start, so that a text too long for its
     // field shows its sign and leading figures rather than its end.
     edit.setCursorPosition(edit.hasFocus() ? std::min(caret, static_cast<int>(shown.size())) : 0);
+}
+
+// Replaces a line edit's text as an edit of its own, so that its undo can
+// take it back.
+void ReplaceUndoably(QLineEdit& edit, const QString& shown) {
+    if (edit.text() == shown) {
+        return;
+    }
+    const QSignalBlocker blocker(&edit);
+    edit.selectAll();
+    edit.insert(shown);
 }
 
 // The fields that show a value the user may copy: every result, and the
@@ -65,7 +77,15 @@ MainWindow::MainWindow(QWidget* parent)
       form_(new ConverterForm(this)),
       about_(menuBar()->addAction(FromUtf8(kAboutMenuText))),
       copy_results_(new QAction(tr("Copy &results"), this)),
-      output_menus_(new OutputMenus(*copy_results_, this)) {
+      paste_router_(new PasteRouter(
+          [this](QLineEdit& edit, const QString& text, PasteSpot spot) {
+              Field f{};
+              if (window::FindField(ToUtf8(edit.objectName()), f)) {
+                  Paste(f, text, spot);
+              }
+          },
+          this)),
+      output_menus_(new OutputMenus(*copy_results_, *paste_router_, this)) {
     setWindowTitle(FromUtf8(kCaption));
     setWindowIcon(AppIcon());
     setCentralWidget(form_);
@@ -88,7 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
     copy_results_->setShortcutContext(Qt::WindowShortcut);
     addAction(copy_results_);
     connect(copy_results_, &QAction::triggered, this, [this] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(window::ResultsText(model_)));
+        QGuiApplication::clipboard()->setText(FromUtf8(window::ResultsText(model_)));
     });
     for (const window::CatalogueRow& row : window::kCatalogue) {
         if (IsOutput(row.kind)) {
@@ -119,9 +139,12 @@ void MainWindow::Connect(Field f) {
     if (window::IsEditable(f)) {
         auto* edit = static_cast<QLineEdit*>(widget);
         connect(edit, &QLineEdit::textEdited, this, [this, f](const QString& text) {
-            model_.UserEdit(f, text.toStdString());
+            model_.UserEdit(f, ToUtf8(text));
             Mirror(f);  // the model may have cut the text to the field's length
         });
+        // Entry fields open the line edit's own menu; the outputs that take
+        // typing have the outputs' menu.
+        paste_router_->Watch(*edit, !IsOutput(window::RowOf(f).kind));
     } else if (window::RowOf(f).kind == FieldKind::Picker) {
         auto* picker = static_cast<QComboBox*>(widget);
         connect(picker, &QComboBox::activated, this, [this, f](int index) {
@@ -138,7 +161,11 @@ void MainWindow::Mirror(Field f) {
         case FieldKind::Open:
         case FieldKind::ReadOnly: {
             auto& edit = static_cast<QLineEdit&>(*widget);
-            WriteLineEdit(edit, model_.TextRef(f));
+            if (pasting_ && window::IsEditable(f)) {
+                ReplaceUndoably(edit, FromUtf8(model_.TextRef(f)));
+            } else {
+                WriteLineEdit(edit, model_.TextRef(f));
+            }
             if (window::IsDegreeField(f)) {
                 ApplyForeground(edit, model_.ColourOf(f));
             }
@@ -146,7 +173,7 @@ void MainWindow::Mirror(Field f) {
         }
         case FieldKind::ValueLabel: {
             auto& label = static_cast<QLabel&>(*widget);
-            const QString shown = QString::fromStdString(model_.TextRef(f));
+            const QString shown = FromUtf8(model_.TextRef(f));
             if (label.text() != shown) {
                 const QString before = label.text();
                 label.setText(shown);
@@ -178,6 +205,13 @@ void MainWindow::Mirror(Field f) {
         case FieldKind::Caption:
             break;
     }
+}
+
+void MainWindow::Paste(Field f, const QString& text, const PasteSpot& spot) {
+    pasting_ = true;
+    model_.UserPaste(f, ToUtf8(text), spot.start, spot.length);
+    pasting_ = false;
+    Mirror(f);
 }
 
 void MainWindow::FocusClickOnlyField(int step) {

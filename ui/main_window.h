@@ -12,6 +12,8 @@ namespace ui {
 
 class ConverterForm;
 class OutputMenus;
+class PasteRouter;
+struct PasteSpot;
 
 // The converter window on Qt. The window model is the single source of
 // truth: the user's edits and picks go to it as user actions, and every
@@ -39,6 +41,7 @@ class MainWindow : public QMainWindow {
   private:
     void Connect(window::Field f);
     void Mirror(window::Field f);
+    void Paste(window::Field f, const QString& text, const PasteSpot& spot);
     void PlaceOnScreen();
     void FocusClickOnlyField(int step);
 
@@ -47,7 +50,11 @@ class MainWindow : public QMainWindow {
     ConverterForm* form_;
     QAction* about_;
     QAction* copy_results_;
+    PasteRouter* paste_router_;
     OutputMenus* output_menus_;
+    // While a paste fills fields, their new texts go in as edits that the
+    // field's undo can take back.
+    bool pasting_ = false;
     QMargins placed_with_;  // the frame margins of the last placement
 };
 

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <memory>
 
+#include "ui/paste_router.h"
+
 namespace ui {
 namespace {
 
@@ -30,8 +32,8 @@ QMenu* LabelMenu(QLabel& label) {
 
 }  // namespace
 
-OutputMenus::OutputMenus(QAction& copy_results, QObject* parent)
-    : QObject(parent), copy_results_(copy_results) {}
+OutputMenus::OutputMenus(QAction& copy_results, const PasteRouter& paste, QObject* parent)
+    : QObject(parent), copy_results_(copy_results), paste_(paste) {}
 
 void OutputMenus::Watch(QWidget& output) {
     output.installEventFilter(this);
@@ -41,6 +43,7 @@ QMenu* OutputMenus::MenuFor(QWidget& output) const {
     QMenu* menu = nullptr;
     if (auto* edit = qobject_cast<QLineEdit*>(&output)) {
         menu = edit->createStandardContextMenu();
+        paste_.Route(*menu, *edit);
     } else if (auto* label = qobject_cast<QLabel*>(&output)) {
         menu = LabelMenu(*label);
     } else {

@@ -8,13 +8,16 @@ class QWidget;
 
 namespace ui {
 
+class PasteRouter;
+
 // The context menus of the window's outputs (read-only and open fields and
 // value labels): the field's own entries, Copy and Select All among them,
 // then "Copy results". A value label's Copy takes its selection, or its
 // whole value when nothing is selected.
 class OutputMenus : public QObject {
   public:
-    OutputMenus(QAction& copy_results, QObject* parent);
+    // `paste` routes the Paste entry of the outputs that take typing.
+    OutputMenus(QAction& copy_results, const PasteRouter& paste, QObject* parent);
 
     void Watch(QWidget& output);
 
@@ -26,6 +29,7 @@ class OutputMenus : public QObject {
 
   private:
     QAction& copy_results_;
+    const PasteRouter& paste_;
 };
 
 }  // namespace ui

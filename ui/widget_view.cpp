@@ -6,16 +6,17 @@
 
 #include "ui/field_colours.h"
 #include "ui/main_window.h"
+#include "ui/utf8_text.h"
 
 namespace ui {
 
 std::string WidgetView::Text(window::Field f) const {
     const QWidget* widget = window_.FieldWidget(f);
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        return edit->text().toStdString();
+        return ToUtf8(edit->text());
     }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        return label->text().toStdString();
+        return ToUtf8(label->text());
     }
     return {};
 }

@@ -12,7 +12,7 @@
 // which describes one state of the window. The forward figures of a block
 // (Text2, Text3, Label3, Label4, NgrOS) are confirmed from its expected Lat
 // and Lon; the reverse figures (Label17 to Text14) from the grid reference
-// typed so far, decoded here on its own.
+// typed so far, or expected in the block, decoded here on its own.
 #include <proj.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,19 +264,29 @@ class Checker {
             if (verb == "expect") {
                 std::string text;
                 if (name == "GridEast" || name == "GridNorth" || name == "Error1" ||
-                    name == "N_S" || name == "E_W" || !Unquote(line, text)) {
+                    name == "N_S" || name == "E_W" || user_written_.count(name) > 0 ||
+                    !Unquote(line, text)) {
                     continue;
                 }
                 block_[name] = {text, line_};
                 continue;
             }
-            if (verb == "type" || verb == "pick" || verb == "new") {
+            if (verb == "type" || verb == "paste" || verb == "pick" || verb == "new") {
                 Flush();
             }
             if (verb == "new") {
                 Reset();
+            } else if ((verb == "type" || verb == "paste") &&
+                       (name == "Text5" || name == "Text6")) {
+                // The user's own text in an output that takes typing: no
+                // figure to confirm until the reverse road writes it again.
+                user_written_.insert(name);
+            } else if (verb == "paste" &&
+                       (name == "NGRletin" || name == "NGRein" || name == "NGRnin")) {
+                user_written_.clear();
             } else if (verb == "type" &&
                        (name == "NGRletin" || name == "NGRein" || name == "NGRnin")) {
+                user_written_.clear();
                 std::string text;
                 Unquote(line, text);
                 typed_[name] = text.substr(0, name == "NGRletin" ? 2 : 5);
@@ -294,6 +305,7 @@ class Checker {
     void Reset() {
         typed_ = {{"NGRletin", "SV"}, {"NGRein", "00000"}, {"NGRnin", "00000"}};
         block_.clear();
+        user_written_.clear();
     }
 
     const Expected* Find(const std::string& name) const {
@@ -364,6 +376,13 @@ class Checker {
     }
 
     void Flush() {
+        // A block that expects the grid reference fields says what they hold
+        // (a paste fills them without typing them).
+        for (const char* name : {"NGRletin", "NGRein", "NGRnin"}) {
+            if (const Expected* e = Find(name)) {
+                typed_[name] = e->text;
+            }
+        }
         Forward();
         Reverse();
         block_.clear();
@@ -511,6 +530,7 @@ class Checker {
     double tol_ = 0;  // degrees, for the reverse figures of the current block
     std::map<std::string, std::string> typed_;
     std::map<std::string, Expected> block_;
+    std::set<std::string> user_written_;
 };
 
 int Usage() {
