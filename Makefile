@@ -57,9 +57,11 @@ sanitize: deps
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-# The libFuzzer targets under clang with ASan and UBSan, FUZZ_SECONDS each.
+# The libFuzzer targets under clang with ASan and UBSan, FUZZ_SECONDS each,
+# in FUZZ_WORKERS processes each.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_WORKERS ?= 1
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all \
 	-fno-omit-frame-pointer
 
@@ -69,7 +71,7 @@ fuzz: deps
 		-DZORIDIVOD_WITH_TESTS=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
 # Benchmarks beside their references, one table of ratios at the end; then
 # zoridivod-convert as a whole process beside PROJ's cs2cs.

@@ -15,7 +15,10 @@
 // decodes to some sequence, so the fuzzer never wastes an input.
 //
 //   op % 4 == 0  edit:  field byte, length (1 byte below 0x80, else 2 bytes
-//                       big-endian with the top bit cleared), the text bytes
+//                       big-endian with the top bit cleared), the text bytes;
+//                       with bit 2 of op set (op 4, 12, ...) a paste instead:
+//                       the same, then two bytes, the start and length of
+//                       the selection it replaces
 //   op % 4 == 1  pick:  one byte: bit 0 picker (N_S, E_W), (byte >> 1) % 4 - 1
 //                       the index, so -1 and 2 are tried as well
 //   op % 4 == 2  About
@@ -32,13 +35,15 @@ inline constexpr std::size_t kEditableCount = std::size(kEditableFields);
 // Longest text one edit carries.
 inline constexpr std::size_t kMaxEditBytes = 4096;
 
-enum class ActionKind { Edit, Pick, About, New };
+enum class ActionKind { Edit, Paste, Pick, About, New };
 
 struct Action {
     ActionKind kind = ActionKind::New;
     window::Field field = window::Field::LaDeg;  // edited field or picker
     int index = 0;                               // picked entry
-    std::string_view text;                       // edited text
+    std::string_view text;                       // edited or pasted text
+    int selection_start = 0;                     // pasted over, in characters
+    int selection_length = 0;
 };
 
 class ActionReader {
@@ -50,9 +55,10 @@ class ActionReader {
             return std::nullopt;
         }
         Action a;
-        switch (Byte() % 4) {
+        const std::uint8_t op = Byte();
+        switch (op % 4) {
             case 0: {
-                a.kind = ActionKind::Edit;
+                a.kind = (op & 4) ? ActionKind::Paste : ActionKind::Edit;
                 a.field = kEditableFields[Byte() % kEditableCount];
                 std::size_t length = Byte();
                 if (length >= 0x80) {
@@ -61,6 +67,10 @@ class ActionReader {
                 length = std::min({length, kMaxEditBytes, size_ - pos_});
                 a.text = {reinterpret_cast<const char*>(data_ + pos_), length};
                 pos_ += length;
+                if (a.kind == ActionKind::Paste) {
+                    a.selection_start = Byte();
+                    a.selection_length = Byte();
+                }
                 break;
             }
             case 1: {
@@ -90,12 +100,12 @@ class ActionReader {
 };
 
 // The writing side, for seeds.
-inline void AppendEdit(std::string& out, window::Field f, std::string_view text) {
+inline void AppendEdit(std::string& out, window::Field f, std::string_view text, char op = 0) {
     std::size_t slot = 0;
     while (slot < kEditableCount && kEditableFields[slot] != f) {
         ++slot;
     }
-    out += static_cast<char>(0);
+    out += op;
     out += static_cast<char>(slot);
     const std::size_t length = std::min(text.size(), kMaxEditBytes);
     if (length < 0x80) {
@@ -105,6 +115,14 @@ inline void AppendEdit(std::string& out, window::Field f, std::string_view text)
         out += static_cast<char>(length & 0xFF);
     }
     out.append(text.substr(0, length));
+}
+
+// A paste over the whole text of the field (a selection from 0 as long as
+// any text the seeds hold).
+inline void AppendPaste(std::string& out, window::Field f, std::string_view text) {
+    AppendEdit(out, f, text, 4);
+    out += static_cast<char>(0);
+    out += static_cast<char>(0xFF);
 }
 
 inline void AppendPick(std::string& out, window::Field picker, int index) {

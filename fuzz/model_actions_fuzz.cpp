@@ -32,9 +32,10 @@ class RecordingPlatform : public window::Platform {
             Fail("the message box is not the About box");
         }
     }
-    void Beep() override {}
+    void Beep() override { ++beeps; }
     int top_most = 0;
     int boxes = 0;
+    int beeps = 0;
 };
 
 bool IsOpenField(Field f) {
@@ -49,12 +50,23 @@ class Session {
         const fuzz::Snapshot before = fuzz::Snapshot::Of(*converter_);
         reported_.clear();
         const int boxes = platform_.boxes;
+        const int beeps = platform_.beeps;
         switch (a.kind) {
             case fuzz::ActionKind::Edit:
                 converter_->UserEdit(a.field, a.text);
                 if (IsOpenField(a.field)) {
                     user_text_[Index(a.field)] = converter_->TextRef(a.field);
                     user_typed_[Index(a.field)] = true;
+                }
+                break;
+            case fuzz::ActionKind::Paste:
+                converter_->UserPaste(a.field, a.text, a.selection_start, a.selection_length);
+                // A whole position leaves the user's texts in Lat and Lon.
+                for (Field f : {Field::Lat, Field::Lon, Field::Text5, Field::Text6}) {
+                    if (before.Differs(fuzz::Snapshot::Of(*converter_), f)) {
+                        user_text_[Index(f)] = converter_->TextRef(f);
+                        user_typed_[Index(f)] = true;
+                    }
                 }
                 break;
             case fuzz::ActionKind::Pick:
@@ -69,6 +81,16 @@ class Session {
         }
         if (platform_.boxes != boxes + (a.kind == fuzz::ActionKind::About ? 1 : 0)) {
             Fail("About must open exactly one box, nothing else any");
+        }
+        if (platform_.beeps != beeps) {
+            if (a.kind != fuzz::ActionKind::Paste || platform_.beeps != beeps + 1) {
+                Fail("only a refused paste beeps, once");
+            }
+            for (const window::CatalogueRow& row : window::kCatalogue) {
+                if (before.Differs(fuzz::Snapshot::Of(*converter_), row.field)) {
+                    Fail(std::string("a refused paste changed ") + std::string(row.name));
+                }
+            }
         }
         ForgetOverwrittenTyping();
         Check();

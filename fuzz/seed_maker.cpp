@@ -34,6 +34,11 @@ class RecordingTarget : public script::ScriptTarget {
         texts.push_back(text);
         model_.Type(f, text);
     }
+    void Paste(window::Field f, const std::string& text) override {
+        fuzz::AppendPaste(actions, f, text);
+        texts.push_back(text);
+        model_.Paste(f, text);
+    }
     void Pick(window::Field picker, int index) override {
         fuzz::AppendPick(actions, picker, index);
         model_.Pick(picker, index);
