@@ -130,22 +130,49 @@ TEST(ShortDecimals, ReadAsTheLibraryReadsThem) {
     }
 }
 
+// Random decimals of 1 to 30 digits, some with an exponent: both the exact
+// integer path and the library path.
+std::string RandomDecimal(std::mt19937_64& rng) {
+    std::string text = rng() % 2 ? "-" : "";
+    const int digits = 1 + static_cast<int>(rng() % 30);
+    const int point = static_cast<int>(rng() % (digits + 1));
+    for (int k = 0; k < digits; ++k) {
+        if (k == point) {
+            text += '.';
+        }
+        text += static_cast<char>('0' + rng() % 10);
+    }
+    if (rng() % 2) {
+        text += (rng() % 2 ? "e-" : "e") + std::to_string(rng() % 30);
+    }
+    return text;
+}
+
 TEST(ShortDecimals, ReadAsTheLibraryReadsThemOverManyTexts) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 100000; ++i) {
-        std::string text = rng() % 2 ? "-" : "";
-        const int digits = 1 + static_cast<int>(rng() % 20);
-        const int point = static_cast<int>(rng() % (digits + 1));
-        for (int k = 0; k < digits; ++k) {
-            if (k == point) {
-                text += '.';
+        ExpectLibraryValue(RandomDecimal(rng));
+    }
+}
+
+// The leading parse skips blanks, tabs and line feeds inside the number and
+// reads a "+" sign: the digits and decimals it counts around them, and the
+// text it hands the library, must be those of the plain number.
+TEST(ShortDecimals, BlanksInsideAndAPlusSignChangeNothing) {
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 50000; ++i) {
+        const std::string plain = RandomDecimal(rng);
+        std::string spread = plain.starts_with('-') || rng() % 2 ? "" : "+";
+        for (char c : plain) {
+            while (rng() % 4 == 0) {
+                spread += " \t\n"[rng() % 3];
             }
-            text += static_cast<char>('0' + rng() % 10);
+            spread += c;
         }
-        if (rng() % 2) {
-            text += (rng() % 2 ? "e-" : "e") + std::to_string(rng() % 30);
-        }
-        ExpectLibraryValue(text);
+        spread += rng() % 2 ? " x" : "";
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseLeadingNumber(spread)),
+                  std::bit_cast<std::uint64_t>(LibraryParse(plain)))
+            << '"' << spread << '"';
     }
 }
 
