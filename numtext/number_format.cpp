@@ -162,7 +162,7 @@ Units RoundToDecimals(double magnitude, int decimals) {
 
 // The units after `sign`, with at least `int_digits` integer digits padded
 // with "0" on the left, and a point before the last `decimals` digits;
-// written in place into one string.
+// written in place into one string. Any size.
 std::string FixedText(std::string_view sign, const Units& u, int int_digits, int decimals) {
     const int padded = std::max(u.Size(), int_digits + decimals);
     const int point = decimals > 0 ? padded - decimals : padded + 1;  // index among the digits
@@ -184,10 +184,115 @@ std::string FixedText(std::string_view sign, const Units& u, int int_digits, int
     return text;
 }
 
+// Writes the two decimal digits of v < 100.
+void WritePair(char* out, std::uint32_t v) {
+    std::copy_n(&kDigitPairs[2 * v], 2, out);
+}
+
+// Writes the eight decimal digits of v < 10^8, leading zeros kept.
+void WriteEightDigits(char* out, std::uint32_t v) {
+    const std::uint32_t high = v / 10000;
+    const std::uint32_t low = v % 10000;
+    WritePair(out, high / 100);
+    WritePair(out + 2, high % 100);
+    WritePair(out + 4, low / 100);
+    WritePair(out + 6, low % 100);
+}
+
+// The text of a pattern whose integer part has at most eight digits and
+// whose decimals are few, as the window's patterns are: the integer part and
+// the decimals are split with a constant divisor and each written as a block
+// of zero-padded digits.
+struct ShortText {
+    static constexpr std::size_t kPoint = 9;  // room for a sign and eight digits
+    static constexpr int kMaxDigits = 8;
+
+    char buf[kPoint + 1 + kMaxDigits];
+    std::size_t begin = 0;
+    std::size_t size = 0;
+
+    std::string_view View() const { return std::string_view(buf + begin, size); }
+};
+
+// Fills `text` for units without trailing zeros; false when the units or the
+// pattern are too large, which FixedText then writes.
+template <int kDecimals>
+bool WriteShortText(ShortText& text, bool negative, const Units& u, int int_digits) {
+    static_assert(kDecimals <= ShortText::kMaxDigits);
+    constexpr std::uint64_t kScale = kPow10[kDecimals];
+    const std::uint64_t whole = u.value / kScale;
+    if (u.zeros != 0 || whole >= kPow10[ShortText::kMaxDigits] ||
+        int_digits > ShortText::kMaxDigits) {
+        return false;
+    }
+    char* const point = text.buf + ShortText::kPoint;
+    // The decimals first: the block of eight ends with them, and any of its
+    // zeros before them are overwritten by the point and the integer part.
+    const auto fraction = static_cast<std::uint32_t>(u.value % kScale);
+    if constexpr (kDecimals > 2) {
+        WriteEightDigits(point + 1 + kDecimals - ShortText::kMaxDigits, fraction);
+    } else if constexpr (kDecimals == 2) {
+        WritePair(point + 1, fraction);
+    } else if constexpr (kDecimals == 1) {
+        point[1] = static_cast<char>('0' + fraction);
+    }
+    if constexpr (kDecimals > 0) {
+        *point = '.';
+    }
+    WriteEightDigits(point - ShortText::kMaxDigits, static_cast<std::uint32_t>(whole));
+    const int integer = std::max(u.count - kDecimals, int_digits);
+    text.begin = ShortText::kPoint - static_cast<std::size_t>(integer);
+    if (negative) {
+        text.buf[--text.begin] = '-';
+    }
+    text.size = ShortText::kPoint + (kDecimals > 0 ? 1 + kDecimals : 0) - text.begin;
+    return true;
+}
+
+bool WriteShortText(ShortText& text, bool negative, const Units& u, int int_digits, int decimals) {
+    switch (decimals) {
+        case 0:
+            return WriteShortText<0>(text, negative, u, int_digits);
+        case 1:
+            return WriteShortText<1>(text, negative, u, int_digits);
+        case 2:
+            return WriteShortText<2>(text, negative, u, int_digits);
+        case 3:
+            return WriteShortText<3>(text, negative, u, int_digits);
+        case 4:
+            return WriteShortText<4>(text, negative, u, int_digits);
+        case 5:
+            return WriteShortText<5>(text, negative, u, int_digits);
+        case 6:
+            return WriteShortText<6>(text, negative, u, int_digits);
+        case 7:
+            return WriteShortText<7>(text, negative, u, int_digits);
+        case 8:
+            return WriteShortText<8>(text, negative, u, int_digits);
+        default:
+            return false;
+    }
+}
+
 void RequireFinite(double value) {
     if (!std::isfinite(value)) {
         throw NumberOutOfRange("a non-finite number cannot be written as text");
     }
+}
+
+// The value with a pattern's shape, handed to `write` as characters.
+template <typename Write>
+auto WithShape(double value, detail::PatternShape shape, Write write) {
+    using namespace std::string_view_literals;
+    RequireFinite(value);
+    const Units units = RoundToDecimals(std::fabs(value), shape.decimals);
+    // A value that rounds to zero carries no sign.
+    const bool negative = value < 0 && units.value != 0;
+    ShortText text;
+    if (WriteShortText(text, negative, units, shape.int_digits, shape.decimals)) {
+        return write(text.View());
+    }
+    return write(FixedText(negative ? "-"sv : ""sv, units, shape.int_digits, shape.decimals));
 }
 
 // Below 10^15 a whole number is its own 15 significant digits.
@@ -200,13 +305,12 @@ bool IsSmallWholeNumber(double magnitude) {
 std::string PlainText(double value, std::string_view sign) {
     const double magnitude = std::fabs(value);
     if (IsSmallWholeNumber(magnitude)) {
-        std::array<char, kSignificant> buf;
-        const auto end = std::to_chars(buf.data(), buf.data() + buf.size(),
+        char buf[1 + kSignificant];
+        std::copy(sign.begin(), sign.end(), buf);
+        const auto end = std::to_chars(buf + sign.size(), buf + sizeof buf,
                                        static_cast<std::uint64_t>(magnitude))
                              .ptr;
-        std::string text(sign);
-        text.append(buf.data(), end);
-        return text;
+        return std::string(buf, end);
     }
     if (value == std::trunc(value)) {
         return FixedText(sign, RoundToDecimals(magnitude, 0), 1, 0);
@@ -225,19 +329,17 @@ std::string PlainText(double value, std::string_view sign) {
 
 }  // namespace
 
-std::string FormatPattern(double value, std::string_view pattern) {
-    using namespace std::string_view_literals;
-    RequireFinite(value);
-    const std::size_t point = pattern.find('.');
-    const int int_digits =
-        static_cast<int>(point == std::string_view::npos ? pattern.size() : point);
-    const int decimals =
-        point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-    const Units units = RoundToDecimals(std::fabs(value), decimals);
-    // A value that rounds to zero carries no sign.
-    const bool negative = value < 0 && units.value != 0;
-    return FixedText(negative ? "-"sv : ""sv, units, int_digits, decimals);
+namespace detail {
+
+std::string FormatShape(double value, PatternShape shape) {
+    return WithShape(value, shape, [](std::string_view t) { return std::string(t); });
 }
+
+void FormatShape(double value, PatternShape shape, std::string& text) {
+    WithShape(value, shape, [&](std::string_view t) { text.assign(t); });
+}
+
+}  // namespace detail
 
 std::string NumberToText(double value) {
     using namespace std::string_view_literals;
@@ -249,14 +351,6 @@ std::string DefaultNumberText(double value) {
     using namespace std::string_view_literals;
     RequireFinite(value);
     return PlainText(value, value < 0 ? "-"sv : ""sv);
-}
-
-double IntPart(double x) {
-    return std::floor(x);
-}
-
-double FixPart(double x) {
-    return std::trunc(x);
 }
 
 }  // namespace numtext
