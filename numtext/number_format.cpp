@@ -14,6 +14,8 @@
 namespace numtext {
 namespace {
 
+__extension__ typedef unsigned __int128 uint128;
+
 constexpr int kSignificant = 15;
 
 constexpr std::array<std::uint64_t, 20> kPow10 = [] {
@@ -55,8 +57,6 @@ std::uint64_t WriteDigits(std::uint64_t v, int count, char* end) {
 
 namespace detail {
 namespace {
-
-__extension__ typedef unsigned __int128 uint128;
 
 // The general way: the library's correctly rounded scientific text.
 Significand LibraryDigits(double magnitude) {
@@ -137,9 +137,67 @@ struct Units {
     int Size() const { return count + zeros; }
 };
 
+// The window's values, from about 0.0005 to 2^52 with few decimals, are
+// rounded in one step. Taking the value to 15 significant digits (half to
+// even) and then to `decimals` places (half away from zero) rounds
+// X = magnitude · 10^decimals up exactly when its fraction is at least
+// 1/2 − 1/(2 · 10^q), q being the number of the 15 digits that lie beyond the
+// decimals; with q = 0 the second rounding does nothing. X is the binary
+// significand times 10^decimals over 2^shift, so its fraction is compared in
+// integers. Nothing outside that range.
+constexpr int kMinDirectPower = -3;
+constexpr std::array<double, 20> kPowersOfTen = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2, 1e3,
+                                                 1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
+                                                 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+constexpr int kMaxDirectDecimals = 8;
+
+[[gnu::always_inline]] inline std::optional<Units> DirectUnits(double magnitude, int decimals) {
+    if (magnitude == 0.0) {
+        return Units{0, 1 + decimals, 0};  // as the 15 digits of zero give
+    }
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const int shift = 1075 - biased;
+    if (shift < 1 || shift > 63 || decimals < 0 || decimals > kMaxDirectDecimals) {
+        return std::nullopt;
+    }
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    // floor(log10(2^e)) is the decimal power or one below it. A power of ten
+    // that is not a double compares as its nearest double: only that double
+    // itself is then misjudged, and its 15 digits carry into that power.
+    int power = ((biased - 1023) * 78913) >> 18;
+    if (magnitude >= kPowersOfTen[static_cast<std::size_t>(power + 1 - kMinDirectPower)]) {
+        ++power;
+    }
+    const int q = kSignificant - 1 - power - decimals;
+    if (q < 0) {
+        return std::nullopt;
+    }
+    const int keep = power + 1 + decimals;  // digits at or before the last decimal
+    if (q > kSignificant) {
+        return Units{0, 1, 0};  // below a tenth of the last decimal
+    }
+    const uint128 scaled = static_cast<uint128>(m) * kPow10[static_cast<std::size_t>(decimals)];
+    const auto whole = static_cast<std::uint64_t>(scaled >> shift);
+    const std::uint64_t rest = static_cast<std::uint64_t>(scaled) & ((1ULL << shift) - 1);
+    bool up = false;
+    if (q == 0) {
+        const std::uint64_t half = 1ULL << (shift - 1);
+        up = rest > half || (rest == half && (whole & 1) != 0);
+    } else {
+        const std::uint64_t p10 = kPow10[static_cast<std::size_t>(q)];
+        up = static_cast<uint128>(rest) * (2 * p10) >= static_cast<uint128>(p10 - 1) << shift;
+    }
+    const std::uint64_t value = whole + (up ? 1 : 0);
+    if (keep <= 0) {
+        return Units{value, 1, 0};
+    }
+    return Units{value, value == kPow10[static_cast<std::size_t>(keep)] ? keep + 1 : keep, 0};
+}
+
 // Rounds the 15 significant digits to `decimals` places, halves away from
-// zero.
-Units RoundToDecimals(double magnitude, int decimals) {
+// zero: the general way.
+Units RoundSignificantDigits(double magnitude, int decimals) {
     const Significand s = SignificantDigits(magnitude);
     // Number of significant digits that lie at or before the last decimal.
     const int keep = s.power + 1 + decimals;
@@ -158,6 +216,15 @@ Units RoundToDecimals(double magnitude, int decimals) {
         ++value;
     }
     return {value, value == kPow10[static_cast<std::size_t>(keep)] ? keep + 1 : keep, 0};
+}
+
+// Rounds the 15 significant digits to `decimals` places, halves away from
+// zero.
+[[gnu::always_inline]] inline Units RoundToDecimals(double magnitude, int decimals) {
+    if (const auto direct = DirectUnits(magnitude, decimals)) {
+        return *direct;
+    }
+    return RoundSignificantDigits(magnitude, decimals);
 }
 
 // The units after `sign`, with at least `int_digits` integer digits padded
@@ -239,8 +306,13 @@ bool WriteShortText(ShortText& text, bool negative, const Units& u, int int_digi
     if constexpr (kDecimals > 0) {
         *point = '.';
     }
-    WriteEightDigits(point - ShortText::kMaxDigits, static_cast<std::uint32_t>(whole));
+    // Zero-padded integer digits: two for degrees and minutes, eight at most.
     const int integer = std::max(u.count - kDecimals, int_digits);
+    if (integer <= 2) {
+        WritePair(point - 2, static_cast<std::uint32_t>(whole));
+    } else {
+        WriteEightDigits(point - ShortText::kMaxDigits, static_cast<std::uint32_t>(whole));
+    }
     text.begin = ShortText::kPoint - static_cast<std::size_t>(integer);
     if (negative) {
         text.buf[--text.begin] = '-';
