@@ -151,14 +151,17 @@ constexpr std::array<double, 20> kPowersOfTen = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1
                                                  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 constexpr int kMaxDirectDecimals = 8;
 
-[[gnu::always_inline]] inline std::optional<Units> DirectUnits(double magnitude, int decimals) {
+template <int kDecimals>
+[[gnu::always_inline]] inline std::optional<Units> DirectUnits(double magnitude) {
+    static_assert(kDecimals >= 0 && kDecimals <= kMaxDirectDecimals);
+    constexpr int decimals = kDecimals;
     if (magnitude == 0.0) {
         return Units{0, 1 + decimals, 0};  // as the 15 digits of zero give
     }
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const int shift = 1075 - biased;
-    if (shift < 1 || shift > 63 || decimals < 0 || decimals > kMaxDirectDecimals) {
+    if (shift < 1 || shift > 63) {
         return std::nullopt;
     }
     const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
@@ -196,8 +199,8 @@ constexpr int kMaxDirectDecimals = 8;
 }
 
 // Rounds the 15 significant digits to `decimals` places, halves away from
-// zero: the general way.
-Units RoundSignificantDigits(double magnitude, int decimals) {
+// zero.
+Units RoundToDecimals(double magnitude, int decimals) {
     const Significand s = SignificantDigits(magnitude);
     // Number of significant digits that lie at or before the last decimal.
     const int keep = s.power + 1 + decimals;
@@ -216,15 +219,6 @@ Units RoundSignificantDigits(double magnitude, int decimals) {
         ++value;
     }
     return {value, value == kPow10[static_cast<std::size_t>(keep)] ? keep + 1 : keep, 0};
-}
-
-// Rounds the 15 significant digits to `decimals` places, halves away from
-// zero.
-[[gnu::always_inline]] inline Units RoundToDecimals(double magnitude, int decimals) {
-    if (const auto direct = DirectUnits(magnitude, decimals)) {
-        return *direct;
-    }
-    return RoundSignificantDigits(magnitude, decimals);
 }
 
 // The units after `sign`, with at least `int_digits` integer digits padded
@@ -321,26 +315,36 @@ bool WriteShortText(ShortText& text, bool negative, const Units& u, int int_digi
     return true;
 }
 
-bool WriteShortText(ShortText& text, bool negative, const Units& u, int int_digits, int decimals) {
-    switch (decimals) {
+// The window's patterns: the value rounded in one step and written on the
+// stack; false for values outside the one-step range or too large.
+template <int kDecimals>
+bool WriteShortPattern(ShortText& text, double value, int int_digits) {
+    const std::optional<Units> units = DirectUnits<kDecimals>(std::fabs(value));
+    // A value that rounds to zero carries no sign.
+    return units &&
+           WriteShortText<kDecimals>(text, value < 0 && units->value != 0, *units, int_digits);
+}
+
+bool WriteShortPattern(ShortText& text, double value, detail::PatternShape shape) {
+    switch (shape.decimals) {
         case 0:
-            return WriteShortText<0>(text, negative, u, int_digits);
+            return WriteShortPattern<0>(text, value, shape.int_digits);
         case 1:
-            return WriteShortText<1>(text, negative, u, int_digits);
+            return WriteShortPattern<1>(text, value, shape.int_digits);
         case 2:
-            return WriteShortText<2>(text, negative, u, int_digits);
+            return WriteShortPattern<2>(text, value, shape.int_digits);
         case 3:
-            return WriteShortText<3>(text, negative, u, int_digits);
+            return WriteShortPattern<3>(text, value, shape.int_digits);
         case 4:
-            return WriteShortText<4>(text, negative, u, int_digits);
+            return WriteShortPattern<4>(text, value, shape.int_digits);
         case 5:
-            return WriteShortText<5>(text, negative, u, int_digits);
+            return WriteShortPattern<5>(text, value, shape.int_digits);
         case 6:
-            return WriteShortText<6>(text, negative, u, int_digits);
+            return WriteShortPattern<6>(text, value, shape.int_digits);
         case 7:
-            return WriteShortText<7>(text, negative, u, int_digits);
+            return WriteShortPattern<7>(text, value, shape.int_digits);
         case 8:
-            return WriteShortText<8>(text, negative, u, int_digits);
+            return WriteShortPattern<8>(text, value, shape.int_digits);
         default:
             return false;
     }
@@ -357,13 +361,13 @@ template <typename Write>
 auto WithShape(double value, detail::PatternShape shape, Write write) {
     using namespace std::string_view_literals;
     RequireFinite(value);
+    ShortText text;
+    if (WriteShortPattern(text, value, shape)) {
+        return write(text.View());
+    }
     const Units units = RoundToDecimals(std::fabs(value), shape.decimals);
     // A value that rounds to zero carries no sign.
     const bool negative = value < 0 && units.value != 0;
-    ShortText text;
-    if (WriteShortText(text, negative, units, shape.int_digits, shape.decimals)) {
-        return write(text.View());
-    }
     return write(FixedText(negative ? "-"sv : ""sv, units, shape.int_digits, shape.decimals));
 }
 
