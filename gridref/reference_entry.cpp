@@ -66,30 +66,36 @@ int PositionOfLast(std::string_view letters, const Positions& table) {
     return IsAsciiByte(tail) ? table[static_cast<unsigned char>(Upper(tail))] : 0;
 }
 
-// Reads a figure text padded to five characters: "12" reads as 12000, ""
-// as " 0000". Field texts are padded on the stack.
+// Reads a figure text padded to five characters, written to `text` (room
+// for the figures and five zeros).
+double ReadPadded(std::string_view digits, char* text) {
+    // An ASCII text has as many characters as bytes.
+    unsigned char bytes = 0;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        text[k] = digits[k];
+        bytes |= static_cast<unsigned char>(digits[k]);
+    }
+    const std::size_t length = IsAsciiByte(static_cast<char>(bytes))
+                                   ? digits.size()
+                                   : static_cast<std::size_t>(numtext::TextLength(digits));
+    const std::size_t zeros = length < kFigures ? kFigures - length : 0;
+    std::fill_n(text + digits.size(), zeros, '0');
+    return numtext::ParseLeadingNumber(std::string_view(text, digits.size() + zeros));
+}
+
+// A figure text padded to five characters: "12" reads as 12000, "" as
+// " 0000". Field texts are padded on the stack.
 double PaddedFigures(std::string_view digits) {
     if (digits.empty()) {
         digits = " ";
     }
-    std::array<char, 32> inline_text;
-    std::string long_text;
-    char* text = inline_text.data();
-    if (digits.size() + kFigures > inline_text.size()) {
-        long_text.resize(digits.size() + kFigures);
-        text = long_text.data();
+    constexpr std::size_t kInline = 32;
+    if (digits.size() + kFigures <= kInline) {
+        std::array<char, kInline> text;
+        return ReadPadded(digits, text.data());
     }
-    // An ASCII text has as many characters as bytes.
-    bool ascii = true;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        text[k] = digits[k];
-        ascii = ascii && IsAsciiByte(digits[k]);
-    }
-    const std::size_t length =
-        ascii ? digits.size() : static_cast<std::size_t>(numtext::TextLength(digits));
-    const std::size_t zeros = length < kFigures ? kFigures - length : 0;
-    std::fill_n(text + digits.size(), zeros, '0');
-    return numtext::ParseLeadingNumber(std::string_view(text, digits.size() + zeros));
+    std::string text(digits.size() + kFigures, '0');
+    return ReadPadded(digits, text.data());
 }
 
 }  // namespace

@@ -155,13 +155,14 @@ template <int kDecimals>
 [[gnu::always_inline]] inline std::optional<Units> DirectUnits(double magnitude) {
     static_assert(kDecimals >= 0 && kDecimals <= kMaxDirectDecimals);
     constexpr int decimals = kDecimals;
-    if (magnitude == 0.0) {
-        return Units{0, 1 + decimals, 0};  // as the 15 digits of zero give
-    }
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const int shift = 1075 - biased;
+    // Also no infinity or NaN.
     if (shift < 1 || shift > 63) {
+        if (magnitude == 0.0) {
+            return Units{0, 1 + decimals, 0};  // as the 15 digits of zero give
+        }
         return std::nullopt;
     }
     const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
@@ -360,11 +361,11 @@ void RequireFinite(double value) {
 template <typename Write>
 auto WithShape(double value, detail::PatternShape shape, Write write) {
     using namespace std::string_view_literals;
-    RequireFinite(value);
     ShortText text;
     if (WriteShortPattern(text, value, shape)) {
         return write(text.View());
     }
+    RequireFinite(value);
     const Units units = RoundToDecimals(std::fabs(value), shape.decimals);
     // A value that rounds to zero carries no sign.
     const bool negative = value < 0 && units.value != 0;
