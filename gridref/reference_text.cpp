@@ -27,13 +27,16 @@ bool HasFiveDigitText(double whole) {
     return whole >= 10000 && whole < 1e15;
 }
 
-// The five low-order digits of a whole number, leading zeros kept.
+// The five low-order digits of a whole number, leading zeros kept, each
+// from a 32-bit quotient.
 void WriteFiveDigits(char* out, double whole) {
-    auto v = static_cast<std::uint64_t>(whole) % 100000;
-    for (int k = 4; k >= 0; --k) {
-        out[k] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
+    const auto v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole) % 100000);
+    const std::uint32_t pairs = v % 10000;
+    out[0] = static_cast<char>('0' + v / 10000);
+    out[1] = static_cast<char>('0' + pairs / 1000);
+    out[2] = static_cast<char>('0' + pairs / 100 % 10);
+    out[3] = static_cast<char>('0' + pairs / 10 % 10);
+    out[4] = static_cast<char>('0' + pairs % 10);
 }
 
 // The reference of any point, figure texts of any length: the letters that
