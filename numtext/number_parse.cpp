@@ -81,14 +81,13 @@ template <bool kSkipInside>
     // Digits come first: the other characters are looked at only when a
     // character is not a digit.
     for (; i < size; ++i) {
-        const char c = text[i];
-        const unsigned d = DigitValue(c);
+        const unsigned d = DigitValue(text[i]);
         if (d <= 9) {
             digits = digits * 10 + d;
-        } else if (c == '.' && point == std::string_view::npos) {
+        } else if (d == DigitValue('.') && point == std::string_view::npos) {
             point = i;
             skipped_before_point = skipped;
-        } else if (kSkipInside && IsSkipped(c)) {
+        } else if (kSkipInside && IsSkipped(text[i])) {
             ++skipped;
         } else {
             break;
