@@ -150,6 +150,17 @@ constexpr std::array<double, 20> kPowersOfTen = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1
                                                  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
                                                  1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 constexpr int kMaxDirectDecimals = 8;
+constexpr std::uint64_t kHalf = 1ULL << 63;
+// The least fraction, in units of 2^-64, that is at least
+// 1/2 − 1/(2 · 10^q): 2^63 − floor(2^63 / 10^q), as 2^63 / 10^q is never
+// whole.
+constexpr std::array<std::uint64_t, kSignificant + 1> kUpFrom = [] {
+    std::array<std::uint64_t, kSignificant + 1> from{};
+    for (std::size_t q = 1; q < from.size(); ++q) {
+        from[q] = kHalf - kHalf / kPow10[q];
+    }
+    return from;
+}();
 
 template <int kDecimals>
 [[gnu::always_inline]] inline std::optional<Units> DirectUnits(double magnitude) {
@@ -183,14 +194,13 @@ template <int kDecimals>
     }
     const uint128 scaled = static_cast<uint128>(m) * kPow10[static_cast<std::size_t>(decimals)];
     const auto whole = static_cast<std::uint64_t>(scaled >> shift);
-    const std::uint64_t rest = static_cast<std::uint64_t>(scaled) & ((1ULL << shift) - 1);
+    // The fraction of X in units of 2^-64, exact.
+    const std::uint64_t fraction = static_cast<std::uint64_t>(scaled) << (64 - shift);
     bool up = false;
     if (q == 0) {
-        const std::uint64_t half = 1ULL << (shift - 1);
-        up = rest > half || (rest == half && (whole & 1) != 0);
+        up = fraction > kHalf || (fraction == kHalf && (whole & 1) != 0);
     } else {
-        const std::uint64_t p10 = kPow10[static_cast<std::size_t>(q)];
-        up = static_cast<uint128>(rest) * (2 * p10) >= static_cast<uint128>(p10 - 1) << shift;
+        up = fraction >= kUpFrom[static_cast<std::size_t>(q)];
     }
     const std::uint64_t value = whole + (up ? 1 : 0);
     if (keep <= 0) {
