@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "geodesy/roads.h"
+#include "gridref/reference_entry.h"
+#include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
 #include "proj_pipelines.h"
@@ -260,6 +262,40 @@ void BM_ParseLeadingNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLeadingNumber);
 
+// The projection reads the shown seven-decimal texts as whole numbers.
+void BM_TextAsNumber(benchmark::State& state) {
+    const std::vector<std::string> texts = NumberTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numtext::TextAsNumber(texts[i]));
+        i = (i + 1) % kValues;
+    }
+}
+BENCHMARK(BM_TextAsNumber);
+
+// The grid reference of a shown easting and northing, and a typed one read
+// back.
+void BM_GridReferenceText(benchmark::State& state) {
+    const std::vector<double> east = Values(0, 700000);
+    const std::vector<double> north = Values(0, 1300000);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string s = gridref::E_N_to_NGR(east[i], north[(i + 1) % kValues]);
+        benchmark::DoNotOptimize(s.data());
+        i = (i + 1) % kValues;
+    }
+}
+BENCHMARK(BM_GridReferenceText);
+
+void BM_GridReferenceDecoding(benchmark::State& state) {
+    bool flip = false;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gridref::NGR_to_E_N("TQ", flip ? "30000" : "30001", "80000"));
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_GridReferenceDecoding);
+
 void BM_FromChars(benchmark::State& state) {
     const std::vector<std::string> texts = NumberTexts();
     std::size_t i = 0;
@@ -323,6 +359,7 @@ std::vector<Row> CoreRows() {
          "snprintf \"%.2f\""},
         {"ParseLeadingNumber, 10 characters", "BM_ParseLeadingNumber", "BM_FromChars",
          "std::from_chars"},
+        {"TextAsNumber, 10 characters", "BM_TextAsNumber", "BM_FromChars", "std::from_chars"},
     };
 }
 

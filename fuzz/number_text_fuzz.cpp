@@ -44,6 +44,7 @@ bool IsBlank(char c) {
 struct SignedDecimal {
     bool negative = false;
     ExactDecimal magnitude;
+    bool written_with_exponent = false;  // an exponent with digits was read
 };
 
 // digits (with at most one point) × 10^exponent, normalised.
@@ -121,6 +122,7 @@ std::optional<SignedDecimal> ReadLeadingNumber(std::string_view text) {
         }
         if (k > from) {
             exponent = ExponentValue(std::string_view(t).substr(from, k - from), negative);
+            r.written_with_exponent = true;
         }
     }
     r.magnitude = MakeExact(mantissa, exponent);
@@ -226,6 +228,21 @@ void CheckParse(std::string_view text) {
         }
     } else {
         CheckRounding(*expected, got, "ParseLeadingNumber", text);
+    }
+    // The reading with its form gives the same value, and the exponent flag
+    // of the reference.
+    try {
+        const numtext::LeadingNumber form = numtext::ReadLeadingNumber(text);
+        if (!got || std::memcmp(&form.value, &*got, sizeof form.value) != 0) {
+            Fail("ReadLeadingNumber and ParseLeadingNumber disagree", text);
+        }
+        if (form.written_with_exponent != (expected && expected->written_with_exponent)) {
+            Fail("ReadLeadingNumber has the wrong exponent flag", text);
+        }
+    } catch (const numtext::NumberOutOfRange&) {
+        if (got) {
+            Fail("ReadLeadingNumber overflowed where ParseLeadingNumber did not", text);
+        }
     }
     if (const auto whole = ReadWholeNumber(text)) {
         CheckRounding(*whole, Attempt([&] { return numtext::TextAsNumber(text); }), "TextAsNumber",

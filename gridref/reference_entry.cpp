@@ -1,5 +1,7 @@
 #include "gridref/reference_entry.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "gridref/letters.h"
@@ -9,44 +11,98 @@
 namespace gridref {
 namespace {
 
-using numtext::CharCode;
-using numtext::FindText;
-using numtext::LeftChars;
-using numtext::RightChars;
 using numtext::TextLength;
-using numtext::UpperText;
 
-// Offsets in metres of the 500 km square named by the first letter.
-EastNorth FirstLetterOffset(const std::string& head) {
-    if (head == "T")
-        return {500000, 0};
-    if (head == "N")
-        return {0, 500000};
-    if (head == "O")
-        return {500000, 500000};
-    if (head == "H")
-        return {0, 1000000};
-    if (head == "J")
-        return {500000, 1000000};
-    return {0, 0};  // "S" and anything else
+constexpr std::size_t kFigures = 5;
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsAsciiByte(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
 }
 
-// A figure text padded to five characters: "12" is 12000, "" is " 0000".
-std::string PaddedFigures(std::string_view digits) {
-    std::string padded = digits.empty() ? std::string(" ") : std::string(digits);
-    const int length = TextLength(padded);
-    if (length < 5) {
-        padded.append(static_cast<std::size_t>(5 - length), '0');
+// Offsets in metres of the 500 km square named by the first letter, given
+// as a capital; any other character names the square of "S".
+EastNorth FirstLetterOffset(char head) {
+    switch (head) {
+        case 'T':
+            return {500000, 0};
+        case 'N':
+            return {0, 500000};
+        case 'O':
+            return {500000, 500000};
+        case 'H':
+            return {0, 1000000};
+        case 'J':
+            return {500000, 1000000};
+        default:
+            return {0, 0};  // "S" and anything else
     }
-    return padded;
+}
+
+// Position (from 1) of each ASCII character in a letter table, 0 when
+// absent.
+using Positions = std::array<unsigned char, 128>;
+constexpr Positions PositionsIn(std::string_view table) {
+    Positions positions{};
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        positions[static_cast<unsigned char>(table[k])] = static_cast<unsigned char>(k + 1);
+    }
+    return positions;
+}
+constexpr Positions kPositionFromNorth = PositionsIn(GridLettersFromNorth);
+constexpr Positions kPositionFromSouth = PositionsIn(GridLettersFromSouth);
+
+// FindText of the last character of the letters, upper-cased, in a table.
+// An ASCII byte is a character of its own, so a last byte of 128 or above
+// ends a character that no table holds; the empty text is found at
+// position 1.
+int PositionOfLast(std::string_view letters, const Positions& table) {
+    if (letters.empty()) {
+        return 1;
+    }
+    const char tail = letters.back();
+    return IsAsciiByte(tail) ? table[static_cast<unsigned char>(Upper(tail))] : 0;
+}
+
+// Reads a figure text padded to five characters, written to `text` (room
+// for the figures and five zeros).
+double ReadPadded(std::string_view digits, char* text) {
+    // An ASCII text has as many characters as bytes.
+    unsigned char bytes = 0;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        text[k] = digits[k];
+        bytes |= static_cast<unsigned char>(digits[k]);
+    }
+    const std::size_t length = IsAsciiByte(static_cast<char>(bytes))
+                                   ? digits.size()
+                                   : static_cast<std::size_t>(numtext::TextLength(digits));
+    const std::size_t zeros = length < kFigures ? kFigures - length : 0;
+    std::fill_n(text + digits.size(), zeros, '0');
+    return numtext::ParseLeadingNumber(std::string_view(text, digits.size() + zeros));
+}
+
+// A figure text padded to five characters: "12" reads as 12000, "" as
+// " 0000". Field texts are padded on the stack.
+double PaddedFigures(std::string_view digits) {
+    if (digits.empty()) {
+        digits = " ";
+    }
+    constexpr std::size_t kInline = 32;
+    if (digits.size() + kFigures <= kInline) {
+        std::array<char, kInline> text;
+        return ReadPadded(digits, text.data());
+    }
+    std::string text(digits.size() + kFigures, '0');
+    return ReadPadded(digits, text.data());
 }
 
 }  // namespace
 
 bool NGR_Letters_Rejected(std::string_view letters) {
-    std::string t = letters.empty() ? std::string("  ") : std::string(letters);
-    t = UpperText(t);
-    const std::string first = LeftChars(t, 1);
+    const std::string t = numtext::UpperText(letters.empty() ? std::string_view("  ") : letters);
+    const std::string first = numtext::LeftChars(t, 1);
     bool rejected = !(first == "S" || first == "T" || first == "N" || first == "O" ||
                       first == "H" || first == "J");
     if (TextLength(t) < 2) {
@@ -55,8 +111,8 @@ bool NGR_Letters_Rejected(std::string_view letters) {
     if (t == "  " || t.find(' ') != std::string::npos) {
         rejected = true;
     }
-    const std::string last = RightChars(t, 1);
-    if (CharCode(last) > 90 || CharCode(last) <= 64) {
+    const std::string last = numtext::RightChars(t, 1);
+    if (numtext::CharCode(last) > 90 || numtext::CharCode(last) <= 64) {
         rejected = true;
     }
     // No grid square bears the letter I; decoding it would fall 100 km west.
@@ -68,24 +124,22 @@ bool NGR_Letters_Rejected(std::string_view letters) {
 
 EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
                      std::string_view northDigits) {
-    const std::string head = UpperText(LeftChars(letters, 1));
-    const std::string tail = UpperText(RightChars(letters, 1));
-    const EastNorth offset = FirstLetterOffset(head);
+    // The first character, upper-cased: only an ASCII letter can name a
+    // square other than that of "S".
+    const EastNorth offset = FirstLetterOffset(letters.empty() ? ' ' : Upper(letters.front()));
 
     // Column of the second letter in the square: its position in the table
     // read from the north, taken within its row of five.
-    const int p = FindText(1, GridLettersFromNorth, tail);
+    const int p = PositionOfLast(letters, kPositionFromNorth);
     const int column = p <= 5 ? p - 1 : (p - 1) % 5;
     const double column_offset = column * 100000.0;
 
-    const int q = FindText(1, GridLettersFromSouth, tail);
+    const int q = PositionOfLast(letters, kPositionFromSouth);
     const int row = (q - 1) / 5;  // truncates toward zero: a missing letter is row 0
     const double row_offset = row * 100000.0;
 
-    const double E =
-        (column_offset + offset.East) + numtext::ParseLeadingNumber(PaddedFigures(eastDigits));
-    const double N =
-        (row_offset + offset.North) + numtext::ParseLeadingNumber(PaddedFigures(northDigits));
+    const double E = (column_offset + offset.East) + PaddedFigures(eastDigits);
+    const double N = (row_offset + offset.North) + PaddedFigures(northDigits);
     return {E, N};
 }
 

@@ -1,6 +1,7 @@
 #include "gridref/reference_text.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "gridref/letters.h"
 #include "numtext/number_format.h"
@@ -11,19 +12,47 @@ namespace {
 
 using numtext::IntPart;
 
-// The letter at `position` (from 1) of the ASCII letter table, taken as
-// MidChars takes one character: a position below 1 counts as 1, one beyond
-// the table gives nothing.
-void AppendLetter(std::string& text, int position) {
-    const int index = position < 1 ? 0 : position - 1;
-    if (index < static_cast<int>(GridLettersFromSouth.size())) {
-        text += GridLettersFromSouth[static_cast<std::size_t>(index)];
-    }
+constexpr std::size_t kReferenceLength = 16;
+
+// Index in the letter table of the letter at `position` (from 1), taken as
+// MidChars takes one character: a position below 1 counts as 1. An index
+// beyond the table means no letter.
+std::size_t LetterIndex(int position) {
+    return position < 1 ? 0 : static_cast<std::size_t>(position - 1);
 }
 
-// The five low-order digits of the whole metres, leading zeros kept.
-void AppendFiveDigits(std::string& text, double metres) {
-    text += numtext::RightChars(numtext::NumberToText(IntPart(metres + 100000)), 5);
+// True when NumberToText(whole) is a blank and at least five digits, so that
+// its last five characters are the five low-order digits of the integer.
+bool HasFiveDigitText(double whole) {
+    return whole >= 10000 && whole < 1e15;
+}
+
+// The five low-order digits of a whole number, leading zeros kept, each
+// from a 32-bit quotient.
+void WriteFiveDigits(char* out, double whole) {
+    const auto v = static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole) % 100000);
+    const std::uint32_t pairs = v % 10000;
+    out[0] = static_cast<char>('0' + v / 10000);
+    out[1] = static_cast<char>('0' + pairs / 1000);
+    out[2] = static_cast<char>('0' + pairs / 100 % 10);
+    out[3] = static_cast<char>('0' + pairs / 10 % 10);
+    out[4] = static_cast<char>('0' + pairs % 10);
+}
+
+// The reference of any point, figure texts of any length: the letters that
+// lie in the table, and the last five characters of each figure text.
+std::string GeneralReference(std::size_t first, std::size_t second, double east, double north) {
+    std::string text;
+    for (const std::size_t index : {first, second}) {
+        if (index < GridLettersFromSouth.size()) {
+            text += GridLettersFromSouth[index];
+        }
+    }
+    text += "  ";
+    text += numtext::RightChars(numtext::NumberToText(east), 5);
+    text += "  ";
+    text += numtext::RightChars(numtext::NumberToText(north), 5);
+    return text;
 }
 
 }  // namespace
@@ -40,16 +69,23 @@ std::string E_N_to_NGR(double E, double N) {
     const double RN = std::fmod(IntPart(N + 500000), 500000);
     const int c2 = static_cast<int>(IntPart(RE / 100000));
     const int r2 = static_cast<int>(IntPart(RN / 100000));
+    const std::size_t first = LetterIndex(5 * r1 + c1 + 1);
+    const std::size_t second = LetterIndex(5 * r2 + c2 + 1);
+    // The figures are the last five characters of the NumberToText of these.
+    const double east = IntPart(E + 100000);
+    const double north = IntPart(N + 100000);
 
-    std::string text;
-    text.reserve(16);
-    AppendLetter(text, 5 * r1 + c1 + 1);
-    AppendLetter(text, 5 * r2 + c2 + 1);
-    text += "  ";
-    AppendFiveDigits(text, E);
-    text += "  ";
-    AppendFiveDigits(text, N);
-    return text;
+    // Inside the grid: two letters and two groups of five digits, written in
+    // place.
+    if (first < GridLettersFromSouth.size() && second < GridLettersFromSouth.size() &&
+        HasFiveDigitText(east) && HasFiveDigitText(north)) {
+        char text[kReferenceLength] = {GridLettersFromSouth[first], GridLettersFromSouth[second]};
+        text[2] = text[3] = text[9] = text[10] = ' ';
+        WriteFiveDigits(text + 4, east);
+        WriteFiveDigits(text + 11, north);
+        return std::string(text, kReferenceLength);
+    }
+    return GeneralReference(first, second, east, north);
 }
 
 }  // namespace gridref

@@ -1,9 +1,32 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 namespace numtext {
+
+namespace detail {
+
+// What a digit pattern asks for: the zeros before its point and after it.
+struct PatternShape {
+    int int_digits = 0;
+    int decimals = 0;
+};
+
+// Worked out at compile time for a pattern written in the code.
+constexpr PatternShape ShapeOf(std::string_view pattern) {
+    const std::size_t point = pattern.find('.');
+    if (point == std::string_view::npos) {
+        return {static_cast<int>(pattern.size()), 0};
+    }
+    return {static_cast<int>(point), static_cast<int>(pattern.size() - point - 1)};
+}
+
+std::string FormatShape(double value, PatternShape shape);
+void FormatShape(double value, PatternShape shape, std::string& text);
+
+}  // namespace detail
 
 // Writes a value with a digit pattern such as "0.0000000" or "000000": at
 // least as many integer digits as the pattern has zeros before its point,
@@ -11,7 +34,15 @@ namespace numtext {
 // taken to 15 significant digits and round away from zero. A result that
 // rounds to zero carries no sign. Never uses an exponent.
 // Throws NumberOutOfRange for a non-finite value.
-std::string FormatPattern(double value, std::string_view pattern);
+inline std::string FormatPattern(double value, std::string_view pattern) {
+    return detail::FormatShape(value, detail::ShapeOf(pattern));
+}
+
+// The same text written into `text`, whose capacity is reused; `text` is
+// left as it was when NumberOutOfRange is thrown.
+inline void FormatPattern(double value, std::string_view pattern, std::string& text) {
+    detail::FormatShape(value, detail::ShapeOf(pattern), text);
+}
 
 // Decimal text with a sign position: " 171764" for positive values and zero,
 // "-5" for negative ones; integers have no point.
@@ -21,9 +52,13 @@ std::string NumberToText(double value);
 std::string DefaultNumberText(double value);
 
 // The greatest integer not above x (floor).
-double IntPart(double x);
+inline double IntPart(double x) {
+    return std::floor(x);
+}
 
 // x with its fraction dropped (toward zero).
-double FixPart(double x);
+inline double FixPart(double x) {
+    return std::trunc(x);
+}
 
 }  // namespace numtext

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
+#include "gridref/letters.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_out_of_range.h"
+#include "numtext/number_parse.h"
+#include "numtext/text_ops.h"
 
 namespace gridref {
 namespace {
@@ -101,6 +106,76 @@ TEST(Decoding, InvertsTheReferenceTextToTheMetre) {
     const EastNorth en = NGR_to_E_N(text.substr(0, 2), text.substr(4, 5), text.substr(11, 5));
     EXPECT_EQ(en.East, 451234);
     EXPECT_EQ(en.North, 123456);
+}
+
+// The decoding as the rules state it, with the text operations.
+EastNorth PlainDecoding(const std::string& letters, const std::string& east,
+                        const std::string& north) {
+    using namespace numtext;
+    const std::string head = UpperText(LeftChars(letters, 1));
+    const std::string tail = UpperText(RightChars(letters, 1));
+    EastNorth offset{0, 0};
+    if (head == "T") {
+        offset = {500000, 0};
+    } else if (head == "N") {
+        offset = {0, 500000};
+    } else if (head == "O") {
+        offset = {500000, 500000};
+    } else if (head == "H") {
+        offset = {0, 1000000};
+    } else if (head == "J") {
+        offset = {500000, 1000000};
+    }
+    const int p = FindText(1, GridLettersFromNorth, tail);
+    const int column = p <= 5    ? p - 1
+                       : p <= 10 ? p - 6
+                       : p <= 15 ? p - 11
+                       : p <= 20 ? p - 16
+                                 : p - 21;
+    const int q = FindText(1, GridLettersFromSouth, tail);
+    auto padded = [](std::string t) {
+        if (t.empty()) {
+            t = " ";
+        }
+        while (TextLength(t) < 5) {
+            t += "0";
+        }
+        return t;
+    };
+    return {(column * 100000.0 + offset.East) + ParseLeadingNumber(padded(east)),
+            ((q - 1) / 5 * 100000.0 + offset.North) + ParseLeadingNumber(padded(north))};
+}
+
+// Letters and figures of any kind, as a field may hold them: the decoding
+// looks at bytes where the rules look at characters, and pads on the stack.
+TEST(Decoding, IsTheDecodingOfTheRulesForAnyTexts) {
+    const std::vector<std::string> pieces = {"S", "t", "N",        "o",    "H",    "j",
+                                             "U", "i", "I",        "z",    "a",    "1",
+                                             " ", "",  "\xC3\xA9", "\xC3", "\xA9", "\xE2\x82\xAC",
+                                             "5", "0", ".",        "e",    "-",    "+"};
+    std::mt19937_64 rng(17);
+    auto text = [&](int most) {
+        std::string t;
+        for (int k = static_cast<int>(rng() % (most + 1)); k > 0; --k) {
+            t += pieces[rng() % pieces.size()];
+        }
+        return t;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string letters = text(3);
+        const std::string east = text(8);
+        const std::string north = i % 5 == 0 ? std::string(40, '7') : text(6);
+        EastNorth expected{};
+        try {
+            expected = PlainDecoding(letters, east, north);
+        } catch (const numtext::NumberOutOfRange&) {
+            EXPECT_THROW(NGR_to_E_N(letters, east, north), numtext::NumberOutOfRange);
+            continue;
+        }
+        const EastNorth got = NGR_to_E_N(letters, east, north);
+        EXPECT_EQ(got.East, expected.East) << '"' << letters << "\" \"" << east << '"';
+        EXPECT_EQ(got.North, expected.North) << '"' << letters << "\" \"" << north << '"';
+    }
 }
 
 TEST(Decoding, FiguresBeyondTheRangeOfADoubleAreNumberOutOfRange) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 
+#include "gridref/letters.h"
 #include "gridref/reference_text.h"
+#include "numtext/number_format.h"
+#include "numtext/text_ops.h"
 
 namespace gridref {
 namespace {
@@ -55,6 +60,42 @@ INSTANTIATE_TEST_SUITE_P(Truncation, ReferenceText,
                                          ReferenceCase{212000, 734500, "NN  12000  34500"},
                                          ReferenceCase{471764.56, 1171571.26, "HU  71764  71571"},
                                          ReferenceCase{699999.99, 1299999.99, "JM  99999  99999"}));
+
+// The reference text as the rules build it from the text operations: the
+// letters picked from the table with MidChars, the figures the last five
+// characters of NumberToText.
+std::string PlainReference(double E, double N) {
+    using numtext::IntPart;
+    const int c1 = static_cast<int>(IntPart((E + 1000000) / 500000));
+    const int r1 = static_cast<int>(IntPart((N + 500000) / 500000));
+    const double RE = std::fmod(IntPart(E + 1000000), 500000);
+    const double RN = std::fmod(IntPart(N + 500000), 500000);
+    const int c2 = static_cast<int>(IntPart(RE / 100000));
+    const int r2 = static_cast<int>(IntPart(RN / 100000));
+    return numtext::MidChars(GridLettersFromSouth, c1 + 1 + 5 * r1, 1) +
+           numtext::MidChars(GridLettersFromSouth, 5 * r2 + c2 + 1, 1) + "  " +
+           numtext::RightChars(numtext::NumberToText(IntPart(E + 100000)), 5) + "  " +
+           numtext::RightChars(numtext::NumberToText(IntPart(N + 100000)), 5);
+}
+
+// The text is written in place for points in the grid; points outside it
+// have fewer letters or figures that are not five digits, and go the general
+// way. Both must give the text of the rules.
+TEST(ReferenceText, IsTheTextOfTheRulesInsideAndOutsideTheGrid) {
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> east(-200000, 900000);
+    std::uniform_real_distribution<double> north(-200000, 1500000);
+    std::uniform_real_distribution<double> far(-1e8, 1e8);
+    for (int i = 0; i < 20000; ++i) {
+        const double E = i % 4 == 3 ? far(rng) : east(rng);
+        const double N = i % 4 == 3 ? far(rng) : north(rng);
+        EXPECT_EQ(E_N_to_NGR(E, N), PlainReference(E, N)) << E << ", " << N;
+    }
+    for (const double E : {-110000.5, -100000.0, -99999.5, -90001.0, -1.0}) {
+        EXPECT_EQ(E_N_to_NGR(E, 0), PlainReference(E, 0)) << E;
+        EXPECT_EQ(E_N_to_NGR(0, E), PlainReference(0, E)) << E;
+    }
+}
 
 TEST(GridExtent, IncludesBothEndsAndNothingBeyond) {
     EXPECT_TRUE(E_N_in_Grid(0, 0));

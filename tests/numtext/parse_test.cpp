@@ -92,6 +92,46 @@ TEST(ParseLeadingNumber, ANegativeUnderflowIsAZero) {
     EXPECT_FALSE(std::isnan(ParseLeadingNumber("-1e-999")));
 }
 
+struct FormCase {
+    const char* text;
+    double value;
+    bool written_with_exponent;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class ReadLeadingNumberTable : public testing::TestWithParam<FormCase> {};
+
+// The exponent counts only when digits follow the letter: then it is part of
+// the number even when its value is zero, as in a padded "1e" or "1e+".
+TEST_P(ReadLeadingNumberTable, TellsWhetherTheNumberHasAnExponent) {
+    const FormCase& c = GetParam();
+    const LeadingNumber n = ReadLeadingNumber(c.text);
+    EXPECT_EQ(n.value, c.value);
+    EXPECT_EQ(n.written_with_exponent, c.written_with_exponent);
+    EXPECT_EQ(ParseLeadingNumber(c.text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ReadLeadingNumberTable,
+                         testing::Values(FormCase{"12e10", 12e10, true},
+                                         FormCase{"1e300", 1e300, true}, FormCase{"1e000", 1, true},
+                                         FormCase{"1e+00", 1, true}, FormCase{"1E-2", 0.01, true},
+                                         FormCase{" - 1 . 5 e - 3 x", -0.0015, true},
+                                         FormCase{"1e3.5", 1000, true}, FormCase{"1e5e", 1e5, true},
+                                         FormCase{"1e-999", 0, true}, FormCase{"0e999", 0, true},
+                                         FormCase{"1e", 1, false}, FormCase{"1e+", 1, false},
+                                         FormCase{"1e- x", 1, false}, FormCase{"1e+-3", 1, false},
+                                         FormCase{"1d3", 1, false}, FormCase{"12.5", 12.5, false},
+                                         FormCase{"1 2", 12, false}, FormCase{"e5", 0, false},
+                                         FormCase{".e5", 0, false}, FormCase{"", 0, false}));
+
+TEST(ReadLeadingNumber, OverflowIsNumberOutOfRange) {
+    EXPECT_THROW(ReadLeadingNumber("1e309"), NumberOutOfRange);
+    EXPECT_THROW(ReadLeadingNumber("1" + std::string(400, '0')), NumberOutOfRange);
+}
+
 TEST(TextAsNumber, ReadsAWholeNumber) {
     EXPECT_EQ(TextAsNumber("50.1234567"), 50.1234567);
     EXPECT_EQ(TextAsNumber(" -1.5000000 "), -1.5);
