@@ -39,6 +39,15 @@ void WriteFiveDigits(char* out, double whole) {
     out[4] = static_cast<char>('0' + pairs % 10);
 }
 
+// The remainder of a whole number divided by m: exact either way, by integer
+// arithmetic where the number is a non-negative integer that 64 bits hold.
+double WholeRemainder(double whole, std::uint64_t m) {
+    if (whole >= 0 && whole < 9007199254740992.0) {  // 2^53
+        return static_cast<double>(static_cast<std::uint64_t>(whole) % m);
+    }
+    return std::fmod(whole, static_cast<double>(m));
+}
+
 // The reference of any point, figure texts of any length: the letters that
 // lie in the table, and the last five characters of each figure text.
 std::string GeneralReference(std::size_t first, std::size_t second, double east, double north) {
@@ -62,11 +71,17 @@ bool E_N_in_Grid(double E, double N) {
 }
 
 std::string E_N_to_NGR(double E, double N) {
+    std::string text;
+    E_N_to_NGR(E, N, text);
+    return text;
+}
+
+void E_N_to_NGR(double E, double N, std::string& reference) {
     const int c1 = static_cast<int>(IntPart((E + 1000000) / 500000));
     const int r1 = static_cast<int>(IntPart((N + 500000) / 500000));
     // Whole metres inside the 500 km square.
-    const double RE = std::fmod(IntPart(E + 1000000), 500000);
-    const double RN = std::fmod(IntPart(N + 500000), 500000);
+    const double RE = WholeRemainder(IntPart(E + 1000000), 500000);
+    const double RN = WholeRemainder(IntPart(N + 500000), 500000);
     const int c2 = static_cast<int>(IntPart(RE / 100000));
     const int r2 = static_cast<int>(IntPart(RN / 100000));
     const std::size_t first = LetterIndex(5 * r1 + c1 + 1);
@@ -83,9 +98,10 @@ std::string E_N_to_NGR(double E, double N) {
         text[2] = text[3] = text[9] = text[10] = ' ';
         WriteFiveDigits(text + 4, east);
         WriteFiveDigits(text + 11, north);
-        return std::string(text, kReferenceLength);
+        reference.assign(text, kReferenceLength);
+        return;
     }
-    return GeneralReference(first, second, east, north);
+    reference = GeneralReference(first, second, east, north);
 }
 
 }  // namespace gridref

@@ -12,5 +12,7 @@ bool E_N_in_Grid(double E, double N);
 // blanks, five easting digits, two blanks, five northing digits. The digits
 // are the whole metres within the 100 km square, truncated.
 std::string E_N_to_NGR(double E, double N);
+// The same written into `text`, whose storage is reused.
+void E_N_to_NGR(double E, double N, std::string& text);
 
 }  // namespace gridref

@@ -81,7 +81,7 @@ void Converter::Blank(Field f, std::string_view text) {
     if (current == text) {
         return;
     }
-    current = std::string(text);
+    current.assign(text);
     if (listener_) {
         listener_(f);
     }

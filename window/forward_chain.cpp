@@ -19,15 +19,15 @@ void RunForwardChain(std::string_view lat, std::string_view lon, ForwardTexts& o
     const double phi = ParseLeadingNumber(lat);
     const double lam = ParseLeadingNumber(lon);
     const LatLong osgb36 = WGS84ToOSGB36({phi, lam});
-    out.Text2 = FormatPattern(osgb36.lat, "0.0000000");
-    out.Text3 = FormatPattern(osgb36.lon, "0.0000000");
+    FormatPattern(osgb36.lat, "0.0000000", out.Text2);
+    FormatPattern(osgb36.lon, "0.0000000", out.Text3);
 
     // The projection reads the OSGB36 position as shown, once for both
     // the easting and the northing.
     const Grid grid =
         Projected({numtext::TextAsNumber(out.Text2), numtext::TextAsNumber(out.Text3)});
-    out.Label3 = FormatPattern(grid.east, "0.00");
-    out.Label4 = FormatPattern(grid.north, "0.00");
+    FormatPattern(grid.east, "0.00", out.Label3);
+    FormatPattern(grid.north, "0.00", out.Label4);
 
     // The grid reference is made from the easting and northing as shown.
     out.GridEast = ParseLeadingNumber(out.Label3);
@@ -38,7 +38,7 @@ void RunForwardChain(std::string_view lat, std::string_view lon, ForwardTexts& o
         out.Label4.clear();
         return;
     }
-    out.NgrOS = gridref::E_N_to_NGR(out.GridEast, out.GridNorth);
+    gridref::E_N_to_NGR(out.GridEast, out.GridNorth, out.NgrOS);
 }
 
 void Converter::update() {

@@ -61,70 +61,70 @@ ReverseFigures RunReverseChain(double east, double north) {
 void ReverseOutputText(Field f, const ReverseFigures& r, std::string& out) {
     switch (f) {
         case Field::Label17:
-            out = FormatPattern(r.east, "000000");
+            FormatPattern(r.east, "000000", out);
             return;
         case Field::Label18:
-            out = FormatPattern(r.north, "0000000");
+            FormatPattern(r.north, "0000000", out);
             return;
         case Field::Text4:
-            out = FormatPattern(r.phi36, "0.0000000");
+            FormatPattern(r.phi36, "0.0000000", out);
             return;
         case Field::Text1:
-            out = FormatPattern(r.lam36, "0.0000000");
+            FormatPattern(r.lam36, "0.0000000", out);
             return;
         case Field::Text23:
             out = DefaultNumberText(IntPart(r.phi36));
             return;
         case Field::Text22:
-            out = FormatPattern(LatitudeMinutes(r.phi36), "00.000000");
+            FormatPattern(LatitudeMinutes(r.phi36), "00.000000", out);
             return;
         case Field::Text20:
-            out = FormatPattern(std::fabs(FixPart(r.lam36)), "000");
+            FormatPattern(std::fabs(FixPart(r.lam36)), "000", out);
             return;
         case Field::Text21:
-            out = FormatPattern(LongitudeMinutes(r.lam36), "00.000000");
+            FormatPattern(LongitudeMinutes(r.lam36), "00.000000", out);
             return;
         case Field::Text19:
             out = Hemisphere(r.lam36);
             return;
         case Field::Text6:
-            out = FormatPattern(r.phi84, "0.0000000");
+            FormatPattern(r.phi84, "0.0000000", out);
             return;
         case Field::Text5:
-            out = FormatPattern(r.lam84, "0.0000000");
+            FormatPattern(r.lam84, "0.0000000", out);
             return;
         case Field::Text7:
         case Field::Text13:
             out = DefaultNumberText(IntPart(r.phi84));
             return;
         case Field::Text8:
-            out = FormatPattern(LatitudeMinutes(r.phi84), "00.000000");
+            FormatPattern(LatitudeMinutes(r.phi84), "00.000000", out);
             return;
         case Field::Text10:
         case Field::Text12:
-            out = FormatPattern(std::fabs(FixPart(r.lam84)), "000");
+            FormatPattern(std::fabs(FixPart(r.lam84)), "000", out);
             return;
         case Field::Text9:
-            out = FormatPattern(LongitudeMinutes(r.lam84), "00.000000");
+            FormatPattern(LongitudeMinutes(r.lam84), "00.000000", out);
             return;
         case Field::Text11:
         case Field::Text14:
             out = Hemisphere(r.lam84);
             return;
         case Field::Text16:
-            out = FormatPattern(IntPart(LatitudeMinutes(r.phi84)), "00");
+            FormatPattern(IntPart(LatitudeMinutes(r.phi84)), "00", out);
             return;
         case Field::Text17: {
             const double m = LatitudeMinutes(r.phi84);
-            out = FormatPattern((m - IntPart(m)) * 60, "00.00");
+            FormatPattern((m - IntPart(m)) * 60, "00.00", out);
             return;
         }
         case Field::Text15:
-            out = FormatPattern(IntPart(LongitudeMinutes(r.lam84)), "00");
+            FormatPattern(IntPart(LongitudeMinutes(r.lam84)), "00", out);
             return;
         case Field::Text18: {
             const double mm = LongitudeMinutes(r.lam84);
-            out = FormatPattern((mm - IntPart(mm)) * 60, "00.00");
+            FormatPattern((mm - IntPart(mm)) * 60, "00.00", out);
             return;
         }
         default:
