@@ -98,6 +98,11 @@ struct ChangedWidget {
     bool is_edit;
     QSize size;
     QString before, after;
+    // A label's text interaction and focus: a selectable label lays out and
+    // draws its text through a text document, a dearer display than a plain
+    // one, and the reference must display what the window displays.
+    Qt::TextInteractionFlags interaction;
+    Qt::FocusPolicy focus;
 };
 
 std::vector<ChangedWidget> ChangesOfOneKeystroke() {
@@ -126,8 +131,10 @@ std::vector<ChangedWidget> ChangesOfOneKeystroke() {
                          w->objectName().toStdString().c_str());
             std::exit(1);
         }
-        changed.push_back(
-            {qobject_cast<QLineEdit*>(w) != nullptr, w->size(), before[i], TextOf(w)});
+        auto* label = qobject_cast<QLabel*>(w);
+        changed.push_back({label == nullptr, w->size(), before[i], TextOf(w),
+                           label != nullptr ? label->textInteractionFlags() : Qt::NoTextInteraction,
+                           w->focusPolicy()});
     }
     return changed;
 }
@@ -147,8 +154,9 @@ void BM_WindowKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
 
-// The same widgets, plain: line edits and labels of the same sizes in a
-// window of their own, written with setText and repainted.
+// The same widgets, plain: line edits and labels of the same sizes, labels
+// as selectable as the window's, in a window of their own, written with
+// setText and repainted.
 void BM_PlainSetText(benchmark::State& state) {
     const std::vector<ChangedWidget> changed = ChangesOfOneKeystroke();
     QWidget top;
@@ -156,8 +164,15 @@ void BM_PlainSetText(benchmark::State& state) {
     std::vector<QWidget*> widgets;
     int y = 0;
     for (const ChangedWidget& c : changed) {
-        QWidget* w = c.is_edit ? static_cast<QWidget*>(new QLineEdit(c.before, &top))
-                               : static_cast<QWidget*>(new QLabel(c.before, &top));
+        QWidget* w = nullptr;
+        if (c.is_edit) {
+            w = new QLineEdit(c.before, &top);
+        } else {
+            auto* label = new QLabel(c.before, &top);
+            label->setTextInteractionFlags(c.interaction);
+            label->setFocusPolicy(c.focus);
+            w = label;
+        }
         w->setGeometry(0, y, c.size.width(), c.size.height());
         y += c.size.height();
         widgets.push_back(w);

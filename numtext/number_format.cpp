@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "numtext/number_out_of_range.h"
+#include "numtext/number_parse.h"
 #include "numtext/significant_digits.h"
 
 namespace numtext {
@@ -282,6 +283,10 @@ struct ShortText {
     char buf[kPoint + 1 + kMaxDigits];
     std::size_t begin = 0;
     std::size_t size = 0;
+    // The text's value as an integer count of its last decimal.
+    std::uint64_t units = 0;
+    int decimals = 0;
+    bool negative = false;
 
     std::string_view View() const { return std::string_view(buf + begin, size); }
 };
@@ -323,6 +328,9 @@ bool WriteShortText(ShortText& text, bool negative, const Units& u, int int_digi
         text.buf[--text.begin] = '-';
     }
     text.size = ShortText::kPoint + (kDecimals > 0 ? 1 + kDecimals : 0) - text.begin;
+    text.units = u.value;
+    text.decimals = kDecimals;
+    text.negative = negative;
     return true;
 }
 
@@ -424,6 +432,25 @@ std::string FormatShape(double value, PatternShape shape) {
 
 void FormatShape(double value, PatternShape shape, std::string& text) {
     WithShape(value, shape, [&](std::string_view t) { text.assign(t); });
+}
+
+double FormatShapeReadBack(double value, PatternShape shape, std::string& text) {
+    ShortText t;
+    if (WriteShortPattern(t, value, shape)) {
+        text.assign(t.View());
+        // A whole number of units that a double holds exactly, divided by an
+        // exact power of ten: the quotient is rounded once, to the double
+        // nearest the text's decimal value, which is what reading it gives.
+        if (t.units <= (std::uint64_t{1} << 53)) {
+            const double magnitude =
+                static_cast<double>(t.units) /
+                static_cast<double>(kPow10[static_cast<std::size_t>(t.decimals)]);
+            return t.negative ? -magnitude : magnitude;
+        }
+        return TextAsNumber(text);
+    }
+    FormatShape(value, shape, text);
+    return TextAsNumber(text);
 }
 
 }  // namespace detail

@@ -25,6 +25,7 @@ constexpr PatternShape ShapeOf(std::string_view pattern) {
 
 std::string FormatShape(double value, PatternShape shape);
 void FormatShape(double value, PatternShape shape, std::string& text);
+double FormatShapeReadBack(double value, PatternShape shape, std::string& text);
 
 }  // namespace detail
 
@@ -42,6 +43,15 @@ inline std::string FormatPattern(double value, std::string_view pattern) {
 // left as it was when NumberOutOfRange is thrown.
 inline void FormatPattern(double value, std::string_view pattern, std::string& text) {
     detail::FormatShape(value, detail::ShapeOf(pattern), text);
+}
+
+// Writes FormatPattern(value, pattern) into `text` and returns the number
+// that text reads as, the double nearest its decimal value (what
+// ParseLeadingNumber and TextAsNumber give for it), without reading the text
+// again where its digits already give it. For a chain that shows a value and
+// then works on the value as shown.
+inline double FormatPatternReadBack(double value, std::string_view pattern, std::string& text) {
+    return detail::FormatShapeReadBack(value, detail::ShapeOf(pattern), text);
 }
 
 // Decimal text with a sign position: " 171764" for positive values and zero,

@@ -160,7 +160,9 @@ void Converter::Trace(std::string_view name) const {
 }
 
 void Converter::DegreeField_Change(Field f) {
-    Trace(std::string(RowOf(f).name) + "_Change");
+    if (tracer_) {  // the name is put together only for a listening tracer
+        Trace(std::string(RowOf(f).name) + "_Change");
+    }
     ColourByRange(f);
     DMScalc();
 }

@@ -13,25 +13,20 @@ namespace window {
 
 void RunForwardChain(std::string_view lat, std::string_view lon, ForwardTexts& out) {
     using namespace geodesy;
-    using numtext::FormatPattern;
+    using numtext::FormatPatternReadBack;
     using numtext::ParseLeadingNumber;
 
     const double phi = ParseLeadingNumber(lat);
     const double lam = ParseLeadingNumber(lon);
     const LatLong osgb36 = WGS84ToOSGB36({phi, lam});
-    FormatPattern(osgb36.lat, "0.0000000", out.Text2);
-    FormatPattern(osgb36.lon, "0.0000000", out.Text3);
-
-    // The projection reads the OSGB36 position as shown, once for both
-    // the easting and the northing.
-    const Grid grid =
-        Projected({numtext::TextAsNumber(out.Text2), numtext::TextAsNumber(out.Text3)});
-    FormatPattern(grid.east, "0.00", out.Label3);
-    FormatPattern(grid.north, "0.00", out.Label4);
-
-    // The grid reference is made from the easting and northing as shown.
-    out.GridEast = ParseLeadingNumber(out.Label3);
-    out.GridNorth = ParseLeadingNumber(out.Label4);
+    // The projection works on the OSGB36 position as shown, and the grid
+    // reference on the easting and northing as shown: each value is read
+    // back from the text it is shown as.
+    const double phi36 = FormatPatternReadBack(osgb36.lat, "0.0000000", out.Text2);
+    const double lam36 = FormatPatternReadBack(osgb36.lon, "0.0000000", out.Text3);
+    const Grid grid = Projected({phi36, lam36});
+    out.GridEast = FormatPatternReadBack(grid.east, "0.00", out.Label3);
+    out.GridNorth = FormatPatternReadBack(grid.north, "0.00", out.Label4);
     if (!gridref::E_N_in_Grid(out.GridEast, out.GridNorth)) {
         out.NgrOS.assign(1, ' ');  // one blank
         out.Label3.clear();
