@@ -155,7 +155,11 @@ void Converter::NGRcalc() {
             grid_north_ = en.North;
             const ReverseFigures figures = RunReverseChain(grid_east_, grid_north_);
             for (Field f : kReverseOutputs) {
-                ReverseOutputText(f, figures, scratch_);
+                if (const Field shown = CopiedFrom(f); shown != f) {
+                    scratch_ = TextRef(shown);  // a copy of the text written before it
+                } else {
+                    ReverseOutputText(f, figures, scratch_);
+                }
                 Put(f, scratch_);
             }
         },

@@ -30,6 +30,21 @@ inline constexpr std::array<Field, 23> kReverseOutputs = {
     Field::Text14,  Field::Text16,  Field::Text17, Field::Text15, Field::Text18,
 };
 
+// The output whose text an output copies: Text13, Text12 and Text14 show the
+// texts of Text7, Text10 and Text11; every other output is its own.
+constexpr Field CopiedFrom(Field f) {
+    switch (f) {
+        case Field::Text13:
+            return Field::Text7;
+        case Field::Text12:
+            return Field::Text10;
+        case Field::Text14:
+            return Field::Text11;
+        default:
+            return f;
+    }
+}
+
 // Writes into `out` the text of one of kReverseOutputs for these figures.
 // The copies Text13, Text12 and Text14 get the texts of Text7, Text10 and
 // Text11. Throws numtext::NumberOutOfRange for a figure that is not finite.
