@@ -42,20 +42,23 @@ screenshot-small: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# Core, model, script tool and tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer; any report fails the run.
+# Everything, the Qt window and its tests included (under a private Xvfb),
+# with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the
+# run. The leak suppressions name only leaks inside the system's libraries.
 ASAN_BUILD ?= build-asan
 SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 sanitize: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DZORIDIVOD_WITH_UI=OFF -DZORIDIVOD_WITH_FUZZ=ON \
+		-DZORIDIVOD_WITH_FUZZ=ON \
 		-DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(SAN_ENV) xvfb-run -a -s "-screen 0 1920x1080x24" \
+		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets under clang with ASan and UBSan, FUZZ_SECONDS each,
 # in FUZZ_WORKERS processes each.

@@ -157,6 +157,9 @@ bool RowConverter::AppendReverse(std::string& out) {
         [&] {
             const gridref::EastNorth en =
                 gridref::NGR_to_E_N(letters, position_.east, position_.north);
+            if (en.written_with_exponent) {
+                return;  // the window's reverse chain fails on such figures
+            }
             const window::ReverseFigures figures = window::RunReverseChain(en.East, en.North);
             for (std::size_t i = 0; i < kReverseColumns.size(); ++i) {
                 window::ReverseOutputText(kReverseColumns[i], figures, reverse_[i]);

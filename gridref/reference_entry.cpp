@@ -68,7 +68,7 @@ int PositionOfLast(std::string_view letters, const Positions& table) {
 
 // Reads a figure text padded to five characters, written to `text` (room
 // for the figures and five zeros).
-double ReadPadded(std::string_view digits, char* text) {
+numtext::LeadingNumber ReadPadded(std::string_view digits, char* text) {
     // An ASCII text has as many characters as bytes.
     unsigned char bytes = 0;
     for (std::size_t k = 0; k < digits.size(); ++k) {
@@ -80,12 +80,12 @@ double ReadPadded(std::string_view digits, char* text) {
                                    : static_cast<std::size_t>(numtext::TextLength(digits));
     const std::size_t zeros = length < kFigures ? kFigures - length : 0;
     std::fill_n(text + digits.size(), zeros, '0');
-    return numtext::ParseLeadingNumber(std::string_view(text, digits.size() + zeros));
+    return numtext::ReadLeadingNumber(std::string_view(text, digits.size() + zeros));
 }
 
 // A figure text padded to five characters: "12" reads as 12000, "" as
 // " 0000". Field texts are padded on the stack.
-double PaddedFigures(std::string_view digits) {
+numtext::LeadingNumber PaddedFigures(std::string_view digits) {
     if (digits.empty()) {
         digits = " ";
     }
@@ -138,9 +138,11 @@ EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
     const int row = (q - 1) / 5;  // truncates toward zero: a missing letter is row 0
     const double row_offset = row * 100000.0;
 
-    const double E = (column_offset + offset.East) + PaddedFigures(eastDigits);
-    const double N = (row_offset + offset.North) + PaddedFigures(northDigits);
-    return {E, N};
+    const numtext::LeadingNumber east = PaddedFigures(eastDigits);
+    const numtext::LeadingNumber north = PaddedFigures(northDigits);
+    const double E = (column_offset + offset.East) + east.value;
+    const double N = (row_offset + offset.North) + north.value;
+    return {E, N, east.written_with_exponent || north.written_with_exponent};
 }
 
 }  // namespace gridref

@@ -12,11 +12,16 @@ bool NGR_Letters_Rejected(std::string_view letters);
 struct EastNorth {
     double East;
     double North;
+    // A padded figure text read as a number written with an exponent ("12e1"
+    // pads to "12e10", "1e" to "1e000"): no figures of a square, and the
+    // reverse conversion refuses to go on from them.
+    bool written_with_exponent = false;
 };
 
 // Decodes typed letters and up to five easting and northing figures into
 // metres. Each figure text is padded with zeros to five characters, so "12"
-// means 12 km into the square; an empty text means 0.
+// means 12 km into the square; an empty text means 0. Throws
+// numtext::NumberOutOfRange for figures beyond the range of a double.
 EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
                      std::string_view northDigits);
 

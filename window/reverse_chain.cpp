@@ -153,6 +153,12 @@ void Converter::NGRcalc() {
                 TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin));
             grid_east_ = en.East;
             grid_north_ = en.North;
+            if (en.written_with_exponent) {
+                // Figures such as "12e10" name no place in a square: the
+                // chain fails here, as for any failure.
+                BlankReverseOutputs();
+                return;
+            }
             const ReverseFigures figures = RunReverseChain(grid_east_, grid_north_);
             for (Field f : kReverseOutputs) {
                 if (const Field shown = CopiedFrom(f); shown != f) {

@@ -178,6 +178,37 @@ TEST(Decoding, IsTheDecodingOfTheRulesForAnyTexts) {
     }
 }
 
+// Whether the padded figures read as a number written with an exponent: the
+// reverse conversion fails on such figures and goes on from any other.
+struct ExponentCase {
+    const char* east;
+    const char* north;
+    bool written_with_exponent;
+    double E;  // the decoding's easting, kept even where the chain fails
+};
+
+TEST(Decoding, TellsFiguresWrittenWithAnExponent) {
+    const ExponentCase cases[] = {
+        {"12e1", "0", true, 120000400000},  // pads to "12e10"
+        {"0", "1e3", true, 400000},         // "1e300"
+        {"1e", "0", true, 400001},          // "1e000"
+        {"1e+", "0", true, 400001},         // "1e+00"
+        {"2E-", "0", true, 400002},         // "2E-00"
+        {"1.5", "0", false, 400001.5},      // "1.500": a decimal point
+        {"-5", "0", false, 395000},         // "-5000": a sign
+        {"12x", "0", false, 400012},        // "12x00": 12 m, the letter ends the number
+        {"x12", "0", false, 400000},        // a text that begins with letters adds 0
+        {"", "", false, 400000},            // " 0000"
+        {"12345", "e1", false, 412345},     // letters first: no number at all
+    };
+    for (const ExponentCase& c : cases) {
+        const EastNorth en = NGR_to_E_N("SU", c.east, c.north);
+        EXPECT_EQ(en.written_with_exponent, c.written_with_exponent)
+            << '"' << c.east << "\" \"" << c.north << '"';
+        EXPECT_EQ(en.East, c.E) << '"' << c.east << '"';
+    }
+}
+
 TEST(Decoding, FiguresBeyondTheRangeOfADoubleAreNumberOutOfRange) {
     EXPECT_THROW(NGR_to_E_N("SU", "1e9", "0"), numtext::NumberOutOfRange);
     EXPECT_THROW(NGR_to_E_N("SU", "0", "1e99"), numtext::NumberOutOfRange);

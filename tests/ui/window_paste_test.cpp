@@ -11,6 +11,7 @@
 
 #include "open_window.h"
 #include "ui/paste_router.h"
+#include "ui/utf8_text.h"
 
 namespace {
 
@@ -119,6 +120,34 @@ TEST_F(Pasting, EachFieldUndoesItsOwnPaste) {
     EXPECT_EQ(window_.Model().Text(Field::Label17), "500000");
     EXPECT_EQ(letters.text(), QStringLiteral("TQ"));  // the other fields keep their paste
     EXPECT_EQ(Edit(Field::NGRnin).text(), QStringLiteral("80403"));
+}
+
+// A pasted text holds what it shows: the invisible characters gone, the
+// no-break and thin spaces plain blanks, and the widget shows exactly what
+// the model holds.
+TEST_F(Pasting, CleanedTextsAreTheSameInTheWidgetAndTheModel) {
+    struct Case {
+        const char* pasted;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"\uFEFF51.5", "51.5"},         // a byte-order mark before it
+        {"\u200B51.5", "51.5"},         // a zero-width space
+        {"\u00A051.5", " 51.5"},        // a no-break space
+        {"51.\u20605\u202F", "51.5 "},  // a word joiner inside, a thin space after
+        {"51.5", "51.5"},               // plain
+    };
+    for (const Case& c : cases) {
+        for (const Field f : {Field::Lat, Field::LaMin}) {
+            QLineEdit& edit = Edit(f);
+            edit.setFocus(Qt::MouseFocusReason);
+            edit.selectAll();
+            QApplication::clipboard()->setText(ui::FromUtf8(c.pasted));
+            QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(window_.Model().Text(f), c.held) << window::RowOf(f).name << " " << c.held;
+            EXPECT_EQ(ui::ToUtf8(edit.text()), window_.Model().Text(f)) << window::RowOf(f).name;
+        }
+    }
 }
 
 }  // namespace
