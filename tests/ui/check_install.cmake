@@ -55,3 +55,21 @@ if(holder STREQUAL "" OR at EQUAL -1
    OR NOT copyright MATCHES "\nCopyright: ${holder}\nLicense: Expat\n")
   message(FATAL_ERROR "the copyright file does not carry LICENSE:\n${copyright}")
 endif()
+# The changelog, the metainfo's newest release and both manual pages name the
+# version that the installed program reports.
+execute_process(COMMAND ${PREFIX}/bin/zoridivod --version OUTPUT_VARIABLE version_text)
+string(REGEX REPLACE "^zoridivod ([^\n]+)\n$" "\\1" version "${version_text}")
+file(STRINGS ${SOURCE}/data/changelog changelog_head LIMIT_COUNT 1)
+file(READ ${PREFIX}/share/metainfo/net.zoridivod.Zoridivod.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
+set(release "${CMAKE_MATCH_1}")
+foreach(page zoridivod zoridivod-convert)
+  file(STRINGS ${SOURCE}/man/${page}.1 th REGEX "^\\.TH ")
+  if(NOT th MATCHES "\"Zoridivod ${version}\"")
+    message(FATAL_ERROR "${page}.1 names another version than ${version}: ${th}")
+  endif()
+endforeach()
+if(version STREQUAL "" OR NOT changelog_head MATCHES "^zoridivod \\(${version}\\) "
+   OR NOT release STREQUAL version)
+  message(FATAL_ERROR "version ${version}: changelog '${changelog_head}', metainfo '${release}'")
+endif()
