@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     guard.reset();
     QApplication::setApplicationName(QStringLiteral("zoridivod"));
     QApplication::setApplicationVersion(QStringLiteral(ZORIDIVOD_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("net.zoridivod.Zoridivod"));
+    QApplication::setDesktopFileName(QString::fromLatin1(ui::kApplicationId));
     QApplication::setWindowIcon(ui::AppIcon());
 
     ui::MainWindow window;

@@ -12,6 +12,7 @@ namespace geodesy::detail {
 inline constexpr double DegToRad = PiApprox / 180;
 inline constexpr double RadToDeg = 180 / PiApprox;
 
+// numerator / divisor; throws ArithmeticError when the divisor is 0.
 inline double Div(double numerator, double divisor) {
     if (divisor == 0.0) {
         throw ArithmeticError("division by zero");
@@ -19,6 +20,7 @@ inline double Div(double numerator, double divisor) {
     return numerator / divisor;
 }
 
+// The value itself; throws ArithmeticError when it is infinite or NaN.
 inline double Finite(double value) {
     if (!std::isfinite(value)) {
         throw ArithmeticError("result is not finite");
@@ -26,7 +28,8 @@ inline double Finite(double value) {
     return value;
 }
 
-// Squared eccentricity from the axes: (a^2 - b^2) / a^2.
+// Squared eccentricity from the axes in metres: (a^2 - b^2) / a^2. Throws
+// ArithmeticError when a is 0.
 inline double EccentricitySquared(double a, double b) {
     return Div(std::pow(a, 2) - std::pow(b, 2), std::pow(a, 2));
 }

@@ -90,6 +90,37 @@ TEST_F(NationalGridProjection, ForwardThenInverseReturnsNearTheCentralMeridian) 
     }
 }
 
+// Published worked examples of the National Grid projection on Airy 1830:
+// an OSGB36 position in degrees, minutes and seconds, the easting and
+// northing that this series gives for it with the window's constants (to
+// 0.1 mm), and the published figures, which it must meet within 1 mm.
+struct WorkedExample {
+    double lat_d, lat_m, lat_s;
+    double lon_d, lon_m, lon_s;
+    double east, north;                      // this series, to 0.1 mm
+    double published_east, published_north;  // to 1 mm
+};
+
+constexpr WorkedExample kWorkedExamples[] = {
+    // The national mapping agency's example, 52°39'27.2531"N 1°43'4.5177"E.
+    {52, 39, 27.2531, 1, 43, 4.5177, 651409.9030, 313177.2705, 651409.903, 313177.270},
+};
+
+TEST_F(NationalGridProjection, PublishedWorkedExamplesBothWays) {
+    for (const WorkedExample& w : kWorkedExamples) {
+        const double lat = (w.lat_d + w.lat_m / 60) + w.lat_s / 3600;
+        const double lon = (w.lon_d + w.lon_m / 60) + w.lon_s / 3600;
+        EXPECT_NEAR(East(lat, lon), w.east, 0.05e-3) << lat;
+        EXPECT_NEAR(North(lat, lon), w.north, 0.05e-3) << lat;
+        EXPECT_NEAR(East(lat, lon), w.published_east, 1e-3) << lat;
+        EXPECT_NEAR(North(lat, lon), w.published_north, 1e-3) << lat;
+        // The published figures come back to the position within 1e-8
+        // degrees (about 1 mm).
+        EXPECT_NEAR(Lat(w.published_east, w.published_north), lat, 1e-8) << lat;
+        EXPECT_NEAR(Long(w.published_east, w.published_north), lon, 1e-8) << lat;
+    }
+}
+
 TEST_F(NationalGridProjection, TextArgumentsGiveTheNumbersTheyDenote) {
     EXPECT_EQ(Lat_Long_to_East("52.6575703", "1.7179215", a, b, g.e0, g.f0, g.PHI0, g.LAM0),
               East(52.6575703, 1.7179215));

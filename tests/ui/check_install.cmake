@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks that the program, the
-# desktop entry, both icons and the metainfo land where desktops look, and
-# the batch converter beside the program.
+# desktop entry, both icons (named by the application id) and the metainfo
+# land where desktops look, the batch converter beside the program, a manual
+# page for each, and the licence and changelog where Debian keeps them.
 #   cmake -DBUILD=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -13,14 +14,18 @@ foreach(path
     bin/zoridivod-convert
     share/applications/net.zoridivod.Zoridivod.desktop
     share/metainfo/net.zoridivod.Zoridivod.metainfo.xml
-    share/icons/hicolor/32x32/apps/zoridivod.png
-    share/icons/hicolor/scalable/apps/zoridivod.svg)
+    share/icons/hicolor/32x32/apps/net.zoridivod.Zoridivod.png
+    share/icons/hicolor/scalable/apps/net.zoridivod.Zoridivod.svg
+    share/man/man1/zoridivod.1.gz
+    share/man/man1/zoridivod-convert.1.gz
+    share/doc/zoridivod/copyright
+    share/doc/zoridivod/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
 # The PNG is the 32 x 32 icon: its header holds the size.
-file(READ ${PREFIX}/share/icons/hicolor/32x32/apps/zoridivod.png header LIMIT 24 HEX)
+file(READ ${PREFIX}/share/icons/hicolor/32x32/apps/net.zoridivod.Zoridivod.png header LIMIT 24 HEX)
 string(SUBSTRING "${header}" 32 16 size)
 if(NOT size STREQUAL "0000002000000020")
   message(FATAL_ERROR "the installed PNG is not 32 x 32 (IHDR size ${size})")
@@ -30,4 +35,41 @@ file(GLOB programs RELATIVE ${PREFIX}/bin ${PREFIX}/bin/*)
 list(SORT programs)
 if(NOT programs STREQUAL "zoridivod;zoridivod-convert")
   message(FATAL_ERROR "bin holds more than the program: ${programs}")
+endif()
+# The desktop entry names the icon that is installed.
+file(STRINGS ${PREFIX}/share/applications/net.zoridivod.Zoridivod.desktop icon_line REGEX "^Icon=")
+if(NOT icon_line STREQUAL "Icon=net.zoridivod.Zoridivod")
+  message(FATAL_ERROR "the desktop entry names another icon: ${icon_line}")
+endif()
+# The copyright file carries LICENSE: its holder and, word for word, its text.
+file(READ ${SOURCE}/LICENSE license)
+file(READ ${PREFIX}/share/doc/zoridivod/copyright copyright)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)\n(.*)" _ "${license}")
+set(holder "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "[ \n]+" " " license_words "${CMAKE_MATCH_2}")
+string(STRIP "${license_words}" license_words)
+string(REPLACE "\n .\n" "\n" copyright_words "${copyright}")
+string(REGEX REPLACE "[ \n]+" " " copyright_words "${copyright_words}")
+string(FIND "${copyright_words}" " License: Expat ${license_words}" at)
+if(holder STREQUAL "" OR at EQUAL -1
+   OR NOT copyright MATCHES "\nCopyright: ${holder}\nLicense: Expat\n")
+  message(FATAL_ERROR "the copyright file does not carry LICENSE:\n${copyright}")
+endif()
+# The changelog, the metainfo's newest release and both manual pages name the
+# version that the installed program reports.
+execute_process(COMMAND ${PREFIX}/bin/zoridivod --version OUTPUT_VARIABLE version_text)
+string(REGEX REPLACE "^zoridivod ([^\n]+)\n$" "\\1" version "${version_text}")
+file(STRINGS ${SOURCE}/data/changelog changelog_head LIMIT_COUNT 1)
+file(READ ${PREFIX}/share/metainfo/net.zoridivod.Zoridivod.metainfo.xml metainfo)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
+set(release "${CMAKE_MATCH_1}")
+foreach(page zoridivod zoridivod-convert)
+  file(STRINGS ${SOURCE}/man/${page}.1 th REGEX "^\\.TH ")
+  if(NOT th MATCHES "\"Zoridivod ${version}\"")
+    message(FATAL_ERROR "${page}.1 names another version than ${version}: ${th}")
+  endif()
+endforeach()
+if(version STREQUAL "" OR NOT changelog_head MATCHES "^zoridivod \\(${version}\\) "
+   OR NOT release STREQUAL version)
+  message(FATAL_ERROR "version ${version}: changelog '${changelog_head}', metainfo '${release}'")
 endif()

@@ -1,0 +1,50 @@
+# Makes the .deb as `make package` does, in a scratch folder, and checks it
+# as Debian's own tools see it: lintian reports no error and no warning (it
+# fails unstripped programs, a missing copyright file or changelog, programs
+# without a manual page), the control fields declare the libraries the
+# programs link and recommend the window's fonts, and the package holds
+# every file a desktop and a reader look for.
+#   cmake -DCPACK=... -DLINTIAN=... -DBUILD=... -DWORK=... -P check_package.cmake
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB debs ${WORK}/*.deb)
+list(LENGTH debs count)
+if(NOT rc EQUAL 0 OR NOT count EQUAL 1)
+  message(FATAL_ERROR "cpack made no package:\n${out}${err}")
+endif()
+
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --no-tag-display-limit ${debs}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lintian:\n${out}${err}")
+endif()
+
+execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
+execute_process(COMMAND dpkg-deb -f ${debs} Recommends OUTPUT_VARIABLE recommends)
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6)
+  if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
+    message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
+  endif()
+endforeach()
+if(NOT recommends STREQUAL "fonts-liberation\n")
+  message(FATAL_ERROR "Recommends is not the window's fonts: ${recommends}")
+endif()
+
+execute_process(COMMAND dpkg-deb -c ${debs} OUTPUT_VARIABLE contents)
+foreach(path
+    usr/bin/zoridivod
+    usr/bin/zoridivod-convert
+    usr/share/applications/net.zoridivod.Zoridivod.desktop
+    usr/share/metainfo/net.zoridivod.Zoridivod.metainfo.xml
+    usr/share/icons/hicolor/32x32/apps/net.zoridivod.Zoridivod.png
+    usr/share/icons/hicolor/scalable/apps/net.zoridivod.Zoridivod.svg
+    usr/share/man/man1/zoridivod.1.gz
+    usr/share/man/man1/zoridivod-convert.1.gz
+    usr/share/doc/zoridivod/copyright
+    usr/share/doc/zoridivod/changelog.gz)
+  string(FIND "${contents}" " ./${path}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
+  endif()
+endforeach()
