@@ -12,7 +12,7 @@
 #include "gridref/reference_text.h"
 #include "numtext/number_parse.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 constexpr ReadOptions kEn{.easting_northing = true};
@@ -107,4 +107,4 @@ TEST(MetresRoundTrip, DecodeToTheMetresRead) {
 }
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

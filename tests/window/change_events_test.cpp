@@ -39,7 +39,7 @@ class ChangeEvents : public ::testing::Test {
         window_.SetTracer([this](std::string_view name) { trace_.emplace_back(name); });
     }
 
-    testing::FakePlatform platform_;
+    test_support::FakePlatform platform_;
     Converter window_{platform_};
     std::vector<Field> notified_;
     std::vector<std::string> trace_;
