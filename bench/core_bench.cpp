@@ -3,6 +3,7 @@
 // PROJ's one-point call, the roads without text against PROJ over arrays, and
 // the number-text rules against the C and C++ library conversions.
 #include <benchmark/benchmark.h>
+#include <proj.h>
 
 #include <algorithm>
 #include <array>
@@ -17,13 +18,24 @@
 #include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
-#include "proj_pipelines.h"
+#include "proj_reference.h"
 #include "ratio_table.h"
 #include "window/converter.h"
 
 namespace {
 
+using proj_reference::Angles;
+using proj_reference::Shift;
+
 constexpr std::size_t kPoints = 100000;
+
+// PROJ's pipelines of the two roads, geodetic coordinates in radians.
+std::string ProjForward() {
+    return proj_reference::ForwardRoadPipeline(Shift::kHelmert, Angles::kRadians);
+}
+std::string ProjReverse() {
+    return proj_reference::ReverseRoadPipeline(Shift::kHelmert, Angles::kRadians);
+}
 
 // A small deterministic generator, so every run converts the same points.
 class Lcg {
@@ -99,9 +111,9 @@ BENCHMARK(BM_ReverseRoad)->Unit(benchmark::kMillisecond);
 
 // proj_trans_generic converts in place; the arrays are refilled outside the
 // timed part.
-void ProjArrays(benchmark::State& state, const char* pipeline, const std::vector<double>& in_x,
-                const std::vector<double>& in_y) {
-    const bench::Pipeline pj(pipeline);
+void ProjArrays(benchmark::State& state, const std::string& pipeline,
+                const std::vector<double>& in_x, const std::vector<double>& in_y) {
+    const proj_reference::Pipeline pj(pipeline);
     std::vector<double> x, y;
     for (auto _ : state) {
         state.PauseTiming();
@@ -117,12 +129,12 @@ void ProjArrays(benchmark::State& state, const char* pipeline, const std::vector
 
 void BM_ProjForwardArray(benchmark::State& state) {
     // PROJ takes longitude first.
-    ProjArrays(state, bench::kForwardPipeline, Radians(Points().lon), Radians(Points().lat));
+    ProjArrays(state, ProjForward(), Radians(Points().lon), Radians(Points().lat));
 }
 BENCHMARK(BM_ProjForwardArray)->Unit(benchmark::kMillisecond);
 
 void BM_ProjReverseArray(benchmark::State& state) {
-    ProjArrays(state, bench::kReversePipeline, Points().east, Points().north);
+    ProjArrays(state, ProjReverse(), Points().east, Points().north);
 }
 BENCHMARK(BM_ProjReverseArray)->Unit(benchmark::kMillisecond);
 
@@ -136,7 +148,7 @@ class QuietPlatform : public window::Platform {
 };
 
 // Alternating two texts, so that every edit changes the text and raises the
-// change event with its whole cascade.
+// change event with its whole chain.
 void Keystrokes(benchmark::State& state, window::Field f, const char* a, const char* b,
                 window::Converter& c) {
     bool flip = false;
@@ -166,8 +178,8 @@ void BM_NGReinKeystroke(benchmark::State& state) {
 BENCHMARK(BM_NGReinKeystroke);
 
 // One point per proj_trans call, alternating two points as the keystrokes do.
-void ProjOnePoint(benchmark::State& state, const char* pipeline, PJ_COORD a, PJ_COORD b) {
-    const bench::Pipeline pj(pipeline);
+void ProjOnePoint(benchmark::State& state, const std::string& pipeline, PJ_COORD a, PJ_COORD b) {
+    const proj_reference::Pipeline pj(pipeline);
     bool flip = false;
     for (auto _ : state) {
         PJ_COORD out = proj_trans(pj.get(), PJ_FWD, flip ? a : b);
@@ -177,13 +189,13 @@ void ProjOnePoint(benchmark::State& state, const char* pipeline, PJ_COORD a, PJ_
 }
 
 void BM_ProjOnePointForward(benchmark::State& state) {
-    ProjOnePoint(state, bench::kForwardPipeline, proj_coord(proj_torad(-1), proj_torad(51), 0, 0),
+    ProjOnePoint(state, ProjForward(), proj_coord(proj_torad(-1), proj_torad(51), 0, 0),
                  proj_coord(proj_torad(-1), proj_torad(52), 0, 0));
 }
 BENCHMARK(BM_ProjOnePointForward);
 
 void BM_ProjOnePointReverse(benchmark::State& state) {
-    ProjOnePoint(state, bench::kReversePipeline, proj_coord(530000, 180000, 0, 0),
+    ProjOnePoint(state, ProjReverse(), proj_coord(530000, 180000, 0, 0),
                  proj_coord(530001, 180000, 0, 0));
 }
 BENCHMARK(BM_ProjOnePointReverse);
@@ -313,8 +325,8 @@ BENCHMARK(BM_FromChars);
 // sample, in metres.
 void ReportAgreement() {
     const PointSet& p = Points();
-    const bench::Pipeline fwd(bench::kForwardPipeline);
-    const bench::Pipeline rev(bench::kReversePipeline);
+    const proj_reference::Pipeline fwd(ProjForward());
+    const proj_reference::Pipeline rev(ProjReverse());
     double forward_m = 0;
     double reverse_m = 0;
     for (std::size_t i = 0; i < kPoints; i += 97) {

@@ -1,6 +1,6 @@
 // The start-up reference: the converter's window with the same widgets,
 // title, icon and menu, and nothing behind them: no window model, no
-// conversion at start-up, no mirroring of fields.
+// chain at start-up, no mirroring of fields.
 #include <QAction>
 #include <QApplication>
 #include <QLayout>

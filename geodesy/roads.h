@@ -6,7 +6,7 @@
 #include "geodesy/tm_forward.h"
 #include "geodesy/tm_inverse.h"
 
-// The two conversion roads and their steps. Each step gives, bit for bit and
+// The two roads and their steps. Each step gives, bit for bit and
 // fault for fault, what the single geodesy functions give when called in
 // their fixed order (X, Y, Z; latitude, longitude; easting, northing) with
 // the same inputs, but works out what those functions share only once: the

@@ -1,8 +1,9 @@
 // Plays scripts against the real Qt window: texts are typed key by key into
-// the line edits, picks go through the combo boxes, About opens the real
-// message box, and the dump is read back from the widgets.
+// the line edits, picks are keyed into the combo boxes' lists, About opens
+// the real message box, and the dump is read back from the widgets.
 #include "ui_target.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -110,10 +111,24 @@ class UiTarget : public ScriptTarget {
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // As the user picks from the keyboard: the picker focused, its list
+    // opened with F4, the entry reached with the arrow keys and taken with
+    // Enter, which picks the entry already shown too.
     void Pick(Field picker, int index) override {
         auto& combo = static_cast<QComboBox&>(*window_->FieldWidget(picker));
-        combo.setCurrentIndex(index);
-        emit combo.activated(index);
+        if (index < 0 || index >= combo.count()) {
+            return;  // no such entry to reach
+        }
+        combo.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&combo, Qt::Key_F4);
+        QAbstractItemView& list = *combo.view();
+        while (list.currentIndex().row() < index) {
+            QTest::keyClick(&list, Qt::Key_Down);
+        }
+        while (list.currentIndex().row() > index) {
+            QTest::keyClick(&list, Qt::Key_Up);
+        }
+        QTest::keyClick(&list, Qt::Key_Return);
     }
 
     std::pair<std::string, std::string> About() override {

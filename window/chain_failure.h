@@ -8,8 +8,8 @@ namespace window {
 // Runs one of the window's chains. A number beyond the range of a double or
 // an arithmetic fault inside it never reaches the toolkit: the chain's own
 // outputs are blanked instead, and the next edit computes afresh.
-template <typename Chain, typename Blank>
-void RunOrBlank(Chain&& chain, Blank&& blank) {
+template <typename Chain, typename Blanking>
+void RunOrBlank(Chain&& chain, Blanking&& blank) {
     try {
         chain();
     } catch (const numtext::NumberOutOfRange&) {

@@ -61,7 +61,7 @@ int Converter::Selected(Field picker) const {
 }
 
 void Converter::Write(Field f, std::string text) {
-    Blank(f, text);
+    WriteQuietly(f, text);
     RaiseChange(f);
 }
 
@@ -76,7 +76,7 @@ void Converter::Put(Field f, std::string& text) {
     RaiseChange(f);
 }
 
-void Converter::Blank(Field f, std::string_view text) {
+void Converter::WriteQuietly(Field f, std::string_view text) {
     std::string& current = texts_[Index(f)];
     if (current == text) {
         return;

@@ -27,15 +27,23 @@ inline constexpr std::string_view kAboutText =
 // every field, the range colours, the "NGR ERROR" indicator, the pickers and
 // the two grid numbers, with the event handlers that tie them together.
 //
+// A chain is the sequence of handlers that one user action sets off. The
+// forward chain writes the OSGB36 position, easting, northing and grid
+// reference of the WGS84 position: a degree field's change or a pick runs
+// DMScalc, whose writes of Lat and Lon each run update; typing into Lat or
+// Lon runs update alone. The reverse chain writes every output of the typed
+// grid reference: NGRcalc. Each chain runs a road of geodesy steps
+// (geodesy/roads.h).
+//
 // Writing a text field from a handler raises that field's change event at
-// once, inside the write, so one keystroke in a degree field runs the forward
-// conversion twice: first with the new latitude and the old longitude text,
-// then with both new texts.
+// once, inside the write, so one keystroke in a degree field runs update
+// twice: first with the new latitude and the old longitude text, then with
+// both new texts.
 class Converter : public WindowView {
   public:
     // Called after any text, colour, visibility or selection of a field changed.
     using ChangeListener = std::function<void(Field)>;
-    // Called with the name of each handler or chain as it is entered.
+    // Called with the name of each handler as it is entered.
     using Tracer = std::function<void(std::string_view)>;
 
     explicit Converter(Platform& platform);
@@ -44,7 +52,7 @@ class Converter : public WindowView {
     void SetTracer(Tracer tracer) { tracer_ = std::move(tracer); }
 
     // Start-up: top-most, then "N" and "W" picked, which runs the forward
-    // conversion of 50° N, 1° W.
+    // chain on 50° N, 1° W.
     void Form_Load();
 
     // User actions. An edit replaces the whole text of an entry or open field,
@@ -72,12 +80,14 @@ class Converter : public WindowView {
   private:
     static constexpr std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
 
-    // Model operations used by the handlers.
+    // Model operations used by the handlers. Every write tells the change
+    // listener when the text changes.
     void Write(Field f, std::string text);  // raises the change event
     // Writes a text that a chain made, taking its characters (`text` is left
     // with the field's former text), and raises the change event.
     void Put(Field f, std::string& text);
-    void Blank(Field f, std::string_view text);  // raises nothing
+    // Writes without raising the change event, so no handler runs.
+    void WriteQuietly(Field f, std::string_view text);
     void SetColour(Field f, Colour c);
     void SetError1(bool shown);
     void Select(Field picker, int index);  // raises the click event
@@ -103,7 +113,8 @@ class Converter : public WindowView {
     void ColourByRange(Field f);
     void DMScalc();
 
-    // The two conversion chains and what they leave when they fail.
+    // The last handlers of the two chains, and what each leaves when its
+    // chain fails.
     void update();
     void BlankForwardOutputs();
     void NGRcalc();

@@ -55,8 +55,8 @@ void Converter::DMScalc() {
             Write(Field::Lon, numtext::FormatPattern(ComposedLongitude(d, e_w_), "0.0000000"));
         },
         [this] {
-            Blank(Field::Lat, "");
-            Blank(Field::Lon, "");
+            WriteQuietly(Field::Lat, "");
+            WriteQuietly(Field::Lon, "");
             BlankForwardOutputs();
         });
 }

@@ -8,8 +8,8 @@
 // its kind, initial text, maximum length in characters (0: none), what its
 // value is (a short description, the name a screen reader says) and a hint
 // (what to type and its range, or what the value holds). The model, the Qt
-// binding, the script tool's dump and the copied results all read this one
-// table.
+// binding and the accessible names and descriptions it gives, the script
+// tool's dump and the copied results all read this one table.
 namespace window {
 
 enum class FieldKind {

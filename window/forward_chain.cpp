@@ -1,4 +1,4 @@
-// The forward conversion: the WGS84 position shown in Lat and Lon to its
+// The forward chain: the WGS84 position shown in Lat and Lon to its
 // OSGB36 latitude and longitude, easting and northing and grid reference.
 #include "window/forward_chain.h"
 
@@ -53,11 +53,11 @@ void Converter::update() {
 }
 
 void Converter::BlankForwardOutputs() {
-    Blank(Field::Text2, "");
-    Blank(Field::Text3, "");
-    Blank(Field::Label3, "");
-    Blank(Field::Label4, "");
-    Blank(Field::NgrOS, " ");
+    WriteQuietly(Field::Text2, "");
+    WriteQuietly(Field::Text3, "");
+    WriteQuietly(Field::Label3, "");
+    WriteQuietly(Field::Label4, "");
+    WriteQuietly(Field::NgrOS, " ");
 }
 
 }  // namespace window

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// The forward conversion as a function of the two texts it reads, Lat and
+// The forward chain as a function of the two texts it reads, Lat and
 // Lon: every text it writes, and the easting and northing it leaves in
 // GridEast and GridNorth. The window's update and the batch converter both
 // run it.

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 6> kReverseLines = {
     "WGS84 {Text13}° {Text16}' {Text17}\" N {Text12}° {Text15}' {Text18}\" {Text14}",
 };
 
-bool Blank(char c) {
+bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
@@ -34,9 +34,9 @@ bool Blank(char c) {
 std::string Tidy(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!Blank(text[i])) {
+        if (!IsBlank(text[i])) {
             out += text[i];
-        } else if (!out.empty() && i + 1 < text.size() && !Blank(text[i + 1])) {
+        } else if (!out.empty() && i + 1 < text.size() && !IsBlank(text[i + 1])) {
             out += ' ';
         }
     }

@@ -1,7 +1,7 @@
-// The reverse conversion: the typed grid reference to its easting and
-// northing, its OSGB36 position and its WGS84 position in every notation.
-// Unlike the forward road it hands full-precision numbers from stage to
-// stage; field text is only ever its output.
+// The reverse chain: the typed grid reference to its easting and northing,
+// its OSGB36 position and its WGS84 position in every notation. Unlike the
+// forward chain it hands full-precision numbers from stage to stage; field
+// text is only ever its output.
 #include "window/reverse_chain.h"
 
 #include <cmath>
@@ -128,7 +128,7 @@ void ReverseOutputText(Field f, const ReverseFigures& r, std::string& out) {
             return;
         }
         default:
-            out.clear();  // not an output of the reverse conversion
+            out.clear();  // not an output of the reverse chain
             return;
     }
 }
@@ -174,7 +174,7 @@ void Converter::NGRcalc() {
 
 void Converter::BlankReverseOutputs() {
     for (Field f : kReverseOutputs) {
-        Blank(f, "");
+        WriteQuietly(f, "");
     }
 }
 

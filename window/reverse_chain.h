@@ -5,7 +5,7 @@
 
 #include "window/field_catalogue.h"
 
-// The reverse conversion past the decoding of the typed reference, as a
+// The reverse chain past the decoding of the typed reference, as a
 // function of the easting and northing: the full-precision figures from
 // which every output is written, and the text of each output. The window's
 // NGRcalc writes all of them; the batch converter formats only those its
@@ -22,7 +22,7 @@ struct ReverseFigures {
 // when a step cannot give a finite result.
 ReverseFigures RunReverseChain(double east, double north);
 
-// Every output of the reverse conversion, in the order the window writes it.
+// Every output of the reverse chain, in the order the window writes it.
 inline constexpr std::array<Field, 23> kReverseOutputs = {
     Field::Label17, Field::Label18, Field::Text4,  Field::Text1,  Field::Text23, Field::Text22,
     Field::Text20,  Field::Text21,  Field::Text19, Field::Text6,  Field::Text5,  Field::Text7,

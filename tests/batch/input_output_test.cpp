@@ -8,7 +8,7 @@
 
 #include "run_convert.h"
 
-namespace batch::testing {
+namespace batch::test_support {
 namespace {
 
 constexpr const char* kHeader =
@@ -333,4 +333,4 @@ TEST(Columns, AllAddsTheOtherNotationsOfAGridReference) {
 }
 
 }  // namespace
-}  // namespace batch::testing
+}  // namespace batch::test_support

@@ -8,7 +8,7 @@
 
 #include "run_convert.h"
 
-namespace batch::testing {
+namespace batch::test_support {
 namespace {
 
 // Cells of a --tsv row.
@@ -141,4 +141,4 @@ TEST(PositionText, RefusedTextsAreNotAPosition) {
 }
 
 }  // namespace
-}  // namespace batch::testing
+}  // namespace batch::test_support

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace batch::testing {
+namespace batch::test_support {
 namespace {
 
 std::string ShellQuoted(std::string_view text) {
@@ -104,4 +104,4 @@ std::vector<std::string> Cells(std::string_view line, char separator) {
     }
 }
 
-}  // namespace batch::testing
+}  // namespace batch::test_support

@@ -6,7 +6,7 @@
 
 // Runs the built zoridivod-convert the way a user does, from a shell, on
 // files in a scratch folder of its own.
-namespace batch::testing {
+namespace batch::test_support {
 
 struct RunResult {
     std::string out;
@@ -46,4 +46,4 @@ std::string ReadFile(const std::string& path);
 std::vector<std::string> Lines(std::string_view text);
 std::vector<std::string> Cells(std::string_view line, char separator = '\t');
 
-}  // namespace batch::testing
+}  // namespace batch::test_support

@@ -13,7 +13,7 @@
 #include "run_convert.h"
 #include "window/converter.h"
 
-namespace batch::testing {
+namespace batch::test_support {
 namespace {
 
 using window::Converter;
@@ -204,7 +204,7 @@ class Generator {
 // The row's cells that the window's fields give, for a window that was
 // started afresh and then fed the entry.
 std::vector<std::string> WindowRow(const Entry& entry) {
-    window::testing::FakePlatform platform;
+    window::test_support::FakePlatform platform;
     Converter w(platform);
     w.Form_Load();
     bool reverse = false;
@@ -353,4 +353,4 @@ TEST(WindowAgreement, FormsMixedInOneFile) {
 }
 
 }  // namespace
-}  // namespace batch::testing
+}  // namespace batch::test_support

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
-#include <proj.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iostream>
-#include <memory>
-#include <string>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "geodesy/roads.h"
+#include "proj_reference.h"
 
 // An independent check of signs, units and conventions: our full-precision
 // roads against PROJ pipelines written from the published figures of the
@@ -20,86 +20,49 @@
 // is the Poder/Engsager algorithm, exact to far below a millimetre here; ours
 // is the classic series, whose truncation grows to millimetres six degrees
 // from the central meridian.
-namespace geodesy::testing {
+namespace geodesy::test_support {
 namespace {
 
-const char* const kAiry = "+a=6377563.396 +b=6356256.91";
-const char* const kWGS84 = "+a=6378137 +b=6356752.314";
-const char* const kForwardShift =
-    "+proj=helmert +convention=position_vector +exact +x=-446.448 +y=125.157 +z=-542.06 "
-    "+rx=-0.1502 +ry=-0.247 +rz=-0.8421 +s=20.4894";
-const char* const kReverseShift =
-    "+proj=helmert +convention=position_vector +exact +x=446.448 +y=-125.157 +z=542.06 "
-    "+rx=0.1502 +ry=0.247 +rz=0.8421 +s=-20.4894";
-const char* const kNationalGrid =
-    "+proj=tmerc +algo=poder_engsager +lat_0=49 +lon_0=-2 +k_0=0.999601272 +x_0=400000 "
-    "+y_0=-100000 +a=6377563.396 +b=6356256.91";
-const char* const kDegToRad = "+step +proj=unitconvert +xy_in=deg +xy_out=rad";
-const char* const kRadToDeg = "+step +proj=unitconvert +xy_in=rad +xy_out=deg";
+using proj_reference::Angles;
+using proj_reference::Pipeline;
+using proj_reference::Shift;
+using proj_reference::Toward;
 
-std::string Step(const std::string& s) {
-    return " +step " + s;
-}
-std::string Cart(const char* ellipsoid) {
-    return std::string("+proj=cart ") + ellipsoid;
-}
-std::string InvCart(const char* ellipsoid) {
-    return "+inv " + Cart(ellipsoid);
-}
-
-// One PROJ pipeline in a context of its own, with the network switched off.
-class Pipeline {
-  public:
-    explicit Pipeline(const std::string& definition)
-        : ctx_(proj_context_create(), proj_context_destroy) {
-        proj_context_set_enable_network(ctx_.get(), 0);
-        pj_.reset(proj_create(ctx_.get(), ("+proj=pipeline " + definition).c_str()));
-        if (!pj_) {
-            throw std::runtime_error("PROJ rejects the pipeline: " + definition);
-        }
+// Two coordinates through a pipeline; a point that PROJ fails on fails the test.
+std::pair<double, double> Through(const Pipeline& p, double u, double v) {
+    const auto out = p(u, v);
+    if (!std::isfinite(out.first) || !std::isfinite(out.second)) {
+        throw std::runtime_error("PROJ fails on a point");
     }
-
-    // Two coordinates in, the first two of the result out.
-    std::pair<double, double> operator()(double u, double v) const {
-        const PJ_COORD out = proj_trans(pj_.get(), PJ_FWD, proj_coord(u, v, 0, 0));
-        if (!std::isfinite(out.v[0]) || !std::isfinite(out.v[1])) {
-            throw std::runtime_error("PROJ fails on a point");
-        }
-        return {out.v[0], out.v[1]};
-    }
-
-  private:
-    std::unique_ptr<PJ_CONTEXT, decltype(&proj_context_destroy)> ctx_;
-    std::unique_ptr<PJ, decltype(&proj_destroy)> pj_{nullptr, proj_destroy};
-};
+    return out;
+}
 
 // Degrees in and out.
 const Pipeline& DatumForward() {
-    static const Pipeline p(kDegToRad + Step(Cart(kWGS84)) + Step(kForwardShift) +
-                            Step(InvCart(kAiry)) + " " + kRadToDeg);
+    static const Pipeline p(proj_reference::DatumShiftPipeline(
+        Toward::kOsgb36, Shift::kHelmertExact, Angles::kDegrees));
     return p;
 }
 const Pipeline& DatumReverse() {
-    static const Pipeline p(kDegToRad + Step(Cart(kAiry)) + Step(kReverseShift) +
-                            Step(InvCart(kWGS84)) + " " + kRadToDeg);
+    static const Pipeline p(
+        proj_reference::DatumShiftPipeline(Toward::kWgs84, Shift::kHelmertExact, Angles::kDegrees));
     return p;
 }
 // OSGB36 longitude and latitude in degrees to easting and northing.
 const Pipeline& Projection() {
-    static const Pipeline p(kDegToRad + Step(kNationalGrid));
+    static const Pipeline p(proj_reference::ProjectionPipeline(Angles::kDegrees));
     return p;
 }
 // WGS84 longitude and latitude in degrees to easting and northing.
 const Pipeline& RoadForward() {
-    static const Pipeline p(kDegToRad + Step(Cart(kWGS84)) + Step(kForwardShift) +
-                            Step(InvCart(kAiry)) + Step(kNationalGrid));
+    static const Pipeline p(
+        proj_reference::ForwardRoadPipeline(Shift::kHelmertExact, Angles::kDegrees));
     return p;
 }
 // Easting and northing to WGS84 longitude and latitude in degrees.
 const Pipeline& RoadReverse() {
-    static const Pipeline p(Step("+inv " + std::string(kNationalGrid)).substr(1) +
-                            Step(Cart(kAiry)) + Step(kReverseShift) + Step(InvCart(kWGS84)) + " " +
-                            kRadToDeg);
+    static const Pipeline p(
+        proj_reference::ReverseRoadPipeline(Shift::kHelmertExact, Angles::kDegrees));
     return p;
 }
 
@@ -147,14 +110,14 @@ TEST(AgreementWithProj, DatumShiftBothWays) {
     // degrees (central / west), the scale-rotation cross term.
     const RegionMaxima forward = Measure(
         [](const LatLong& p) {
-            return AngleDifference(WGS84ToOSGB36(p), DatumForward()(p.lon, p.lat));
+            return AngleDifference(WGS84ToOSGB36(p), Through(DatumForward(), p.lon, p.lat));
         },
         "datum shift WGS84 to OSGB36, degrees");
     EXPECT_LT(forward.central, 4.5e-9);
     EXPECT_LT(forward.west, 4.5e-9);
     const RegionMaxima reverse = Measure(
         [](const LatLong& p) {
-            return AngleDifference(OSGB36ToWGS84(p), DatumReverse()(p.lon, p.lat));
+            return AngleDifference(OSGB36ToWGS84(p), Through(DatumReverse(), p.lon, p.lat));
         },
         "datum shift OSGB36 to WGS84, degrees");
     EXPECT_LT(reverse.central, 4.5e-9);
@@ -165,13 +128,15 @@ TEST(AgreementWithProj, ProjectionBothWays) {
     // Measured: forward 0.131 mm / 2.22 mm; inverse of PROJ's grid position
     // 6.67e-9 / 5.42e-8 degrees (central / west): the truncation of the series.
     const RegionMaxima forward = Measure(
-        [](const LatLong& p) { return GridDifference(Projected(p), Projection()(p.lon, p.lat)); },
+        [](const LatLong& p) {
+            return GridDifference(Projected(p), Through(Projection(), p.lon, p.lat));
+        },
         "projection, metres");
     EXPECT_LT(forward.central, 0.15e-3);
     EXPECT_LT(forward.west, 2.4e-3);
     const RegionMaxima inverse = Measure(
         [](const LatLong& p) {
-            const auto [east, north] = Projection()(p.lon, p.lat);
+            const auto [east, north] = Through(Projection(), p.lon, p.lat);
             const LatLong back = Unprojected({east, north});
             return std::max(std::fabs(back.lat - p.lat), std::fabs(back.lon - p.lon));
         },
@@ -185,7 +150,7 @@ TEST(AgreementWithProj, ForwardRoad) {
     // the western edge (at 49.9 N, 8 W).
     const RegionMaxima m = Measure(
         [](const LatLong& p) {
-            return GridDifference(ForwardRoad(p), RoadForward()(p.lon, p.lat));
+            return GridDifference(ForwardRoad(p), Through(RoadForward(), p.lon, p.lat));
         },
         "forward road, metres");
     EXPECT_LT(m.central, 0.5e-3);
@@ -197,8 +162,8 @@ TEST(AgreementWithProj, ReverseRoad) {
     // within 4 degrees of the central meridian, 5.82e-8 on the western edge.
     const RegionMaxima m = Measure(
         [](const LatLong& p) {
-            const auto [east, north] = RoadForward()(p.lon, p.lat);
-            return AngleDifference(ReverseRoad({east, north}), RoadReverse()(east, north));
+            const auto [east, north] = Through(RoadForward(), p.lon, p.lat);
+            return AngleDifference(ReverseRoad({east, north}), Through(RoadReverse(), east, north));
         },
         "reverse road, degrees");
     EXPECT_LT(m.central, 1.2e-8);
@@ -230,4 +195,4 @@ TEST(RoundTrip, ForwardThenBackStaysWithinACentimetreInsideTheGrid) {
 }
 
 }  // namespace
-}  // namespace geodesy::testing
+}  // namespace geodesy::test_support

@@ -17,7 +17,7 @@ constexpr double kDegToRad = PiApprox / 180;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The projection with the Airy 1830 axes and the National Grid constants, as
-// both conversion chains call it.
+// both roads call it.
 class NationalGridProjection : public testing::Test {
   protected:
     static double East(double lat, double lon) {

@@ -6,7 +6,7 @@
 
 #include "describe.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 // The format characters that are dropped wherever they stand, even inside a
@@ -109,4 +109,4 @@ TEST(Characters, MalformedUtf8AndControlsAreNoPosition) {
 }
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

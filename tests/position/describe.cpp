@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 std::string Row(const DmsRow& r, const char* letters) {
@@ -81,4 +81,4 @@ std::string Escaped(std::string_view text) {
     return e;
 }
 
-}  // namespace position::testing
+}  // namespace position::test_support

@@ -11,7 +11,7 @@
 //   "lat 51 30 26.6 N", "lon 0 7 39 W", "grid TQ 300 804",
 //   "en TQ 30034 80403" and "en no square".
 // Any field filled outside the form read adds " +stray".
-namespace position::testing {
+namespace position::test_support {
 
 std::string Describe(const Position& p);
 
@@ -35,4 +35,4 @@ inline void PrintTo(const Case& c, std::ostream* os) {
     *os << '"' << Escaped(c.text) << '"';
 }
 
-}  // namespace position::testing
+}  // namespace position::test_support

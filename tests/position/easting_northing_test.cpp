@@ -12,7 +12,7 @@
 #include "gridref/reference_text.h"
 #include "numtext/number_parse.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 constexpr ReadOptions kEn{.easting_northing = true};
@@ -94,7 +94,7 @@ TEST(MetresRoundTrip, DecodeToTheMetresRead) {
             }
         }
         // Inside the grid the letters and whole-metre figures are those of the
-        // reference text the forward conversion shows for the same metres.
+        // reference text the forward chain shows for the same metres.
         const double e = std::floor(numtext::ParseLeadingNumber(texts[0]));
         const double n = std::floor(numtext::ParseLeadingNumber(texts[1]));
         if (gridref::E_N_in_Grid(e, n)) {
@@ -107,4 +107,4 @@ TEST(MetresRoundTrip, DecodeToTheMetresRead) {
 }
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

@@ -5,7 +5,7 @@
 
 #include "describe.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 class Reads : public ::testing::TestWithParam<Case> {};
@@ -127,4 +127,4 @@ INSTANTIATE_TEST_SUITE_P(
                            "dms 90.00000000000000001 0 0 N | 180.00000000000000001 0 0 W"}));
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

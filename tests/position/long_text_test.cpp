@@ -5,7 +5,7 @@
 
 #include "describe.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 constexpr std::size_t kMegabytes = 8u << 20;
@@ -55,4 +55,4 @@ TEST(ReusedPosition, GivesWhatAFreshOneGives) {
 }
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

@@ -6,7 +6,7 @@
 
 #include "describe.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 TEST(CleanPastedText, DropsWhatAFieldCannotShow) {
@@ -98,4 +98,4 @@ TEST(CleanPastedText, KeepsThePositionItHolds) {
 }
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

@@ -6,7 +6,7 @@
 
 #include "describe.h"
 
-namespace position::testing {
+namespace position::test_support {
 namespace {
 
 class Refuses : public ::testing::TestWithParam<std::string_view> {};
@@ -105,4 +105,4 @@ TEST(Refuses, SingleCoordinatesOfTheWrongKind) {
 }
 
 }  // namespace
-}  // namespace position::testing
+}  // namespace position::test_support

@@ -1,5 +1,5 @@
 // proj_oracle: an independent check of the golden scenario figures. It
-// computes both conversion roads with PROJ (its own Cartesian, Helmert and
+// computes both roads with PROJ (its own Cartesian, Helmert and
 // Transverse Mercator code, the same ellipsoids and parameters) and confirms
 // that every converted figure a scenario expects agrees with PROJ to within
 // the display rounding plus a fraction of a millimetre.
@@ -13,18 +13,21 @@
 // (Text2, Text3, Label3, Label4, NgrOS) are confirmed from its expected Lat
 // and Lon; the reverse figures (Label17 to Text14) from the grid reference
 // typed so far, or expected in the block, decoded here on its own.
-#include <proj.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "proj_reference.h"
 
 namespace {
 
@@ -46,66 +49,23 @@ double SeriesTolMetre(double lon36) {
     return 2e-4 + 5e-3 * Spread(lon36);
 }
 
-const char* const kAiry = "+a=6377563.396 +b=6356256.91";
-const char* const kWgs84 = "+a=6378137 +b=6356752.314";
-const char* const kGrid =
-    "+proj=tmerc +lat_0=49 +lon_0=-2 +k_0=0.999601272 +x_0=400000 +y_0=-100000";
-// WGS84 to OSGB36 (translations in metres, rotations in arc-seconds, scale
-// in ppm); the reverse set is the same seven values negated.
-const double kHelmert[7] = {-446.448, 125.157, -542.06, -0.1502, -0.247, -0.8421, 20.4894};
+using proj_reference::Angles;
+using proj_reference::Pipeline;
+using proj_reference::Shift;
+using proj_reference::Toward;
 
-// PROJ's Helmert step, position-vector convention. PROJ applies the scale
-// as a factor (1 + s) on the rotated vector.
-std::string HelmertStep(double sign) {
-    const double* h = kHelmert;
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "+proj=helmert +x=%.17g +y=%.17g +z=%.17g +rx=%.17g +ry=%.17g +rz=%.17g "
-                  "+s=%.17g +convention=position_vector",
-                  sign * h[0], sign * h[1], sign * h[2], sign * h[3], sign * h[4], sign * h[5],
-                  sign * h[6]);
-    return buf;
-}
-
-// The same shift linearised, with the scale as a separate term X + S X, as
-// the window computes it: PROJ's affine step with the small-angle matrix of
-// the position-vector convention. It differs from the Helmert step above by
-// the product of scale and rotation, under a millimetre.
-std::string LinearShiftStep(double sign) {
-    const double* h = kHelmert;
-    const double to_rad = std::acos(-1.0) / 180 / 3600;
-    const double rx = sign * h[3] * to_rad;
-    const double ry = sign * h[4] * to_rad;
-    const double rz = sign * h[5] * to_rad;
-    const double diag = 1 + sign * h[6] * 1e-6;
-    char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  "+proj=affine +xoff=%.17g +yoff=%.17g +zoff=%.17g +s11=%.17g +s12=%.17g "
-                  "+s13=%.17g +s21=%.17g +s22=%.17g +s23=%.17g +s31=%.17g +s32=%.17g +s33=%.17g",
-                  sign * h[0], sign * h[1], sign * h[2], diag, -rz, ry, rz, diag, -rx, -ry, rx,
-                  diag);
-    return buf;
-}
-
+// Both roads through PROJ. The datum shifts take the linearised form, the
+// scale a separate term X + S X as the window computes it; it differs from
+// PROJ's Helmert step by the product of scale and rotation, under a
+// millimetre.
 class Proj {
   public:
-    Proj() {
-        to_osgb_ = Make(Shift(kWgs84, LinearShiftStep(1), kAiry));
-        to_wgs_ = Make(Shift(kAiry, LinearShiftStep(-1), kWgs84));
-        helmert_to_osgb_ = Make(Shift(kWgs84, HelmertStep(1), kAiry));
-        helmert_to_wgs_ = Make(Shift(kAiry, HelmertStep(-1), kWgs84));
-        grid_ = Make(std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
-                     "+step " + kGrid + " " + kAiry);
-    }
-    ~Proj() {
-        proj_destroy(to_osgb_);
-        proj_destroy(to_wgs_);
-        proj_destroy(helmert_to_osgb_);
-        proj_destroy(helmert_to_wgs_);
-        proj_destroy(grid_);
-    }
-    Proj(const Proj&) = delete;
-    Proj& operator=(const Proj&) = delete;
+    Proj()
+        : to_osgb_(Datum(Toward::kOsgb36, Shift::kLinearised)),
+          to_wgs_(Datum(Toward::kWgs84, Shift::kLinearised)),
+          helmert_to_osgb_(Datum(Toward::kOsgb36, Shift::kHelmert)),
+          helmert_to_wgs_(Datum(Toward::kWgs84, Shift::kHelmert)),
+          grid_(proj_reference::ProjectionPipeline(Angles::kDegrees)) {}
 
     // The datum shifts with the linearised step; each is first held against
     // PROJ's own Helmert step, which guards the signs of the affine matrix.
@@ -125,13 +85,11 @@ class Proj {
     }
 
   private:
-    // Geodetic degrees on one ellipsoid, through a shift, to the other.
-    static std::string Shift(const char* from, const std::string& step, const char* to) {
-        return std::string("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad ") +
-               "+step +proj=cart " + from + " +step " + step + " +step +inv +proj=cart " + to +
-               " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
+    // Geodetic degrees on one datum to the other.
+    static std::string Datum(Toward to, Shift form) {
+        return proj_reference::DatumShiftPipeline(to, form, Angles::kDegrees);
     }
-    static void Agree(PJ* helmert, double u, double v, double x, double y) {
+    static void Agree(const Pipeline& helmert, double u, double v, double x, double y) {
         double hx = 0;
         double hy = 0;
         Run(helmert, PJ_FWD, u, v, hx, hy);
@@ -140,25 +98,15 @@ class Proj {
             std::exit(2);
         }
     }
-    static PJ* Make(const std::string& definition) {
-        PJ* p = proj_create(PJ_DEFAULT_CTX, definition.c_str());
-        if (p == nullptr) {
-            std::cerr << "proj_oracle: PROJ rejects " << definition << "\n";
-            std::exit(2);
-        }
-        return p;
-    }
-    static void Run(PJ* p, PJ_DIRECTION dir, double u, double v, double& x, double& y) {
-        const PJ_COORD out = proj_trans(p, dir, proj_coord(u, v, 0, 0));
-        x = out.v[0];
-        y = out.v[1];
+    static void Run(const Pipeline& p, PJ_DIRECTION dir, double u, double v, double& x, double& y) {
+        std::tie(x, y) = p(u, v, dir);
     }
 
-    PJ* to_osgb_ = nullptr;
-    PJ* to_wgs_ = nullptr;
-    PJ* helmert_to_osgb_ = nullptr;
-    PJ* helmert_to_wgs_ = nullptr;
-    PJ* grid_ = nullptr;
+    Pipeline to_osgb_;
+    Pipeline to_wgs_;
+    Pipeline helmert_to_osgb_;
+    Pipeline helmert_to_wgs_;
+    Pipeline grid_;
 };
 
 // The leading number of a field text, as far as the scenarios need it: a
@@ -279,7 +227,7 @@ class Checker {
             } else if ((verb == "type" || verb == "paste") &&
                        (name == "Text5" || name == "Text6")) {
                 // The user's own text in an output that takes typing: no
-                // figure to confirm until the reverse road writes it again.
+                // figure to confirm until the reverse chain writes it again.
                 user_written_.insert(name);
             } else if (verb == "paste" &&
                        (name == "NGRletin" || name == "NGRein" || name == "NGRnin")) {
@@ -398,7 +346,7 @@ class Checker {
             if (text2 == nullptr) {
                 Unconfirmed(outputs);
             }
-            return;  // a failed forward road has nothing to confirm
+            return;  // a failed forward chain has nothing to confirm
         }
         if (lat == nullptr || lon == nullptr || text3 == nullptr) {
             Unconfirmed(outputs);
@@ -545,7 +493,14 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::string mode = argv[1];
-    const Proj proj;
+    std::optional<Proj> made;
+    try {
+        made.emplace();
+    } catch (const std::runtime_error& e) {
+        std::cerr << "proj_oracle: " << e.what() << "\n";
+        return 2;
+    }
+    const Proj& proj = *made;
     if (mode == "check") {
         bool ok = true;
         for (int i = 2; i < argc; ++i) {

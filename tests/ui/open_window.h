@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "ui/main_window.h"
 
@@ -40,3 +44,36 @@ class OpenWindow : public ::testing::Test {
 
     ui::MainWindow window_;
 };
+
+// What the About box showed, read while it was open.
+struct SeenBox {
+    bool seen = false;
+    bool modal = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QStringList buttons;
+    bool button_icon = false;
+};
+
+// Does what opens the About box, reads the box while it is open and closes it
+// with its first button. `open` returns once the box is closed.
+inline SeenBox WhileAboutIsOpen(const std::function<void()>& open) {
+    SeenBox seen;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || seen.seen) {
+            return;
+        }
+        seen = {true, box->isModal(), box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text().remove(QLatin1Char('&'));
+            seen.button_icon = seen.button_icon || !button->icon().isNull();
+        }
+        box->buttons().front()->click();
+    });
+    closer.start();
+    open();
+    return seen;
+}

@@ -1,5 +1,5 @@
 // The fields: colours, the indicator, read-only and open fields, and typing
-// that runs the conversions.
+// that runs the chains.
 #include <QAccessible>
 #include <QClipboard>
 

@@ -67,9 +67,19 @@ TEST_F(OpenWindow, HemispherePickedByKeyboardRecomputes) {
 }
 
 TEST_F(OpenWindow, AboutCanBeReachedWithTheMnemonic) {
-    // Alt+A is the menu item's shortcut; the box itself is tested elsewhere.
-    EXPECT_EQ(QKeySequence::mnemonic(window_.AboutAction()->text()),
-              QKeySequence(Qt::ALT | Qt::Key_A));
+    // From an entry field and from a result; the box itself is tested
+    // elsewhere.
+    for (Field f : {Field::LaDeg, Field::Text2}) {
+        // A bare X server has no window manager to give the focus back once
+        // the box is closed.
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        Widget(f)->setFocus(Qt::OtherFocusReason);
+        const SeenBox box =
+            WhileAboutIsOpen([this, f] { QTest::keyClick(Widget(f), Qt::Key_A, Qt::AltModifier); });
+        EXPECT_TRUE(box.seen) << window::RowOf(f).name;
+        EXPECT_EQ(box.title, QStringLiteral("Converter")) << window::RowOf(f).name;
+    }
 }
 
 }  // namespace

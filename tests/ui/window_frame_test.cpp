@@ -2,9 +2,6 @@
 // the menu and the About box.
 #include <QAction>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include "open_window.h"
 #include "ui/widget_view.h"
@@ -82,39 +79,14 @@ TEST_F(OpenWindow, MenuBarHoldsOnlyAboutWhichActsAtOnce) {
     EXPECT_EQ(actions.front()->menu(), nullptr);  // no drop-down
 }
 
-// What the About box showed, read while it is open.
-struct SeenBox {
-    bool seen = false;
-    bool modal = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QStringList buttons;
-    bool button_icon = false;
-};
-
-SeenBox ChooseAbout(ui::MainWindow& window) {
-    SeenBox seen;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || seen.seen) {
-            return;
-        }
-        seen = {true, box->isModal(), box->windowTitle(), box->text(), box->icon(), {}};
-        for (QAbstractButton* button : box->buttons()) {
-            seen.buttons << button->text().remove(QLatin1Char('&'));
-            seen.button_icon = seen.button_icon || !button->icon().isNull();
-        }
-        box->buttons().front()->click();
-    });
-    closer.start();
-    window.AboutAction()->trigger();  // returns when the box is closed
-    return seen;
+// A click on About in the menu bar.
+void ClickAbout(ui::MainWindow& window) {
+    QMenuBar& bar = *window.menuBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(window.AboutAction()).center());
 }
 
 TEST_F(OpenWindow, AboutShowsAModalBoxWithOneOkButtonAndNoIcon) {
-    const SeenBox box = ChooseAbout(window_);
+    const SeenBox box = WhileAboutIsOpen([this] { ClickAbout(window_); });
     ASSERT_TRUE(box.seen);
     EXPECT_TRUE(box.modal);
     EXPECT_EQ(box.title, QStringLiteral("Converter"));
@@ -132,7 +104,9 @@ TEST_F(OpenWindow, ClosingAboutLeavesTheWindowAsItWas) {
     for (const window::CatalogueRow& row : window::kCatalogue) {
         before.push_back(view.Text(row.field));
     }
-    ASSERT_TRUE(ChooseAbout(window_).seen);
+    ASSERT_TRUE(WhileAboutIsOpen([this] {
+                    QTest::keyClick(Widget(Field::NGRletin), Qt::Key_A, Qt::AltModifier);
+                }).seen);
     for (std::size_t i = 0; i < window::kFieldCount; ++i) {
         EXPECT_EQ(view.Text(window::kCatalogue[i].field), before[i]) << window::kCatalogue[i].name;
     }

@@ -39,7 +39,7 @@ class ChangeEvents : public ::testing::Test {
         window_.SetTracer([this](std::string_view name) { trace_.emplace_back(name); });
     }
 
-    testing::FakePlatform platform_;
+    test_support::FakePlatform platform_;
     Converter window_{platform_};
     std::vector<Field> notified_;
     std::vector<std::string> trace_;
@@ -114,7 +114,7 @@ TEST_F(ChangeEvents, UserEditThatKeepsTheTextRaisesNothing) {
 }
 
 // A pick of the entry already shown raises the click event and its whole
-// cascade, but changes nothing the binding must mirror.
+// chain, but changes nothing the binding must mirror.
 TEST_F(ChangeEvents, PickOfTheShownEntryRaisesTheClickEvent) {
     window_.UserPick(Field::E_W, 1);
     EXPECT_EQ(trace_, (std::vector<std::string>{"E_W_Click", "DMScalc", "Lat_Change", "update",

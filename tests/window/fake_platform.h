@@ -5,7 +5,7 @@
 
 #include "window/platform.h"
 
-namespace window::testing {
+namespace window::test_support {
 
 // Records what the window asks of the desktop.
 class FakePlatform : public Platform {
@@ -25,4 +25,4 @@ class FakePlatform : public Platform {
     std::string box_text;
 };
 
-}  // namespace window::testing
+}  // namespace window::test_support

@@ -34,7 +34,7 @@ class Paste : public ::testing::TestWithParam<PasteCase> {};
 
 TEST_P(Paste, FillsRefusesOrReplaces) {
     const PasteCase& c = GetParam();
-    testing::FakePlatform platform;
+    test_support::FakePlatform platform;
     Converter window(platform);
     window.Form_Load();
     std::vector<std::string> before;

@@ -9,7 +9,7 @@ namespace window {
 namespace {
 
 TEST(Platform, WindowIsMadeTopMostOnceAtStartUp) {
-    testing::FakePlatform platform;
+    test_support::FakePlatform platform;
     Converter window(platform);
     EXPECT_EQ(platform.top_most_calls, 0) << "creating the window raises nothing";
     window.Form_Load();
@@ -22,7 +22,7 @@ TEST(Platform, WindowIsMadeTopMostOnceAtStartUp) {
 }
 
 TEST(Platform, AboutShowsTitleAndFourLines) {
-    testing::FakePlatform platform;
+    test_support::FakePlatform platform;
     Converter window(platform);
     window.Form_Load();
     EXPECT_EQ(platform.boxes, 0);

@@ -17,7 +17,7 @@ class ResultsTextTest : public ::testing::Test {
   protected:
     void SetUp() override { model_.Form_Load(); }
 
-    window::testing::FakePlatform desktop_;
+    window::test_support::FakePlatform desktop_;
     window::Converter model_{desktop_};
 };
 

@@ -19,7 +19,7 @@ struct CutCase {
 class MaximumLength : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(MaximumLength, CutsByCharactersNotBytes) {
-    testing::FakePlatform platform;
+    test_support::FakePlatform platform;
     Converter window(platform);
     window.Form_Load();
     window.UserEdit(GetParam().field, GetParam().typed);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "a long text typed into an open field"}));
 
 TEST(UserEdit, OutputFieldsCannotBeTypedInto) {
-    testing::FakePlatform platform;
+    test_support::FakePlatform platform;
     Converter window(platform);
     window.Form_Load();
     window.UserEdit(Field::Text2, "1");
