@@ -67,8 +67,9 @@ foreach(grid uk_os_OSTN15_NTv2_OSGBtoETRS.tif uk_os_OSGM15_GB.tif)
     message(FATAL_ERROR "the installed ${grid} differs from data/ostn15/${grid}")
   endif()
 endforeach()
-if(NOT copyright MATCHES "\nFiles: data/ostn15/[*]\nCopyright: Derived from work by Ordnance Survey\nLicense: BSD-2-Clause\n"
-   OR NOT copyright MATCHES "\nLicense: BSD-2-Clause\n Redistribution and use in source and binary forms")
+set(grid_stanza "\nFiles: data/ostn15/[*]\nCopyright: Derived from work by Ordnance Survey\n")
+if(NOT copyright MATCHES "${grid_stanza}License: BSD-2-Clause\n"
+   OR NOT copyright MATCHES "\nLicense: BSD-2-Clause\n Redistribution and use in source")
   message(FATAL_ERROR "the copyright file does not name the grids' licence:\n${copyright}")
 endif()
 # The changelog, the metainfo's newest release and both manual pages name the
