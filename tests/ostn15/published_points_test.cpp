@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "build_grids.h"
 #include "geodesy/roads.h"
-#include "ostn15/data_folder.h"
 #include "ostn15/transformer.h"
 #include "test_points.h"
 
@@ -88,13 +88,8 @@ std::optional<std::pair<double, double>> Pair(const PointRow& row, std::size_t f
 
 class PublishedPoints : public testing::Test {
   protected:
-    static void SetUpTestSuite() { grids_.emplace(ostn15::DataFolderOfThisProgram()); }
-
-    static std::optional<ostn15::Grids> grids_;
-    ostn15::Transformer transformer_{*grids_};
+    ostn15::Transformer transformer_{ostn15_test::BuildGrids()};
 };
-
-std::optional<ostn15::Grids> PublishedPoints::grids_;
 
 TEST_F(PublishedPoints, EtrsToNationalGridWithinEightMillimetres) {
     const auto outputs = ById(ReadPoints("OSTN15_TestOutput_ETRStoOSGB.txt"));

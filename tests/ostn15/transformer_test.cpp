@@ -6,11 +6,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "build_grids.h"
 #include "ostn15/data_folder.h"
 #include "ostn15/errors.h"
 #include "ostn15/transformer.h"
@@ -21,13 +21,8 @@ using ostn15::Status;
 
 class Transformer : public testing::Test {
   protected:
-    static void SetUpTestSuite() { grids_.emplace(ostn15::DataFolderOfThisProgram()); }
-
-    static std::optional<ostn15::Grids> grids_;
-    ostn15::Transformer transformer_{*grids_};
+    ostn15::Transformer transformer_{ostn15_test::BuildGrids()};
 };
-
-std::optional<ostn15::Grids> Transformer::grids_;
 
 struct Beyond {
     geodesy::LatLong position;
@@ -127,11 +122,11 @@ TEST_F(Transformer, TwoThreadsGiveTheFiguresOfOne) {
     const Figures alone = Convert(transformer_, points);
     Figures first, second;
     std::thread a([&] {
-        ostn15::Transformer own(*grids_);
+        ostn15::Transformer own(ostn15_test::BuildGrids());
         first = Convert(own, points);
     });
     std::thread b([&] {
-        ostn15::Transformer own(*grids_);
+        ostn15::Transformer own(ostn15_test::BuildGrids());
         second = Convert(own, points);
     });
     a.join();
