@@ -19,15 +19,17 @@ std::string PipelineAround(const std::string& step) {
            " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
 }
 
-// The forward direction of each pipeline is the grid's own: OSGB36 to ETRS89,
-// and an ODN height to an ellipsoidal height (+multiplier=1 adds N). Both
-// name the grid by its absolute path and without '@', so a grid that cannot
-// be read stops the pipeline being made.
+// The forward direction of each operation is the grid's own: OSGB36 to
+// ETRS89, and an ODN height to an ellipsoidal height (+multiplier=1 adds N).
+// Both name the grid by its absolute path and without '@', so a grid that
+// cannot be read stops the operation being made. The geoid step takes its
+// position in radians and gives back only a height, so it needs no
+// conversion of units around it.
 std::string HorizontalPipeline(const Grids& grids) {
     return PipelineAround("+proj=hgridshift +grids=" + grids.Horizontal().string());
 }
-std::string GeoidPipeline(const Grids& grids) {
-    return PipelineAround("+proj=vgridshift +grids=" + grids.Geoid().string() + " +multiplier=1");
+std::string GeoidStep(const Grids& grids) {
+    return "+proj=vgridshift +grids=" + grids.Geoid().string() + " +multiplier=1";
 }
 
 // A latitude or longitude that is not a number lies in no grid.
@@ -65,7 +67,7 @@ struct Transformer::Pipelines {
         proj_context_set_enable_network(ctx.get(), 0);
         proj_log_level(ctx.get(), PJ_LOG_NONE);
         horizontal = Create(HorizontalPipeline(grids), HorizontalGrid(), grids.Horizontal());
-        geoid = Create(GeoidPipeline(grids), GeoidGrid(), grids.Geoid());
+        geoid = Create(GeoidStep(grids), GeoidGrid(), grids.Geoid());
     }
 
     Pj Create(const std::string& definition, const GridFile& grid,
@@ -114,7 +116,7 @@ struct Transformer::Pipelines {
         if (!Finite(p)) {
             return {Status::kOutsideGeoid, kNaN};
         }
-        PJ_COORD coord = proj_coord(p.lon, p.lat, height, 0);
+        PJ_COORD coord = proj_coord(proj_torad(p.lon), proj_torad(p.lat), height, 0);
         const Status status = Run(geoid.get(), direction, coord, Status::kOutsideGeoid);
         return {status, status == Status::kConverted ? coord.v[2] : kNaN};
     }
