@@ -10,6 +10,7 @@
 
 namespace bench {
 std::vector<Row> CoreRows();
+std::vector<Row> Ostn15Rows();
 #ifdef ZORIDIVOD_BENCH_WINDOW
 std::vector<Row> WindowRows();
 #endif
@@ -17,6 +18,8 @@ std::vector<Row> WindowRows();
 
 int main(int argc, char** argv) {
     std::vector<bench::Row> rows = bench::CoreRows();
+    const std::vector<bench::Row> ostn15_rows = bench::Ostn15Rows();
+    rows.insert(rows.end(), ostn15_rows.begin(), ostn15_rows.end());
 #ifdef ZORIDIVOD_BENCH_WINDOW
     // The real window is drawn off screen: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,6 +16,7 @@
 #include "geodesy/roads.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
+#include "lcg.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
 #include "proj_reference.h"
@@ -37,17 +38,7 @@ std::string ProjReverse() {
     return proj_reference::ReverseRoadPipeline(Shift::kHelmert, Angles::kRadians);
 }
 
-// A small deterministic generator, so every run converts the same points.
-class Lcg {
-  public:
-    double Uniform(double lo, double hi) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + (hi - lo) * static_cast<double>(state_ >> 11) * 0x1.0p-53;
-    }
-
-  private:
-    unsigned long long state_ = 20240601;
-};
+using bench::Lcg;
 
 // WGS84 positions spread over Great Britain and their grid coordinates.
 struct PointSet {

@@ -1,7 +1,8 @@
 # Installs the build into a scratch prefix and checks that the program, the
 # desktop entry, both icons (named by the application id) and the metainfo
 # land where desktops look, the batch converter beside the program, a manual
-# page for each, and the licence and changelog where Debian keeps them.
+# page for each, the OSTN15 and OSGM15 grids in the program's data folder, and
+# the licence and changelog where Debian keeps them.
 #   cmake -DBUILD=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
@@ -18,6 +19,8 @@ foreach(path
     share/icons/hicolor/scalable/apps/net.zoridivod.Zoridivod.svg
     share/man/man1/zoridivod.1.gz
     share/man/man1/zoridivod-convert.1.gz
+    share/zoridivod/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif
+    share/zoridivod/ostn15/uk_os_OSGM15_GB.tif
     share/doc/zoridivod/copyright
     share/doc/zoridivod/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${path})
@@ -54,6 +57,20 @@ string(FIND "${copyright_words}" " License: Expat ${license_words}" at)
 if(holder STREQUAL "" OR at EQUAL -1
    OR NOT copyright MATCHES "\nCopyright: ${holder}\nLicense: Expat\n")
   message(FATAL_ERROR "the copyright file does not carry LICENSE:\n${copyright}")
+endif()
+# The grids are the project's copies, and the copyright file names their
+# licence.
+foreach(grid uk_os_OSTN15_NTv2_OSGBtoETRS.tif uk_os_OSGM15_GB.tif)
+  file(SHA256 ${SOURCE}/data/ostn15/${grid} expected)
+  file(SHA256 ${PREFIX}/share/zoridivod/ostn15/${grid} installed)
+  if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "the installed ${grid} differs from data/ostn15/${grid}")
+  endif()
+endforeach()
+set(grid_stanza "\nFiles: data/ostn15/[*]\nCopyright: Derived from work by Ordnance Survey\n")
+if(NOT copyright MATCHES "${grid_stanza}License: BSD-2-Clause\n"
+   OR NOT copyright MATCHES "\nLicense: BSD-2-Clause\n Redistribution and use in source")
+  message(FATAL_ERROR "the copyright file does not name the grids' licence:\n${copyright}")
 endif()
 # The changelog, the metainfo's newest release and both manual pages name the
 # version that the installed program reports.

@@ -1,0 +1,151 @@
+#include "ostn15/transformer.h"
+
+#include <proj.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ostn15/errors.h"
+
+namespace ostn15 {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Degrees in and out around a grid step, which works in radians.
+std::string PipelineAround(const std::string& step) {
+    return "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step " + step +
+           " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
+}
+
+// The forward direction of each operation is the grid's own: OSGB36 to
+// ETRS89, and an ODN height to an ellipsoidal height (+multiplier=1 adds N).
+// Both name the grid by its absolute path and without '@', so a grid that
+// cannot be read stops the operation being made. The geoid step takes its
+// position in radians and gives back only a height, so it needs no
+// conversion of units around it.
+std::string HorizontalPipeline(const Grids& grids) {
+    return PipelineAround("+proj=hgridshift +grids=" + grids.Horizontal().string());
+}
+std::string GeoidStep(const Grids& grids) {
+    return "+proj=vgridshift +grids=" + grids.Geoid().string() + " +multiplier=1";
+}
+
+// A latitude or longitude that is not a number lies in no grid.
+bool Finite(const geodesy::LatLong& p) {
+    return std::isfinite(p.lat) && std::isfinite(p.lon);
+}
+
+}  // namespace
+
+std::string_view StatusText(Status status) {
+    switch (status) {
+        case Status::kConverted:
+            return "";
+        case Status::kOutsideGrid:
+            return "outside the OSTN15 grid";
+        case Status::kOutsideGeoid:
+            return "outside the OSGM15 geoid";
+    }
+    return "";
+}
+
+struct Transformer::Pipelines {
+    struct ContextDeleter {
+        void operator()(PJ_CONTEXT* ctx) const { proj_context_destroy(ctx); }
+    };
+    struct PjDeleter {
+        void operator()(PJ* pj) const { proj_destroy(pj); }
+    };
+    using Pj = std::unique_ptr<PJ, PjDeleter>;
+
+    explicit Pipelines(const Grids& grids) : ctx(proj_context_create()) {
+        if (!ctx) {
+            throw TransformError("PROJ cannot make a context");
+        }
+        proj_context_set_enable_network(ctx.get(), 0);
+        proj_log_level(ctx.get(), PJ_LOG_NONE);
+        horizontal = Create(HorizontalPipeline(grids), HorizontalGrid(), grids.Horizontal());
+        geoid = Create(GeoidStep(grids), GeoidGrid(), grids.Geoid());
+    }
+
+    Pj Create(const std::string& definition, const GridFile& grid,
+              const std::filesystem::path& path) {
+        Pj pj(proj_create(ctx.get(), definition.c_str()));
+        if (!pj) {
+            const int error = proj_context_errno(ctx.get());
+            throw GridError("cannot open the " + std::string(grid.label) + " " + path.string() +
+                            ": " + proj_context_errno_string(ctx.get(), error));
+        }
+        return pj;
+    }
+
+    // One point through a pipeline; `outside` is the status of the failures
+    // that mean the point lies beyond the grid.
+    Status Run(PJ* pj, PJ_DIRECTION direction, PJ_COORD& coord, Status outside) {
+        proj_errno_reset(pj);
+        coord = proj_trans(pj, direction, coord);
+        const int error = proj_errno(pj);
+        if (error == 0 && std::isfinite(coord.v[0]) && std::isfinite(coord.v[1]) &&
+            std::isfinite(coord.v[2])) {
+            return Status::kConverted;
+        }
+        if (error == PROJ_ERR_COORD_TRANSFM_OUTSIDE_GRID ||
+            error == PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA) {
+            return outside;
+        }
+        const char* text = error != 0 ? proj_context_errno_string(ctx.get(), error) : nullptr;
+        throw TransformError(std::string("PROJ gives no figure for a point: ") +
+                             (text != nullptr ? text : "no error reported"));
+    }
+
+    Shifted Shift(const geodesy::LatLong& p, PJ_DIRECTION direction) {
+        if (!Finite(p)) {
+            return {Status::kOutsideGrid, {kNaN, kNaN}};
+        }
+        PJ_COORD coord = proj_coord(p.lon, p.lat, 0, 0);
+        const Status status = Run(horizontal.get(), direction, coord, Status::kOutsideGrid);
+        if (status != Status::kConverted) {
+            return {status, {kNaN, kNaN}};
+        }
+        return {status, {coord.v[1], coord.v[0]}};
+    }
+
+    Height Lift(const geodesy::LatLong& p, double height, PJ_DIRECTION direction) {
+        if (!Finite(p)) {
+            return {Status::kOutsideGeoid, kNaN};
+        }
+        PJ_COORD coord = proj_coord(proj_torad(p.lon), proj_torad(p.lat), height, 0);
+        const Status status = Run(geoid.get(), direction, coord, Status::kOutsideGeoid);
+        return {status, status == Status::kConverted ? coord.v[2] : kNaN};
+    }
+
+    std::unique_ptr<PJ_CONTEXT, ContextDeleter> ctx;
+    // Destroyed before the context they belong to.
+    Pj horizontal;
+    Pj geoid;
+};
+
+Transformer::Transformer(const Grids& grids) : pipelines_(std::make_unique<Pipelines>(grids)) {}
+Transformer::~Transformer() = default;
+Transformer::Transformer(Transformer&&) noexcept = default;
+Transformer& Transformer::operator=(Transformer&&) noexcept = default;
+
+Shifted Transformer::ToOsgb36(const geodesy::LatLong& etrs89) {
+    return pipelines_->Shift(etrs89, PJ_INV);
+}
+
+Shifted Transformer::ToEtrs89(const geodesy::LatLong& osgb36) {
+    return pipelines_->Shift(osgb36, PJ_FWD);
+}
+
+Height Transformer::ToOdn(const geodesy::LatLong& etrs89, double ellipsoidal_height) {
+    return pipelines_->Lift(etrs89, ellipsoidal_height, PJ_INV);
+}
+
+Height Transformer::ToEllipsoidal(const geodesy::LatLong& etrs89, double odn_height) {
+    return pipelines_->Lift(etrs89, odn_height, PJ_FWD);
+}
+
+}  // namespace ostn15
