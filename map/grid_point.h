@@ -6,6 +6,8 @@ namespace map {
 struct GridPoint {
     double east = 0;   // metres
     double north = 0;  // metres
+
+    bool operator==(const GridPoint&) const = default;
 };
 
 // A box with its edges: west and south below east and north.
