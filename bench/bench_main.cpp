@@ -12,6 +12,7 @@ namespace bench {
 std::vector<Row> CoreRows();
 #ifdef ZORIDIVOD_BENCH_WINDOW
 std::vector<Row> WindowRows();
+std::vector<Row> MapRows();
 #endif
 }  // namespace bench
 
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     QApplication app(qt_argc, argv);
     const std::vector<bench::Row> window_rows = bench::WindowRows();
     rows.insert(rows.end(), window_rows.begin(), window_rows.end());
+    const std::vector<bench::Row> map_rows = bench::MapRows();
+    rows.insert(rows.end(), map_rows.begin(), map_rows.end());
 #endif
     return bench::RunAndPrintTable(argc, argv, "zoridivod benchmarks", rows);
 }
