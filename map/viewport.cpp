@@ -18,9 +18,17 @@ Viewport::Viewport(double width, double height)
     Home();
 }
 
+void Viewport::SetHomeMargins(double sides, double ends) {
+    side_margin_ = sides;
+    end_margin_ = ends;
+    if (at_home_) {
+        Home();
+    }
+}
+
 double Viewport::HomeMetresPerPixel() const {
-    const double room_x = std::max(width_ - 2 * kHomeMargin, 1.0);
-    const double room_y = std::max(height_ - 2 * kHomeMargin, 1.0);
+    const double room_x = std::max(width_ - 2 * side_margin_, 1.0);
+    const double room_y = std::max(height_ - 2 * end_margin_, 1.0);
     return std::max(kGridEast / room_x, kGridNorth / room_y);
 }
 

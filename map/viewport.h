@@ -24,11 +24,17 @@ class Viewport {
     // The finest view: a pixel of 0.1 m, so that ten figures can be pointed
     // to with room to spare.
     static constexpr double kFinestMetresPerPixel = 0.1;
-    // Home leaves this many pixels between the extent and each side.
+    // Home leaves this many pixels between the extent and each side unless
+    // told otherwise.
     static constexpr double kHomeMargin = 8;
 
     // A view of width x height pixels (at least 1 each), showing Home.
     Viewport(double width, double height);
+
+    // The pixels Home leaves between the extent and the left and right sides,
+    // and between it and the top and bottom, where a view may keep room for
+    // what it draws over the map. Shows Home again if the view is at Home.
+    void SetHomeMargins(double sides, double ends);
 
     double Width() const { return width_; }
     double Height() const { return height_; }
@@ -40,7 +46,7 @@ class Viewport {
     bool AtHome() const { return at_home_; }
 
     // All of Great Britain: the grid's whole extent, centred, as large as it
-    // fits with the margin.
+    // fits inside the margins.
     void Home();
 
     // A new size; the centre and the scale stay unless the view is at Home.
@@ -81,6 +87,8 @@ class Viewport {
     GridPoint centre_;
     double metres_per_pixel_ = 1;
     bool at_home_ = true;
+    double side_margin_ = kHomeMargin;
+    double end_margin_ = kHomeMargin;
 };
 
 }  // namespace map

@@ -45,6 +45,10 @@ QRectF ScaleBarRect(QSizeF size);
 void PaintScaleBar(QPainter& painter, const QRectF& room, const map::Viewport& view,
                    const MapColours& colours);
 
+// The height of the bands at the top and bottom of the view that hold the
+// note and the scale bar: Home keeps the extent clear of them.
+inline constexpr double kOverlayBand = 44;
+
 // The scale bar's length as text: kilometres from 1 km up, metres below
 // ("100 km", "500 m").
 QString ScaleBarLabel(double metres);

@@ -35,6 +35,7 @@ MapView::MapView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    view_.SetHomeMargins(map::Viewport::kHomeMargin, kOverlayBand);
     UpdateDescription();
 }
 

@@ -43,6 +43,20 @@ TEST(Viewport, HomeFitsTheWholeExtentCentred) {
     }
 }
 
+TEST(Viewport, HomeKeepsTheMarginsItIsGiven) {
+    Viewport view(640, 800);
+    view.SetHomeMargins(8, 44);
+    EXPECT_TRUE(view.AtHome());
+    EXPECT_NEAR(view.ToPixels({0, map::kGridNorth}).y, 44, kClose);
+    EXPECT_NEAR(view.ToPixels({0, 0}).y, 800 - 44, kClose);
+    EXPECT_GE(view.ToPixels({0, 0}).x, 8);
+    view.Pan(5, 0);
+    view.SetHomeMargins(8, 100);  // kept for the next Home
+    EXPECT_FALSE(view.AtHome());
+    view.Home();
+    EXPECT_NEAR(view.ToPixels({0, map::kGridNorth}).y, 100, kClose);
+}
+
 TEST(Viewport, PixelsAndMetresAreInverse) {
     const Viewport view = ViewAt(3.7);
     const PixelPoint pixels[] = {{0, 0}, {1280, 1024}, {17.5, 900.25}, {640, 512}};

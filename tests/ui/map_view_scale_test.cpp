@@ -34,13 +34,17 @@ TEST_F(ScaledMap, DrawnAtTheScreensPixels) {
     EXPECT_NE(At(moved, PixelOf({530034, 180403})), colours.forward_mark);
 }
 
-TEST_F(ScaledMap, TextsFitInsideTheMap) {
+// Inside the map and inside the bands that Home keeps clear, so that at
+// Home they hide no letters.
+TEST_F(ScaledMap, TextsFitInsideTheirBands) {
     const QRectF map(QPointF(0, 0), QSizeF(map_.size()));
+    const QRectF top(0, 0, map.width(), ui::kOverlayBand);
+    const QRectF bottom(0, map.height() - ui::kOverlayBand, map.width(), ui::kOverlayBand);
     for (const char* note : {"Outside the National Grid", "NGR ERROR"}) {
-        EXPECT_TRUE(map.contains(ui::NoteRect(QString::fromLatin1(note), map.size()))) << note;
+        EXPECT_TRUE(top.contains(ui::NoteRect(QString::fromLatin1(note), map.size()))) << note;
     }
     const QRectF bar = ui::ScaleBarRect(map.size());
-    EXPECT_TRUE(map.contains(bar));
+    EXPECT_TRUE(bottom.contains(bar));
     const QFontMetricsF metrics(ui::MapTextFont());
     for (const double metres : {5e5, 2e5, 0.05}) {
         EXPECT_LT(metrics.horizontalAdvance(ui::ScaleBarLabel(metres)), bar.width()) << metres;

@@ -116,10 +116,10 @@ TEST_F(OpenMap, KeyboardAloneZoomsPansAndEnters) {
     QSignalSpy clicked(&map_, &ui::MapView::ReferenceClicked);
     QSignalSpy chosen(&map_, &ui::MapView::GridPointClicked);
     EXPECT_TRUE(map_.ShowsCrosshair());
-    // Home at 640 x 800: 1300 km over 784 pixels. Three steps in give
-    // 207.2704 m a pixel (4 figures); two eighths of the width east, 160
-    // pixels, are 33163.27 m; one eighth of the height south, 100 pixels,
-    // 20727.04 m.
+    // Home at 640 x 800: 1300 km over the 712 pixels between the bands of
+    // the note and the scale bar. Three steps in give 228.2303 m a pixel (4
+    // figures); two eighths of the width east, 160 pixels, are 36516.85 m;
+    // one eighth of the height south, 100 pixels, 22823.03 m.
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&map_, Qt::Key_Plus);
     }
@@ -128,12 +128,12 @@ TEST_F(OpenMap, KeyboardAloneZoomsPansAndEnters) {
     QTest::keyClick(&map_, Qt::Key_Down);
     QTest::keyClick(&map_, Qt::Key_Return);
     ASSERT_EQ(clicked.count(), 1);
-    EXPECT_EQ(clicked.takeFirst().at(0).toString(), QStringLiteral("NT 83 29"));
+    EXPECT_EQ(clicked.takeFirst().at(0).toString(), QStringLiteral("NT 86 27"));
     QTest::keyClick(&map_, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
     ASSERT_EQ(chosen.count(), 1);
     const QList<QVariant> args = chosen.takeFirst();
-    EXPECT_NEAR(args.at(0).toDouble(), 383163.3, 0.1);
-    EXPECT_NEAR(args.at(1).toDouble(), 629272.96, 0.1);
+    EXPECT_NEAR(args.at(0).toDouble(), 386516.85, 0.01);
+    EXPECT_NEAR(args.at(1).toDouble(), 627176.97, 0.01);
     // The crosshair marks the point that Enter takes, until the mouse is used.
     const QImage shown = OnScreen();
     const ui::MapColours colours = ui::MapColoursFor(map_.palette());
@@ -196,7 +196,7 @@ TEST_F(OpenMap, ResizedAtHomeItFitsTheExtentAgain) {
     const map::PixelPoint sw = map_.View().ToPixels({0, 0});
     EXPECT_GE(sw.x, 0);
     EXPECT_LE(ne.x, 300);
-    EXPECT_NEAR(sw.y - ne.y, 500 - 2 * map::Viewport::kHomeMargin, kSame);
+    EXPECT_NEAR(sw.y - ne.y, 500 - 2 * ui::kOverlayBand, kSame);
 }
 
 // The colours read from the pixels: land and sea apart, letters and lines

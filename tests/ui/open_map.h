@@ -55,13 +55,18 @@ class OpenMap : public ::testing::Test {
         return image.pixelColor((logical * ratio).toPoint());
     }
 
-    // True when `colour` is found within `reach` logical pixels of `centre`.
+    // True when `colour` is found on a device pixel within `reach` logical
+    // pixels of the logical pixel `centre`.
     bool Near(const QImage& image, QPoint centre, const QColor& colour, int reach = 1) const {
         const qreal ratio = static_cast<qreal>(image.width()) / map_.width();
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const QPoint p = (QPointF(centre + QPoint(dx, dy)) * ratio).toPoint();
-                if (image.rect().contains(p) && image.pixelColor(p) == colour) {
+        const QRect logical(centre - QPoint(reach, reach), centre + QPoint(reach, reach));
+        const QRect device =
+            QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+                .toAlignedRect()
+                .intersected(image.rect());
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                if (image.pixelColor(x, y) == colour) {
                     return true;
                 }
             }
