@@ -138,8 +138,9 @@ void MapView::paintEvent(QPaintEvent* event) {
                                   QSizeF(rect.size()) * base_.devicePixelRatio()));
     }
     const QRect dirty = event->rect();
-    if (const QRectF rect = ReverseRect();
-        !rect.isEmpty() && dirty.intersects(rect.toAlignedRect().adjusted(-5, -5, 5, 5))) {
+    // The painter keeps the marks to the region; the texts are laid out only
+    // where they are to be seen.
+    if (const QRectF rect = ReverseRect(); !rect.isEmpty()) {
         PaintReverseMark(painter, rect, colours_);
     }
     if (const QRectF rect = ForwardRect(); !rect.isEmpty()) {
