@@ -1,25 +1,24 @@
 #include "map/geojson_rings.h"
 
 #include <charconv>
-#include <utility>
 
 namespace map {
 namespace {
 
 // A JSON value with what the geometries need: objects keep their members
-// in order, strings are kept only undecoded (no name or type of GeoJSON
+// in order, strings are kept undecoded (no name or type of GeoJSON
 // needs an escape).
 struct Value {
     enum class Kind { Null, Boolean, Number, String, Array, Object } kind = Kind::Null;
     double number = 0;
     std::string text;
-    std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Value> items;       // of an array, or the members' values of an object
+    std::vector<std::string> keys;  // the members' names, in the order of `items`
 
     const Value* Member(std::string_view name) const {
-        for (const auto& [key, value] : members) {
-            if (key == name) {
-                return &value;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (keys[k] == name) {
+                return &items[k];
             }
         }
         return nullptr;
@@ -89,9 +88,9 @@ class Reader {
                     return value;
                 }
                 do {
-                    std::string key = String();
+                    value.keys.push_back(String());
                     Expect(':');
-                    value.members.emplace_back(std::move(key), Read(depth + 1));
+                    value.items.push_back(Read(depth + 1));
                 } while (Separator('}'));
                 return value;
             case '[':
