@@ -14,10 +14,25 @@ void AppendControlPicture(unsigned char c, std::string& out) {
     out += static_cast<char>(0x80 + (c & 0x3F));
 }
 
+// True for the ASCII bytes that stand for themselves in XML text.
+constexpr bool IsPlain(unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
 }  // namespace
 
 void AppendXmlText(std::string_view bytes, std::string& out) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of plain bytes, nearly all of a batch's text, go in whole.
+        std::size_t plain = i;
+        while (plain < bytes.size() && IsPlain(static_cast<unsigned char>(bytes[plain]))) {
+            ++plain;
+        }
+        out.append(bytes.substr(i, plain - i));
+        i = plain;
+        if (i == bytes.size()) {
+            break;
+        }
         const std::size_t length = numtext::CharBytes(bytes, i);
         const auto c = static_cast<unsigned char>(bytes[i]);
         const std::string_view character = bytes.substr(i, length);
