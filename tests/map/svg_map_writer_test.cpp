@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,13 +16,22 @@ struct Dot {
     std::string cx, cy, title;
 };
 
+// The text between `before` and the next quote or "<", from `at` on.
+std::string Between(const std::string& svg, std::size_t& at, const std::string& before) {
+    at = svg.find(before, at) + before.size();
+    const std::size_t end = svg.find_first_of("\"<", at);
+    return svg.substr(at, end - at);
+}
+
 std::vector<Dot> DotsOf(const std::string& svg) {
-    static const std::regex dot(
-        "<circle cx=\"([^\"]*)\" cy=\"([^\"]*)\" r=\"[^\"]*\"><title>([^<]*)</title></circle>");
     std::vector<Dot> dots;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), dot); it != std::sregex_iterator();
-         ++it) {
-        dots.push_back({(*it)[1], (*it)[2], (*it)[3]});
+    for (std::size_t at = svg.find("<circle "); at != std::string::npos;
+         at = svg.find("<circle ", at)) {
+        Dot dot;
+        dot.cx = Between(svg, at, "cx=\"");
+        dot.cy = Between(svg, at, "cy=\"");
+        dot.title = Between(svg, at, "<title>");
+        dots.push_back(dot);
     }
     return dots;
 }
