@@ -13,6 +13,7 @@ std::vector<Row> CoreRows();
 std::vector<Row> Ostn15Rows();
 #ifdef ZORIDIVOD_BENCH_WINDOW
 std::vector<Row> WindowRows();
+std::vector<Row> MapRows();
 #endif
 }  // namespace bench
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     QApplication app(qt_argc, argv);
     const std::vector<bench::Row> window_rows = bench::WindowRows();
     rows.insert(rows.end(), window_rows.begin(), window_rows.end());
+    const std::vector<bench::Row> map_rows = bench::MapRows();
+    rows.insert(rows.end(), map_rows.begin(), map_rows.end());
 #endif
     return bench::RunAndPrintTable(argc, argv, "zoridivod benchmarks", rows);
 }

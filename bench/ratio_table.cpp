@@ -77,6 +77,9 @@ int RunAndPrintTable(int argc, char** argv, const std::string& title,
             std::snprintf(buf, sizeof buf, "<= %.2gx %s", row.goal,
                           ratio <= row.goal ? "met" : "MISSED");
             goal = buf;
+        } else if (row.within_ns > 0) {
+            goal = "< " + Time(row.within_ns) +
+                   (f->second / row.per < row.within_ns ? " met" : " MISSED");
         }
         std::printf("| %s | %s | %s | %s | %.2fx | %s |\n", row.label.c_str(),
                     Time(f->second / row.per).c_str(), row.reference_label.c_str(),

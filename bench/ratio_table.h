@@ -16,6 +16,7 @@ struct Row {
     std::string reference_label;  // what the reference measures
     double per = 1;               // items per benchmark iteration (points of an array)
     double goal = 0;              // the ratio to stay within; 0: no goal
+    double within_ns = 0;         // the time per item to stay under; 0: no such goal
 };
 
 // Returns the process exit status: 0 once the benchmarks ran, whether or not

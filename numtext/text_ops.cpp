@@ -16,8 +16,8 @@ bool IsAscii(std::string_view t) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Length in bytes of the character starting at byte i; a byte that does not
-// start a well-formed sequence is a character of one byte.
+}  // namespace
+
 std::size_t CharBytes(std::string_view t, std::size_t i) {
     const auto c = static_cast<unsigned char>(t[i]);
     std::size_t len = 1;
@@ -45,6 +45,8 @@ std::size_t CharBytes(std::string_view t, std::size_t i) {
     }
     return len;
 }
+
+namespace {
 
 int Utf8Length(std::string_view t) {
     int count = 0;

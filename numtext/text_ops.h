@@ -10,6 +10,9 @@
 namespace numtext {
 
 int TextLength(std::string_view t);
+// Length in bytes of the character that starts at byte i (below t.size()):
+// that of its well-formed UTF-8 sequence, else 1, a byte of its own.
+std::size_t CharBytes(std::string_view t, std::size_t i);
 std::string LeftChars(std::string_view t, int n);
 std::string RightChars(std::string_view t, int n);
 // n characters from position s; a start below 1 counts as 1.

@@ -1,0 +1,132 @@
+#include "map/svg_map_writer.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "map/colour_scheme.h"
+#include "map/grid_squares.h"
+#include "map/land.h"
+#include "map/xml_text.h"
+#include "numtext/number_format.h"
+
+namespace map {
+namespace {
+
+constexpr ColourScheme kColours = kLightScheme;
+constexpr std::string_view kDotRadius = "1200";  // metres: a pixel or so at 1 px a kilometre
+constexpr std::string_view kFont = "font-family=\"sans-serif\"";
+
+// A coordinate to the centimetre, without trailing zeros or point.
+void AppendCoordinate(double metres, std::string& number, std::string& out) {
+    numtext::FormatPattern(metres, "0.00", number);
+    while (number.back() == '0') {
+        number.pop_back();
+    }
+    if (number.back() == '.') {
+        number.pop_back();
+    }
+    out += number;
+}
+
+// A vertex of the land in whole metres: a picture needs no finer.
+void AppendVertex(char command, GridPoint p, std::string& out) {
+    out += command;
+    out += std::to_string(std::lround(p.east));
+    out += ' ';
+    out += std::to_string(std::lround(kGridNorth - p.north));
+}
+
+std::string Attribute(std::string_view name, std::string_view value) {
+    std::string text(name);
+    text += "=\"";
+    text += value;
+    text += "\" ";
+    return text;
+}
+
+void WriteLand(std::ostream& out) {
+    std::string d;
+    for (const std::span<const GridPoint> ring : LandRings()) {
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            AppendVertex(k == 0 ? 'M' : 'L', ring[k], d);
+        }
+        d += 'Z';
+    }
+    out << "<path " << Attribute("fill", kColours.land) << Attribute("stroke", kColours.coast)
+        << "stroke-width=\"300\" fill-rule=\"evenodd\" d=\"" << d << "\"/>\n";
+}
+
+void WriteSquares(std::ostream& out) {
+    std::string d;
+    for (int column = 1; column < 7; ++column) {
+        d += 'M' + std::to_string(column * 100000) + " 0V1300000";
+    }
+    for (int row = 1; row < 13; ++row) {
+        d += "M0 " + std::to_string(row * 100000) + "H700000";
+    }
+    out << "<path fill=\"none\" " << Attribute("stroke", kColours.square_lines)
+        << "stroke-width=\"500\" d=\"" << d << "\"/>\n";
+    out << "<rect width=\"700000\" height=\"1300000\" fill=\"none\" "
+        << Attribute("stroke", kColours.extent) << "stroke-width=\"2500\"/>\n";
+    out << "<g " << kFont << " font-size=\"24000\" text-anchor=\"middle\" "
+        << Attribute("fill", kColours.letters) << ">\n";
+    for (const GridSquare& square : HundredKmSquares()) {
+        const long x = std::lround(square.south_west.east + kSquareSize / 2);
+        const long y = std::lround(kGridNorth - (square.south_west.north + kSquareSize / 2));
+        out << "<text x=\"" << std::to_string(x) << "\" y=\"" << std::to_string(y)
+            << "\" dy=\"0.35em\">" << square.letters[0] << square.letters[1] << "</text>\n";
+    }
+    out << "</g>\n";
+}
+
+}  // namespace
+
+SvgMapWriter::SvgMapWriter(std::ostream& out) : out_(out) {
+    out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"700\" height=\"1300\" "
+            "viewBox=\"0 0 700000 1300000\">\n"
+            "<title>Positions on the National Grid</title>\n"
+            "<desc>National Grid metres: easting E, northing N at x = E, "
+            "y = 1300000 - N.</desc>\n"
+            "<rect width=\"700000\" height=\"1300000\" "
+         << Attribute("fill", kColours.sea) << "/>\n";
+    WriteLand(out_);
+    WriteSquares(out_);
+    out_ << "<g " << Attribute("fill", kColours.forward_mark) << ">\n";
+}
+
+void SvgMapWriter::AddPoint(GridPoint p, std::string_view title) {
+    if (!kGridExtent.Contains(p)) {
+        AddNotDrawn();
+        return;
+    }
+    line_ = "<circle cx=\"";
+    AppendCoordinate(p.east, number_, line_);
+    line_ += "\" cy=\"";
+    AppendCoordinate(kGridNorth - p.north, number_, line_);
+    line_ += "\" r=\"";
+    line_ += kDotRadius;
+    line_ += "\"><title>";
+    AppendXmlText(title, line_);
+    line_ += "</title></circle>\n";
+    out_ << line_;
+    ++drawn_;
+}
+
+void SvgMapWriter::AddNotDrawn() {
+    ++not_drawn_;
+}
+
+void SvgMapWriter::Finish() {
+    // Above the letters of the top row, over the sea west of Shetland.
+    out_ << "</g>\n<g " << kFont << " font-size=\"14000\" " << Attribute("fill", kColours.text)
+         << ">\n"
+         << "<text x=\"8000\" y=\"16000\">" << std::to_string(drawn_)
+         << (drawn_ == 1 ? " row" : " rows") << " drawn</text>\n"
+         << "<text x=\"8000\" y=\"34000\">" << std::to_string(not_drawn_)
+         << (not_drawn_ == 1 ? " row" : " rows")
+         << " outside the National Grid, not drawn</text>\n</g>\n</svg>\n";
+}
+
+}  // namespace map
