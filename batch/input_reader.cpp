@@ -32,14 +32,28 @@ bool InputReader::ReadAll(int stdin_fd) {
     }
     for (const std::string& file : options_.files) {
         all_read = ReadInput(file, stdin_fd) && all_read;
+        ++input_;
     }
     HandOn();
     return all_read;
 }
 
+void InputReader::SayFirstRefusal() {
+    RecordRefusal refusal;
+    if (runner_.TakeFirstRefusal(refusal)) {
+        const std::string& file =
+            options_.files.empty() ? std::string("-") : options_.files[refusal.input];
+        messages_.NotAPosition(NameOf(file), refusal.number, refusal.why.Text());
+    }
+}
+
+std::string InputReader::NameOf(const std::string& file) const {
+    return file == "-" ? "standard input" : file;
+}
+
 bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
     const bool is_stdin = file == "-";
-    name_ = is_stdin ? "standard input" : file;
+    name_ = NameOf(file);
     const int fd = is_stdin ? stdin_fd : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         messages_.Say(name_ + ": " + std::strerror(errno));
@@ -108,7 +122,7 @@ void InputReader::Add(const Record& record) {
         return;  // later inputs' headers are left out
     }
     Chunk& chunk = Current();
-    chunk.Add(record, ChunkRecordKind::Row);
+    chunk.Add(record, ChunkRecordKind::Row, input_);
     if (chunk.Full()) {
         HandOn();
     }
@@ -132,6 +146,7 @@ void InputReader::HandOn() {
     if (current_ != nullptr) {
         runner_.Submit(*current_);
         current_ = nullptr;
+        SayFirstRefusal();
     }
 }
 

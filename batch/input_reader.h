@@ -23,8 +23,14 @@ class InputReader {
     // could not be read (a message names it; the others are still read).
     bool ReadAll(int stdin_fd);
 
+    // Says which record of the run is the first that holds no position, and
+    // why, once the runner knows it. Called as chunks are handed on, and once
+    // more when the runner has finished.
+    void SayFirstRefusal();
+
   private:
     bool ReadInput(const std::string& file, int stdin_fd);
+    std::string NameOf(const std::string& file) const;
     void Add(const Record& record);
     void AddHeader(std::string_view text);
     Chunk& Current();
@@ -36,6 +42,7 @@ class InputReader {
     RecordSplitter splitter_;
     std::unique_ptr<char[]> block_;
     std::string name_;
+    std::uint32_t input_ = 0;  // the input being read, counted from 0
     Chunk* current_ = nullptr;
     bool header_written_ = false;
 };
