@@ -32,16 +32,15 @@ class PositionReader {
         : text_(text), options_(options), out_(out) {}
 
     // Fills the fields of `out` and returns true for a position; else false,
-    // and refusal() says why. The fields are then partly filled.
+    // with the refusal of `out` set. The fields are then partly filled.
     bool Read();
-    const Refusal& refusal() const { return refusal_; }
 
   private:
     const Token* Begin() const { return tokens_.items.data(); }
     const Token* End() const { return tokens_.items.data() + tokens_.count; }
 
     bool Refuse(const Refusal& why) {
-        refusal_ = why;
+        out_.refusal = why;
         return false;
     }
     // The tokenizer stopped early: why, and whether a position stood before.
@@ -76,10 +75,11 @@ class PositionReader {
     const ReadOptions& options_;
     Position& out_;
     Tokens tokens_;
-    Refusal refusal_;
 };
 
-// Empties every field of a position, keeping the strings' storage.
+// Empties every field of a position, keeping the strings' storage, and with
+// ClearFields only, its refusal too with Clear.
+void ClearFields(Position& p);
 void Clear(Position& p);
 
 }  // namespace position::detail

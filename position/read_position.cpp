@@ -8,6 +8,7 @@
 
 namespace position {
 namespace detail {
+namespace {
 
 void ClearRow(DmsRow& row) {
     row.degrees.clear();
@@ -16,7 +17,9 @@ void ClearRow(DmsRow& row) {
     row.hemisphere = 0;
 }
 
-void Clear(Position& p) {
+}  // namespace
+
+void ClearFields(Position& p) {
     p.form = Form::NotAPosition;
     p.lat.clear();
     p.lon.clear();
@@ -25,7 +28,11 @@ void Clear(Position& p) {
     p.letters.clear();
     p.east.clear();
     p.north.clear();
-    p.refusal = {};
+}
+
+void Clear(Position& p) {
+    ClearFields(p);
+    p.refusal.Reset();
 }
 
 bool PositionReader::Read() {
@@ -95,9 +102,9 @@ Refusal PositionReader::ReadBefore(const Token* next) {
         last != nullptr && (last->kind == TokenKind::Comma || last->kind == TokenKind::Semicolon);
     const std::size_t end = parted ? last->from : next == End() ? tokens_.stop_at : next->from;
     PositionReader before(text_.substr(0, end), options_, out_);
-    const bool read = before.Read();
+    const Refusal why = before.Read() ? Refusal() : out_.refusal;
     Clear(out_);
-    return read ? Refusal() : before.refusal();
+    return why;
 }
 
 bool PositionReader::RefuseWord(const Token& word, const Refusal& otherwise) {
@@ -110,8 +117,7 @@ void ReadPosition(std::string_view text, const ReadOptions& options, Position& o
     detail::Clear(out);
     detail::PositionReader reader(detail::Trimmed(text), options, out);
     if (!reader.Read()) {
-        detail::Clear(out);
-        out.refusal = reader.refusal();
+        detail::ClearFields(out);  // the refusal stays
     }
 }
 

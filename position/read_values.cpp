@@ -18,7 +18,7 @@ namespace {
 // to the nearest double keeps order and the bounds are doubles, so the whole
 // part settles it unless it lies just at the bound: only then is the number
 // parsed. A number too large for a double is beyond any bound.
-bool Within(std::string_view digits, std::uint32_t bound, bool below) {
+inline bool Within(std::string_view digits, std::uint32_t bound, bool below) {
     const std::uint32_t undecided = below ? bound - 1 : bound;
     std::uint32_t whole = 0;
     for (const char c : digits) {

@@ -39,6 +39,11 @@ class Refusal {
         return size_ > 0 ? std::string_view(buffer_.data(), size_) : words_;
     }
     bool Empty() const { return size_ == 0 && words_.empty(); }
+    // Makes it empty without rewriting the buffer, which is then unused.
+    void Reset() {
+        words_ = {};
+        size_ = 0;
+    }
 
   private:
     static constexpr std::size_t kBufferSize = 40;

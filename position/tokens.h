@@ -61,8 +61,10 @@ struct Tokens {
 bool Tokenize(std::string_view text, Tokens& out);
 
 // Appends the digits and point of a number token, without the invisible
-// characters among them.
-inline void AppendNumber(std::string_view text, const Token& number, std::string& out) {
+// characters among them. Inlined into each reader, whose every field takes
+// it: a call costs more than the copy of a few digits.
+[[gnu::always_inline]] inline void AppendNumber(std::string_view text, const Token& number,
+                                                std::string& out) {
     const char* const from = text.data() + number.from;
     const std::size_t size = number.to - number.from;
     if (number.plain) {

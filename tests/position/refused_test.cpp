@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"51.5; -0.1; (London)", "trailing words"},
                       Case{"51.5, , London", "letters other than N, S, E and W"},
                       Case{"TQ 30034 80403 (Charing Cross)", "trailing words"},
-        Case{"TQ 30034 80403, Charing Cross", "trailing words"},
+                      Case{"TQ 30034 80403, Charing Cross", "trailing words"},
                       Case{"51.5074, -0.1278 \xC3\xA9", "trailing words"},
                       Case{"51.5, -0.1 a b c d e f g h i j k l m n o p q", "trailing words"},
                       Case{"(51.5, -0.1)", "the character \"(\""},
