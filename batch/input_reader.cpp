@@ -13,6 +13,11 @@ namespace {
 // Bytes asked of each read(2).
 constexpr std::size_t kReadBlock = 256 * 1024;
 
+// How messages name an input.
+std::string NameOf(const std::string& file) {
+    return file == "-" ? "standard input" : file;
+}
+
 }  // namespace
 
 InputReader::InputReader(const Options& options, ChunkRunner& runner, Messages& messages)
@@ -41,14 +46,10 @@ bool InputReader::ReadAll(int stdin_fd) {
 void InputReader::SayFirstRefusal() {
     RecordRefusal refusal;
     if (runner_.TakeFirstRefusal(refusal)) {
-        const std::string& file =
-            options_.files.empty() ? std::string("-") : options_.files[refusal.input];
-        messages_.NotAPosition(NameOf(file), refusal.number, refusal.why.Text());
+        const std::string name =
+            options_.files.empty() ? NameOf("-") : NameOf(options_.files[refusal.input]);
+        messages_.NotAPosition(name, refusal.number, refusal.why.Text());
     }
-}
-
-std::string InputReader::NameOf(const std::string& file) const {
-    return file == "-" ? "standard input" : file;
 }
 
 bool InputReader::ReadInput(const std::string& file, int stdin_fd) {

@@ -30,7 +30,6 @@ class InputReader {
 
   private:
     bool ReadInput(const std::string& file, int stdin_fd);
-    std::string NameOf(const std::string& file) const;
     void Add(const Record& record);
     void AddHeader(std::string_view text);
     Chunk& Current();

@@ -38,6 +38,15 @@ class PositionReader {
   private:
     const Token* Begin() const { return tokens_.items.data(); }
     const Token* End() const { return tokens_.items.data() + tokens_.count; }
+    template <typename Predicate>
+    bool AnyToken(Predicate holds) const {
+        for (const Token* t = Begin(); t != End(); ++t) {
+            if (holds(t)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     bool Refuse(const Refusal& why) {
         out_.refusal = why;

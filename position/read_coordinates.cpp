@@ -62,23 +62,19 @@ bool LooksLikeExponent(const Token* t, const Token* begin, const Token* end) {
 bool PositionReader::ReadCoordinates() {
     const Token* separator = nullptr;
     std::size_t separators = 0;
-    bool comma_between_digits = false;
     const Token* letters[2] = {};
     std::size_t letter_count = 0;
     std::size_t number_count = 0;
-    bool exponent = false;
     for (const Token* t = Begin(); t != End(); ++t) {
         switch (t->kind) {
             case TokenKind::Comma:
             case TokenKind::Semicolon:
                 separator = separators++ == 0 ? t : separator;
-                comma_between_digits = comma_between_digits || CommaBetweenDigits(*t);
                 break;
             case TokenKind::Letters:
                 if (HemisphereLetter(*t) == 0) {
                     return RefuseWord(*t, reason::kOtherLetters);
                 }
-                exponent = exponent || LooksLikeExponent(t, Begin(), End());
                 if (letter_count < 2) {
                     letters[letter_count] = t;
                 }
@@ -97,7 +93,9 @@ bool PositionReader::ReadCoordinates() {
     }
     // A pair with letters has two; an "e" between numbers where there are
     // not two letters cannot be one of them.
-    if (exponent && letter_count != 2) {
+    if (letter_count != 2 && AnyToken([&](const Token* t) {
+            return t->kind == TokenKind::Letters && LooksLikeExponent(t, Begin(), End());
+        })) {
         return Refuse(reason::kExponent);
     }
     if (number_count == 0) {
@@ -107,7 +105,8 @@ bool PositionReader::ReadCoordinates() {
         return Refuse(reason::kMoreLetters);
     }
     if (separators > 1) {
-        return Refuse(comma_between_digits ? reason::kCommaDecimal : reason::kSeparators);
+        const bool decimal_comma = AnyToken([&](const Token* t) { return CommaBetweenDigits(*t); });
+        return Refuse(decimal_comma ? reason::kCommaDecimal : reason::kSeparators);
     }
     if (separator != nullptr) {
         if (separator == Begin() || separator + 1 == End()) {
