@@ -8,12 +8,14 @@ constexpr std::size_t kKeptOutput = 64 * kChunkBytes;
 
 }  // namespace
 
-void Chunk::Add(const Record& record, ChunkRecordKind role) {
+void Chunk::Add(const Record& record, ChunkRecordKind role, std::uint32_t input) {
     ChunkRecord& r = records.emplace_back();
     r.offset = bytes.size();
     r.length = record.text.size();
     r.kind = record.kind;
     r.role = role;
+    r.input = input;
+    r.number = record.number;
     bytes.append(record.text);
 }
 
@@ -28,6 +30,7 @@ void Chunk::Clear() {
     records.clear();
     output.clear();
     any_error = false;
+    first_refusal = {};
 }
 
 void ConvertChunk(Chunk& chunk, RecordConverter& converter) {
@@ -40,6 +43,9 @@ void ConvertChunk(Chunk& chunk, RecordConverter& converter) {
             converter.AppendHeader(record.text, chunk.output);
         } else if (!converter.AppendRow(record, chunk.output)) {
             chunk.any_error = true;
+            if (chunk.first_refusal.number == 0 && converter.Refused()) {
+                chunk.first_refusal = {r.input, r.number, converter.LastRefusal()};
+            }
         }
     }
 }

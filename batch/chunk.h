@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch/record_converter.h"
 #include "batch/record_splitter.h"
+#include "position/refusal.h"
 
 // A run of consecutive input records and, once converted, their rows: the
 // unit that the reader fills, a worker converts and the writer writes.
@@ -27,16 +29,26 @@ struct ChunkRecord {
     std::size_t offset = 0, length = 0;  // of its text in Chunk::bytes
     RecordKind kind = RecordKind::Data;
     ChunkRecordKind role = ChunkRecordKind::Row;
+    std::uint32_t input = 0;   // which of the run's inputs holds it, counted from 0
+    std::uint64_t number = 0;  // its record number there
+};
+
+// A record whose text is no position, and the reason the reading gave.
+struct RecordRefusal {
+    std::uint32_t input = 0;
+    std::uint64_t number = 0;  // 0: no record
+    position::Refusal why;
 };
 
 struct Chunk {
     std::string bytes;  // the records' texts back to back
     std::vector<ChunkRecord> records;
-    std::string output;      // the rows, once converted
-    bool any_error = false;  // some row has its error column set
+    std::string output;           // the rows, once converted
+    bool any_error = false;       // some row has its error column set
+    RecordRefusal first_refusal;  // the first of its records that is no position
 
     bool Full() const { return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords; }
-    void Add(const Record& record, ChunkRecordKind role);
+    void Add(const Record& record, ChunkRecordKind role, std::uint32_t input = 0);
     // Empties the chunk for reuse, keeping its storage unless one long record
     // made it much larger than usual.
     void Clear();

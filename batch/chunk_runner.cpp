@@ -10,10 +10,27 @@ constexpr unsigned kChunksBesideWorkers = 2;
 
 }  // namespace
 
+void ChunkRunner::NoteRefusal(const Chunk& written) {
+    if (first_refusal_.number == 0 && !refusal_taken_) {
+        first_refusal_ = written.first_refusal;
+    }
+}
+
+bool ChunkRunner::TakeNoted(RecordRefusal& out) {
+    if (first_refusal_.number == 0) {
+        return false;
+    }
+    out = first_refusal_;
+    first_refusal_ = {};
+    refusal_taken_ = true;
+    return true;
+}
+
 void InlineRunner::Submit(Chunk& chunk) {
     ConvertChunk(chunk, converter_);
     out_.Write(chunk.output);
     any_error_ = any_error_ || chunk.any_error;
+    NoteRefusal(chunk);
     chunk.Clear();
 }
 
@@ -98,6 +115,7 @@ void OrderedPipeline::WriteInOrder() {
         {
             std::lock_guard lock(mutex_);
             any_error_ = any_error_ || slot->chunk.any_error;
+            NoteRefusal(slot->chunk);
             slot->chunk.Clear();
             empty_.push_back(slot);
         }
@@ -124,6 +142,11 @@ void OrderedPipeline::Finish() {
 bool OrderedPipeline::AnyRowError() {
     std::lock_guard lock(mutex_);
     return any_error_;
+}
+
+bool OrderedPipeline::TakeFirstRefusal(RecordRefusal& out) {
+    std::lock_guard lock(mutex_);
+    return TakeNoted(out);
 }
 
 }  // namespace batch

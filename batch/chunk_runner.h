@@ -27,6 +27,18 @@ class ChunkRunner {
     virtual void Finish() = 0;
     // Whether some row written had its error column set.
     virtual bool AnyRowError() = 0;
+    // The first record of the run that is no position, once the rows before
+    // it are written: true just once, with `out` filled.
+    virtual bool TakeFirstRefusal(RecordRefusal& out) = 0;
+
+  protected:
+    // Keeps the chunk's first refusal when no chunk before it had one.
+    void NoteRefusal(const Chunk& written);
+    bool TakeNoted(RecordRefusal& out);
+
+  private:
+    RecordRefusal first_refusal_;
+    bool refusal_taken_ = false;
 };
 
 // Everything on the calling thread: each chunk is converted and written as it
@@ -39,6 +51,7 @@ class InlineRunner : public ChunkRunner {
     void Submit(Chunk& chunk) override;
     void Finish() override {}
     bool AnyRowError() override { return any_error_; }
+    bool TakeFirstRefusal(RecordRefusal& out) override { return TakeNoted(out); }
 
   private:
     RecordConverter converter_;
@@ -59,6 +72,7 @@ class OrderedPipeline : public ChunkRunner {
     void Submit(Chunk& chunk) override;
     void Finish() override;
     bool AnyRowError() override;
+    bool TakeFirstRefusal(RecordRefusal& out) override;
 
   private:
     struct Slot {

@@ -39,6 +39,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     InputReader reader(options, *runner, messages);
     const bool all_read = reader.ReadAll(streams.in);
     runner->Finish();
+    reader.SayFirstRefusal();
     if (out.Failed()) {
         messages.Say(std::string("standard output: ") + std::strerror(out.Error()));
         return 2;

@@ -13,6 +13,11 @@ namespace {
 // Bytes asked of each read(2).
 constexpr std::size_t kReadBlock = 256 * 1024;
 
+// How messages name an input.
+std::string NameOf(const std::string& file) {
+    return file == "-" ? "standard input" : file;
+}
+
 }  // namespace
 
 InputReader::InputReader(const Options& options, ChunkRunner& runner, Messages& messages)
@@ -32,14 +37,24 @@ bool InputReader::ReadAll(int stdin_fd) {
     }
     for (const std::string& file : options_.files) {
         all_read = ReadInput(file, stdin_fd) && all_read;
+        ++input_;
     }
     HandOn();
     return all_read;
 }
 
+void InputReader::SayFirstRefusal() {
+    RecordRefusal refusal;
+    if (runner_.TakeFirstRefusal(refusal)) {
+        const std::string name =
+            options_.files.empty() ? NameOf("-") : NameOf(options_.files[refusal.input]);
+        messages_.NotAPosition(name, refusal.number, refusal.why.Text());
+    }
+}
+
 bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
     const bool is_stdin = file == "-";
-    name_ = is_stdin ? "standard input" : file;
+    name_ = NameOf(file);
     const int fd = is_stdin ? stdin_fd : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         messages_.Say(name_ + ": " + std::strerror(errno));
@@ -108,7 +123,7 @@ void InputReader::Add(const Record& record) {
         return;  // later inputs' headers are left out
     }
     Chunk& chunk = Current();
-    chunk.Add(record, ChunkRecordKind::Row);
+    chunk.Add(record, ChunkRecordKind::Row, input_);
     if (chunk.Full()) {
         HandOn();
     }
@@ -132,6 +147,7 @@ void InputReader::HandOn() {
     if (current_ != nullptr) {
         runner_.Submit(*current_);
         current_ = nullptr;
+        SayFirstRefusal();
     }
 }
 

@@ -23,6 +23,11 @@ class InputReader {
     // could not be read (a message names it; the others are still read).
     bool ReadAll(int stdin_fd);
 
+    // Says which record of the run is the first that holds no position, and
+    // why, once the runner knows it. Called as chunks are handed on, and once
+    // more when the runner has finished.
+    void SayFirstRefusal();
+
   private:
     bool ReadInput(const std::string& file, int stdin_fd);
     void Add(const Record& record);
@@ -36,6 +41,7 @@ class InputReader {
     RecordSplitter splitter_;
     std::unique_ptr<char[]> block_;
     std::string name_;
+    std::uint32_t input_ = 0;  // the input being read, counted from 0
     Chunk* current_ = nullptr;
     bool header_written_ = false;
 };

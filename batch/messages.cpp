@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "batch/columns.h"
 #include "batch/conversion_run.h"
 #include "batch/output_writer.h"
 
@@ -17,6 +18,11 @@ Messages::Messages(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {}
 void Messages::Say(const std::string& text) {
     ClearProgress();
     Write(std::string(kProgramName) + ": " + text + "\n");
+}
+
+void Messages::NotAPosition(const std::string& name, std::uint64_t record, std::string_view why) {
+    Say(name + ": record " + std::to_string(record) + ": " + std::string(kNotAPosition) + ": " +
+        std::string(why));
 }
 
 void Messages::Progress(const std::string& name, std::uint64_t done, std::uint64_t size) {

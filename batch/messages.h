@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What the program says on standard error: messages, each on a line of its
 // own and naming the program, and while a named file is read, when standard
@@ -16,6 +17,8 @@ class Messages {
     bool Terminal() const { return terminal_; }
 
     void Say(const std::string& text);
+    // A record that holds no position: "NAME: record N: not a position: WHY".
+    void NotAPosition(const std::string& name, std::uint64_t record, std::string_view why);
 
     // How far an input of known size has been read; at most a few times a
     // second.

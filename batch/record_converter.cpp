@@ -19,6 +19,7 @@ RecordConverter::RecordConverter(const Options& options)
     : options_(options), separator_(options.Separator()), rows_(RowOptionsOf(options)) {}
 
 bool RecordConverter::AppendRow(const Record& record, std::string& out) {
+    refused_ = false;
     const bool converted =
         options_.TableMode() ? AppendTableRow(record, out) : AppendLineRow(record, out);
     out.push_back('\n');
@@ -35,7 +36,7 @@ bool RecordConverter::AppendLineRow(const Record& record, std::string& out) {
     } else {
         AppendTableField(out, record.text, separator_);
     }
-    return rows_.AppendResults(record.text, out);
+    return AppendResults(record.text, out);
 }
 
 bool RecordConverter::AppendTableRow(const Record& record, std::string& out) {
@@ -63,7 +64,13 @@ bool RecordConverter::AppendTableRow(const Record& record, std::string& out) {
         joined_.append(fields_[second - 1]);
         text = joined_;
     }
-    return rows_.AppendResults(text, out);
+    return AppendResults(text, out);
+}
+
+bool RecordConverter::AppendResults(std::string_view text, std::string& out) {
+    const bool converted = rows_.AppendResults(text, out);
+    refused_ = !converted && !rows_.LastRefusal().Empty();
+    return converted;
 }
 
 void RecordConverter::AppendHeader(std::string_view header_record, std::string& out) {

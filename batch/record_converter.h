@@ -20,6 +20,10 @@ class RecordConverter {
     // Appends the row of a record and its line end. Returns whether the row
     // converted.
     bool AppendRow(const Record& record, std::string& out);
+    // Whether the last row's position text was read and is no position, and
+    // then why.
+    bool Refused() const { return refused_; }
+    const position::Refusal& LastRefusal() const { return rows_.LastRefusal(); }
 
     // Appends the header row: the column names in line mode; in table mode
     // the fields of the input's header record, then the result names.
@@ -28,6 +32,7 @@ class RecordConverter {
   private:
     bool AppendLineRow(const Record& record, std::string& out);
     bool AppendTableRow(const Record& record, std::string& out);
+    bool AppendResults(std::string_view text, std::string& out);
     void AppendResultNames(std::string& out) const;
 
     Options options_;
@@ -35,6 +40,7 @@ class RecordConverter {
     RowConverter rows_;
     TableFields fields_;
     std::string joined_;  // "N, M" of two position fields
+    bool refused_ = false;
 };
 
 }  // namespace batch

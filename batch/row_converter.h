@@ -32,6 +32,10 @@ class RowConverter {
     // Appends the result columns of a record that holds no position.
     void AppendNotAPosition(std::string& out);
 
+    // Why the text of the last AppendResults is no position; empty when it
+    // is one, even one that did not convert.
+    const position::Refusal& LastRefusal() const { return position_.refusal; }
+
   private:
     bool AppendDegrees(std::string& out);
     bool AppendForward(std::string_view lat, std::string_view lon, std::string& out);

@@ -1,8 +1,10 @@
 // Fuzz target: ReadPosition on any bytes, under options taken from the first
 // byte. It must not throw; each field must be of its kind; the fields joined
 // back into a canonical text must read as the same position; an easting and
-// northing must decode to its metres; and the paste's cleaning must change
-// neither the position read nor the several-numbers test.
+// northing must decode to its metres; every refusal must say why, in a short
+// line of well-formed UTF-8 that a tooltip or a terminal can show; and the
+// paste's cleaning must change neither the position read nor the
+// several-numbers test.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -93,8 +95,45 @@ void CheckRow(const DmsRow& r, std::string_view input) {
     }
 }
 
+// Seconds are left out where the minutes hold a point, which only the last
+// number may.
 std::string Row(const DmsRow& r, const char* letters) {
-    return r.degrees + "\xC2\xB0" + r.minutes + "'" + r.seconds + "\"" + letters[r.hemisphere];
+    const bool seconds = r.minutes.find('.') == std::string::npos;
+    return r.degrees + "\xC2\xB0" + r.minutes + "'" + (seconds ? r.seconds + "\"" : "") +
+           letters[r.hemisphere];
+}
+
+// Not empty, at most a line's worth of bytes, well-formed UTF-8 and free of
+// control characters.
+bool IsShownWhole(std::string_view reason) {
+    if (reason.empty() || reason.size() > 80) {
+        return false;
+    }
+    for (std::size_t i = 0; i < reason.size();) {
+        const auto b = static_cast<unsigned char>(reason[i]);
+        if (b < 0x20 || b == 0x7F) {
+            return false;
+        }
+        const std::size_t length = b < 0x80    ? 1
+                                   : b >= 0xF5 ? 0
+                                   : b >= 0xF0 ? 4
+                                   : b >= 0xE0 ? 3
+                                   : b >= 0xC2 ? 2
+                                               : 0;
+        if (length == 0 || i + length > reason.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(reason[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        if (b == 0xC2 && static_cast<unsigned char>(reason[i + 1]) < 0xA0) {
+            return false;  // a C1 control
+        }
+        i += length;
+    }
+    return true;
 }
 
 // The metres that a square's letters and figures stand for, as text: the
@@ -187,6 +226,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Position read;
     Read(text, options, read, input);
+    if ((read.form == Form::NotAPosition) != !read.refusal.Empty()) {
+        Fail(read.refusal.Empty() ? "a refusal without its reason" : "a position with a reason",
+             input);
+    }
+    if (read.form == Form::NotAPosition && !IsShownWhole(read.refusal.Text())) {
+        Fail("a reason that cannot be shown: " + std::string(read.refusal.Text()), input);
+    }
     const std::string canonical = Canonical(read, input);
     if (read.form != Form::NotAPosition) {
         Position again;

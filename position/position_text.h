@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "position/refusal.h"
+
 // A whole position read from one text, for the window's paste and for the
 // batch converter, which accept exactly the same texts.
 //
@@ -36,23 +38,35 @@
 // - Without letters, both coordinates have the same count of numbers (2, 4
 //   or 6 in all), a "+" or "-" may stand on the degrees only, and "-" makes a
 //   D/M/S coordinate south or west.
-// - Minutes and seconds are under 60, degrees at most 90 (latitude) or 180
-//   (longitude); only the degrees are held to that bound, so 90 30 N passes.
-//   A decimal latitude beyond ±90 or longitude beyond ±180 is no position,
-//   and so is a number too large for a double. Each bound holds for the
-//   double that numtext::ParseLeadingNumber reads, so 90.00000000000000001
-//   is 90 and 59.99999999999999999 minutes are 60.
+// - Of degrees, minutes and seconds only the last number may hold a point
+//   ("51.5 30 N" is no position). Minutes and seconds are under 60, and the
+//   whole value, degrees + minutes/60 + seconds/3600, is at most 90
+//   (latitude) or 180 (longitude): the degrees, whole, may reach the bound
+//   only with every other number zero, so "90 30 N" is no position. A
+//   decimal latitude beyond ±90 or longitude beyond ±180 is no position, and
+//   so is a number too large for a double. The bounds on decimal degrees,
+//   minutes and seconds hold for the double that numtext::ParseLeadingNumber
+//   reads, so 90.00000000000000001 is 90 and 59.99999999999999999 minutes
+//   are 60.
 //
 // Grid reference. Two letters A-Z in either case (which squares exist is the
-// window's letter check), then either two groups of 1 to 5 figures, each
-// after blanks ("TQ 300 804"), or one unbroken run of 2 to 10 figures, with
-// or without blanks before it ("TQ3003480403"), split in halves. "TQ300 804"
-// is no position.
+// window's letter check), then either two groups of the same number of
+// figures, 1 to 5, each after blanks ("TQ 300 804"), or one unbroken run of
+// an even 2 to 10 figures, with or without blanks before it
+// ("TQ3003480403"), split in halves. "TQ300 804" and "TQ 3003 804" are no
+// position.
 //
 // Easting and northing (only with ReadOptions::easting_northing). Two numbers
-// without sign, hemisphere letter or degree, minute or second sign, parted as
-// latitude and longitude are. In that mode such a pair is never read as
-// degrees, and a signed pair of plain numbers is no position.
+// that are not negative (a "+" may stand on them, a "-" not), without
+// hemisphere letter or degree, minute or second sign, parted as latitude and
+// longitude are. In that mode such a pair is never read as degrees, and a
+// pair of plain numbers with a "-" is no position.
+//
+// Refusals. A text that is no position gets the reason of the first thing
+// in it that no position holds, as the reading meets it: "trailing words"
+// when a whole position stands before words or other characters, "75
+// minutes", "figure groups of unequal length" (position/reasons.h has them
+// all).
 namespace position {
 
 enum class Form {
@@ -80,6 +94,7 @@ struct Position {
     std::string lat, lon;        // DecimalPair: the texts for the fields Lat and Lon
     DmsRow latitude, longitude;  // DmsPair; DmsLatitude fills latitude, DmsLongitude longitude
     std::string letters, east, north;  // GridReference, EastingNorthing: NGRletin, NGRein, NGRnin
+    Refusal refusal;                   // NotAPosition: why, never empty; empty for every position
 };
 
 struct ReadOptions {
@@ -89,8 +104,9 @@ struct ReadOptions {
 };
 
 // Reads a whole text as one position. Never throws; anything outside the
-// grammar gives Form::NotAPosition. `out` is reused between calls, so its
-// strings keep their capacity. Runs in time linear in the text.
+// grammar gives Form::NotAPosition and its refusal. `out` is reused between
+// calls, so its strings keep their capacity. Runs in time linear in the text
+// and allocates nothing once the strings have grown to fit.
 //
 // DecimalPair: `lat` is the latitude's number as written, its own sign kept
 // ("+51.5"), "-" put before it for S; `lon` likewise for W.

@@ -76,6 +76,12 @@ bool Tokenize(std::string_view text, Tokens& out) {
     const std::size_t size = text.size();
     bool blank = false;
     std::size_t i = 0;
+    const auto stop = [&](TokenStop why, std::size_t at) {
+        out.count = count;
+        out.stop = why;
+        out.stop_at = at;
+        return false;
+    };
     while (i < size) {
         if (text[i] == ' ') {
             blank = true;
@@ -89,11 +95,11 @@ bool Tokenize(std::string_view text, Tokens& out) {
             continue;
         }
         if (count == kMaxTokens) {
-            return false;
+            return stop(TokenStop::TooMany, i);
         }
         // Built here and stored when whole, so that its byte-sized members
         // cannot alias the tokenizer's own state.
-        Token t{TokenKind::Number, blank, 0, false, true, 0, {}, 0, 0, 0};
+        Token t{TokenKind::Number, blank, 0, false, true, 0, {}, 0, i, i};
         blank = false;
         switch (c.kind) {
             case CharClass::Plus:
@@ -101,14 +107,14 @@ bool Tokenize(std::string_view text, Tokens& out) {
                 t.sign = c.kind == CharClass::Plus ? '+' : '-';
                 i = ReadNumber(text, SkipInvisible(text, i + c.length), t);
                 if (t.digits == 0) {
-                    return false;
+                    return stop(TokenStop::LoneSign, t.from);
                 }
                 break;
             case CharClass::Digit:
             case CharClass::Point:
                 i = ReadNumber(text, i, t);
                 if (t.digits == 0) {
-                    return false;  // a lone point
+                    return stop(TokenStop::LonePoint, t.from);
                 }
                 break;
             case CharClass::Degree:
@@ -152,12 +158,18 @@ bool Tokenize(std::string_view text, Tokens& out) {
                     i = SkipInvisible(text, i + 1);
                 }
                 break;
+            case CharClass::LineEnd:
+                return stop(TokenStop::LineBreak, i);
             default:
-                return false;  // outside the grammar, a CR or LF inside the text too
+                return stop(TokenStop::Foreign, i);
+        }
+        if (t.kind != TokenKind::Number) {
+            t.to = i;
         }
         out.items[count++] = t;
     }
     out.count = count;
+    out.stop = TokenStop::End;
     return true;
 }
 

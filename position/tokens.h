@@ -28,6 +28,8 @@ struct Token {
     std::uint8_t letter_count;
     std::array<char, 2> letter;
     std::size_t digits;
+    // The token's bytes [from, to): for a number its digits and point,
+    // without its sign.
     std::size_t from, to;
 };
 
@@ -35,19 +37,34 @@ struct Token {
 // has 15.
 inline constexpr std::size_t kMaxTokens = 16;
 
+// Why the tokenizer stopped before the end of the text.
+enum class TokenStop : std::uint8_t {
+    End,        // it did not: the whole text is tokens
+    Foreign,    // a character outside the grammar, or a byte outside UTF-8
+    LineBreak,  // a CR or LF before the end
+    LoneSign,   // a sign not touching digits
+    LonePoint,  // a point without digits
+    TooMany,    // more tokens than any position has
+};
+
 struct Tokens {
     std::array<Token, kMaxTokens> items;
     std::size_t count = 0;
+    TokenStop stop = TokenStop::End;
+    std::size_t stop_at = 0;  // the byte where the tokenizer stopped
 };
 
 // Splits the trimmed text into tokens. False when it holds a character
 // outside the grammar, a lone sign or point, or more tokens than any
-// position has; it then stops reading at once.
+// position has; it then stops reading at once, and `stop` and `stop_at` say
+// why and where (for TooMany, where the first token too many starts).
 bool Tokenize(std::string_view text, Tokens& out);
 
 // Appends the digits and point of a number token, without the invisible
-// characters among them.
-inline void AppendNumber(std::string_view text, const Token& number, std::string& out) {
+// characters among them. Inlined into each reader, whose every field takes
+// it: a call costs more than the copy of a few digits.
+[[gnu::always_inline]] inline void AppendNumber(std::string_view text, const Token& number,
+                                                std::string& out) {
     const char* const from = text.data() + number.from;
     const std::size_t size = number.to - number.from;
     if (number.plain) {

@@ -12,7 +12,8 @@
 
 namespace position {
 struct DmsRow;
-}
+class Refusal;
+}  // namespace position
 
 namespace window {
 
@@ -67,6 +68,10 @@ class Converter : public WindowView {
     // text, cleaned of characters a field cannot show, replaces the selection,
     // cut to the field's maximum length.
     void UserPaste(Field f, std::string_view text, int selection_start, int selection_length);
+    // Why the last paste was refused, in the words of the position reader
+    // ("trailing words"); empty when it was not refused, or when what it held
+    // is a position, but of another group of fields.
+    const std::string& PasteRefusal() const { return paste_refusal_; }
     void UserChooseAbout();
 
     std::string Text(Field f) const override { return texts_[Index(f)]; }
@@ -105,8 +110,9 @@ class Converter : public WindowView {
     void NGRnin_Change();
     void About_Click();
 
-    // Paste of a whole position.
-    bool PasteWholePosition(Field f, std::string_view text);
+    // Paste of a whole position: false when `text` is none for the group of
+    // `f`, and then `why` is the reader's refusal, if it refused.
+    bool PasteWholePosition(Field f, std::string_view text, position::Refusal& why);
     void PasteDegreeRow(const position::DmsRow& row, Field deg, Field min, Field sec);
 
     // Degree entry.
@@ -136,6 +142,7 @@ class Converter : public WindowView {
     // their storage from one run to the next.
     ForwardTexts forward_;
     std::string scratch_;
+    std::string paste_refusal_;
 };
 
 }  // namespace window

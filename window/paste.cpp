@@ -47,13 +47,16 @@ std::string ComposedText(const position::DmsRow& row) {
 
 void Converter::UserPaste(Field f, std::string_view text, int selection_start,
                           int selection_length) {
+    paste_refusal_.clear();
     if (!IsEditable(f)) {
         return;
     }
-    if (PasteWholePosition(f, text)) {
+    position::Refusal why;
+    if (PasteWholePosition(f, text, why)) {
         return;
     }
     if (position::HoldsSeveralNumbers(text)) {
+        paste_refusal_.assign(why.Text());
         platform_.Beep();  // never read for its first number
         return;
     }
@@ -71,9 +74,10 @@ void Converter::UserPaste(Field f, std::string_view text, int selection_start,
     UserEdit(f, before + inserted + after);
 }
 
-bool Converter::PasteWholePosition(Field f, std::string_view text) {
+bool Converter::PasteWholePosition(Field f, std::string_view text, position::Refusal& why) {
     position::Position p;
     position::ReadPosition(text, {.easting_northing = false, .single_coordinate = true}, p);
+    why = p.refusal;
     using position::Form;
     if (IsGridEntry(f)) {
         if (p.form != Form::GridReference) {

@@ -257,6 +257,7 @@ TEST(Parallel, OneThreadAndEightGiveTheSameBytes) {
     EXPECT_EQ(eight.status, 1);
     EXPECT_EQ(Lines(one.out).size(), 200001u);
     EXPECT_TRUE(one.out == eight.out) << "the outputs differ";
+    EXPECT_EQ(one.err, eight.err);  // the first line that is no position
 
     // A table whose records cross the chunks' boundaries with quoted newlines.
     std::string table;

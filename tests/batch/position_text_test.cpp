@@ -140,5 +140,48 @@ TEST(PositionText, RefusedTextsAreNotAPosition) {
     }
 }
 
+// The first record of a run that is no position is named on standard error
+// with the reason its reading gave, once per run, whichever input holds it
+// and however many threads convert; its row stays as every such row is.
+TEST(PositionText, TheFirstRefusedRecordOfARunIsNamedWithItsReason) {
+    ScratchFolder scratch;
+    const std::string good = scratch.Write("good.txt", "51.5074, -0.1278\nSI 1 1\n");
+    const std::string bad =
+        scratch.Write("bad.txt", "TQ 300 804\nTQ 3003 804\n51 75 0 N 0 7 39 W\n");
+    const RunResult run = RunConvert(scratch, {"--tsv", "--no-header", good, bad});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zoridivod-convert: " + bad +
+                           ": record 2: not a position: figure groups of unequal length\n");
+    const std::vector<std::string> rows = Lines(run.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(Cells(rows[1])[kError], "not a grid square");
+    EXPECT_EQ(Cells(rows[3])[kError], "not a position");
+    EXPECT_EQ(Cells(rows[4])[kError], "not a position");
+
+    // Deep in a long input, past many chunks.
+    std::string lines;
+    for (int i = 0; i < 150000; ++i) {
+        lines += "TQ 30034 80403\n";
+    }
+    lines += "51.5074, -0.1278 (London)\n51.5\n";
+    const std::string long_input = scratch.Write("long.txt", lines);
+    const std::string expected =
+        "zoridivod-convert: " + long_input + ": record 150001: not a position: trailing words\n";
+    for (const char* jobs : {"1", "8"}) {
+        const RunResult r = RunConvert(scratch, {"--jobs", jobs, long_input});
+        EXPECT_EQ(r.err, expected) << jobs << " jobs";
+    }
+
+    // Standard input, and a table, whose header is its record 1.
+    const RunResult piped =
+        RunConvert(scratch, {"-"}, scratch.Write("piped.txt", "1e5, 0\nTQ 300 804\n"));
+    EXPECT_EQ(piped.err, "zoridivod-convert: standard input: record 1: not a position: exponent\n");
+    const std::string table = scratch.Write(
+        "table.csv", "id,where\n1,TQ 300 804\n2,\"51 30 N, 0 7 W, London\"\n3,51.5\n");
+    const RunResult tabled = RunConvert(scratch, {"--columns", "2", "--header", table});
+    EXPECT_EQ(tabled.err,
+              "zoridivod-convert: " + table + ": record 3: not a position: trailing words\n");
+}
+
 }  // namespace
 }  // namespace batch::test_support

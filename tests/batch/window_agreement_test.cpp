@@ -142,8 +142,8 @@ class Generator {
                  {Field::E_W, west ? "1" : "0"}}};
     }
 
-    // Two letters, mostly of real squares, some the window rejects; figure
-    // groups of 1 to 5 figures each, or one unbroken run.
+    // Two letters, mostly of real squares, some the window rejects; two
+    // figure groups of the same 1 to 5 figures, or one unbroken run.
     Entry GridReference() {
         static const char* const kSquares[] = {
             "SV", "SW", "SX", "SY", "SZ", "TV", "SR", "SS", "ST", "SU", "TQ", "TR", "SM",
@@ -154,8 +154,9 @@ class Generator {
         std::string letters = kSquares[Int(0, std::size(kSquares) - 1)];
         std::string east, north, line;
         if (Int(0, 1) == 0) {
-            east = Figures(Int(1, 5));
-            north = Figures(Int(1, 5));
+            const int figures = Int(1, 5);
+            east = Figures(figures);
+            north = Figures(figures);
             line = letters + " " + east + " " + north;
         } else {
             const int half = Int(1, 5);

@@ -58,6 +58,10 @@ std::string Describe(const Position& p) {
     if (stray) {
         d += " +stray";
     }
+    // Every refusal says why; a position carries no reason.
+    if ((p.form == Form::NotAPosition) == p.refusal.Empty()) {
+        d += p.refusal.Empty() ? " +no reason" : " +reason";
+    }
     return d;
 }
 
@@ -65,6 +69,12 @@ std::string Read(std::string_view text, const ReadOptions& options) {
     Position p;
     ReadPosition(text, options, p);
     return Describe(p);
+}
+
+std::string Reason(std::string_view text, const ReadOptions& options) {
+    Position p;
+    ReadPosition(text, options, p);
+    return std::string(p.refusal.Text());
 }
 
 std::string Escaped(std::string_view text) {

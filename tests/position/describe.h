@@ -10,13 +10,17 @@
 //   "none", "decimal 51.5 -0.1", "dms 51 30 26.6 N | 0 7 39 W",
 //   "lat 51 30 26.6 N", "lon 0 7 39 W", "grid TQ 300 804",
 //   "en TQ 30034 80403" and "en no square".
-// Any field filled outside the form read adds " +stray".
+// Any field filled outside the form read adds " +stray", a refusal without a
+// reason " +no reason" and a position with one " +reason".
 namespace position::test_support {
 
 std::string Describe(const Position& p);
 
 // Describe of the text read into a fresh Position.
 std::string Read(std::string_view text, const ReadOptions& options = {});
+
+// The refusal of the text read into a fresh Position: "" for a position.
+std::string Reason(std::string_view text, const ReadOptions& options = {});
 
 // Every combination of the two options.
 inline constexpr ReadOptions kAllOptions[] = {

@@ -37,8 +37,10 @@ INSTANTIATE_TEST_SUITE_P(SquareEdges, ReadsMetres,
                                            Case{"5 99999999999999999999999", "en no square"}));
 
 INSTANTIATE_TEST_SUITE_P(OtherForms, ReadsMetres,
-                         ::testing::Values(Case{"-1 0", "none"}, Case{"+1 0", "none"},
-                                           Case{"1 -0", "none"},
+                         ::testing::Values(Case{"-1 0", "none"}, Case{"1 -0", "none"},
+                                           // Not negative: a plus may stand on metres.
+                                           Case{"+1 +0", "en SV 00001 00000"},
+                                           Case{"+530034, 180403", "en TQ 30034 80403"},
                                            Case{"51.5\xC2\xB0 0.1\xC2\xB0", "decimal 51.5 0.1"},
                                            Case{"51.5N 0.1W", "decimal 51.5 -0.1"},
                                            Case{"51 30 0 7", "dms 51 30 0 N | 0 7 0 E"},

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"07 07 07 N 000 7 39.0 W", "dms 07 07 07 N | 000 7 39.0 W"},
         Case{"-51 30 0 -0 7 39", "dms 51 30 0 S | 0 7 39 W"},
         Case{"+51 30 +0 7", "dms 51 30 0 N | 0 7 0 E"},
-        Case{"51.25 30.5 N 0.5 7 39 E", "dms 51.25 30.5 0 N | 0.5 7 39 E"},
+        Case{"51 30 26.25 N 0 7.5 E", "dms 51 30 26.25 N | 0 7.5 0 E"},
         Case{"0 7 39 w", "lon 0 7 39 W", kSingle}, Case{"s 51 30", "lat 51 30 0 S", kSingle},
         Case{"51 30 n", "lat 51 30 0 N", kSingle}));
 
@@ -102,13 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The letters may stand on different sides; a letter before the
         // latitude and one after the longitude need the comma.
         Case{"51.5N W0.1", "decimal 51.5 -0.1"}, Case{"N 51 30, 0 7 W", "dms 51 30 0 N | 0 7 0 W"},
-        // Degrees, minutes and seconds at their bounds.
+        // Degrees, minutes and seconds at their bounds: the whole value may
+        // reach 90° or 180°, not pass it.
         Case{"90 -180", "decimal 90 -180"}, Case{"-90.0, 180.0", "decimal -90.0 180.0"},
         Case{"90 0 0 S 180 0 0 W", "dms 90 0 0 S | 180 0 0 W"},
-        Case{"90 59.999 N 180 59 59.999 E", "dms 90 59.999 0 N | 180 59 59.999 E"},
+        Case{"0090 00 0.000 N 180 0.0 E", "dms 0090 00 0.000 N | 180 0.0 0 E"},
+        Case{"-90 0 0 -180 0 0", "dms 90 0 0 S | 180 0 0 W"},
+        Case{"89 59.999 N 179 59 59.999 E", "dms 89 59.999 0 N | 179 59 59.999 E"},
         // Grid references: any two letters, any blanks.
         Case{"TQ\t300\t804", "grid TQ 300 804"}, Case{"NN 17", "grid NN 1 7"},
-        Case{"zz 0 00000", "grid zz 0 00000"}, Case{"Si 1 2", "grid Si 1 2"},
+        Case{"zz 0 0", "grid zz 0 0"}, Case{"Si 00 12", "grid Si 00 12"},
         Case{" TQ 1234567890 ", "grid TQ 12345 67890"}));
 
 // Bounds hold for the double a number reads as: a number a little beyond a
@@ -122,9 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"00090.5 0", "none"},
                       Case{"51 59.9999999999999 N 0 0 E", "dms 51 59.9999999999999 0 N | 0 0 0 E"},
                       Case{"51 59.99999999999999999 N 0 0 E", "none"},
-                      Case{"51 0 59.99999999999999999 N 0 0 E", "none"},
-                      Case{"90.00000000000000001 0 0 N 180.00000000000000001 0 0 W",
-                           "dms 90.00000000000000001 0 0 N | 180.00000000000000001 0 0 W"}));
+                      Case{"51 0 59.99999999999999999 N 0 0 E", "none"}));
 
 }  // namespace
 }  // namespace position::test_support

@@ -13,6 +13,11 @@ constexpr std::size_t kMegabytes = 8u << 20;
 TEST(LongTexts, ReadInOnePass) {
     const std::string blanks(kMegabytes, ' ');
     EXPECT_EQ(Read(blanks + "51.5" + blanks + "-0.1" + blanks), "decimal 51.5 -0.1");
+    // Telling trailing words reads the text before them again, once or twice.
+    EXPECT_EQ(Reason(blanks + "51.5" + blanks + "-0.1" + blanks + "London" + blanks + "(UK)"),
+              "trailing words");
+    EXPECT_EQ(Reason(blanks + "TQ" + blanks + "30" + blanks + "80" + blanks + "," + blanks + "x"),
+              "trailing words");
 
     const std::string zeros(kMegabytes, '0');
     EXPECT_EQ(Read(zeros + "51.5 -0.1"), "decimal " + zeros + "51.5 -0.1");

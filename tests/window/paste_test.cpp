@@ -24,6 +24,7 @@ struct PasteCase {
     int picks_n_s = 0;                                    // N_S after the paste
     int picks_e_w = 1;                                    // E_W after the paste
     bool refused = false;
+    const char* reason = "";  // the refusal the window keeps
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) {
@@ -57,6 +58,7 @@ TEST_P(Paste, FillsRefusesOrReplaces) {
     }
     EXPECT_EQ(window.Selected(Field::N_S), c.picks_n_s);
     EXPECT_EQ(window.Selected(Field::E_W), c.picks_e_w);
+    EXPECT_EQ(window.PasteRefusal(), c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,13 +145,63 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   0,
                   {{Field::Lat, "51.5074000"}, {Field::LaDeg, "50"}, {Field::Lon, "-1.0000000"}}},
-        // Several numbers that are no position in that field: refused whole.
+        // Several numbers that are no position in that field: refused whole,
+        // with the reader's reason when it read no position at all.
         PasteCase{"PairIntoGridField", Field::NGRein, "51.5074, -0.1278", -1, 0, {}, 0, 1, true},
         PasteCase{
             "GridReferenceIntoDegrees", Field::LaDeg, "TQ 30034 80403", -1, 0, {}, 0, 1, true},
-        PasteCase{"TrailingWords", Field::Lat, "51.5074, -0.1278 (London)", -1, 0, {}, 0, 1, true},
+        PasteCase{"TrailingWords",
+                  Field::Lat,
+                  "51.5074, -0.1278 (London)",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "trailing words"},
         PasteCase{
             "PairIntoTheReferencesWgs84", Field::Text6, "51.5074, -0.1278", -1, 0, {}, 0, 1, true},
+        PasteCase{"MinutesOfSixtyOrMore",
+                  Field::LaMin,
+                  "51 75 0 N 0 7 39 W",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "75 minutes"},
+        PasteCase{"GroupsOfUnequalLength",
+                  Field::NGRein,
+                  "TQ 3003 804",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "figure groups of unequal length"},
+        PasteCase{"BeyondTheNorthPole",
+                  Field::LaDeg,
+                  "90 30 N 0 0 E",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "beyond 90\u00B0"},
+        PasteCase{"DecimalBeforeTheLastNumber",
+                  Field::Lat,
+                  "1.5 30 0 0",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "a decimal before the last number"},
         // Anything else replaces the selection, cleaned and cut as typing is.
         PasteCase{"CutToTheMaximumLength", Field::LaSec, "26.64", -1, 0, {{Field::LaSec, "26.6"}}},
         PasteCase{"InvisibleCharactersDropped",
