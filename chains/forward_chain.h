@@ -20,7 +20,9 @@ inline constexpr std::array<Field, 5> kForwardOutputs = {
 // The outputs blanked when the position lies off the grid: the easting and
 // northing empty, the grid reference one blank.
 inline constexpr std::array<Field, 3> kBlankedOffTheGrid = {
-    Field::Label3, Field::Label4, Field::NgrOS,
+    Field::Label3,
+    Field::Label4,
+    Field::NgrOS,
 };
 
 struct ForwardResult {

@@ -125,7 +125,8 @@ EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
                      std::string_view northDigits) {
     // The first character, upper-cased: only an ASCII letter can name a
     // square other than that of "S".
-    const Offsets offset = FirstLetterOffset(letters.empty() ? ' ' : numtext::UpperAscii(letters.front()));
+    const Offsets offset =
+        FirstLetterOffset(letters.empty() ? ' ' : numtext::UpperAscii(letters.front()));
 
     // Column of the second letter in the square: its position in the table
     // read from the north, taken within its row of five.

@@ -42,10 +42,9 @@ void Converter::ColourByRange(Field f) {
 void Converter::DMScalc() {
     Trace("DMScalc");
     // Every text is read before anything is written.
-    chains::ComposeDegrees({TextRef(Field::LaDeg), TextRef(Field::LaMin), TextRef(Field::LaSec)},
-                           n_s_,
-                           {TextRef(Field::LoDeg), TextRef(Field::LoMin), TextRef(Field::LoSec)},
-                           e_w_, composed_);
+    chains::ComposeDegrees(
+        {TextRef(Field::LaDeg), TextRef(Field::LaMin), TextRef(Field::LaSec)}, n_s_,
+        {TextRef(Field::LoDeg), TextRef(Field::LoMin), TextRef(Field::LoSec)}, e_w_, composed_);
     // Lat is written, and converted, before the longitude is.
     if (composed_.latitude) {
         Put(Field::Lat, composed_.lat);

@@ -294,7 +294,8 @@ constexpr bool InFieldOrder() {
         return false;
     }
     for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-        if (chains::IndexOf(kCatalogue[i].field) != i || kCatalogue[i].name != chains::kFieldNames[i]) {
+        if (chains::IndexOf(kCatalogue[i].field) != i ||
+            kCatalogue[i].name != chains::kFieldNames[i]) {
             return false;
         }
     }

@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForwardCase{"OnTheGrid", "50.0000000", "-1.0000000", Outcome::Converted, "49.9993293",
                     "-0.9985491", "471764.56", "11571.32", "SZ  71764  11571"},
         // The OSGB36 position stays; easting and northing go, the reference is one blank.
-        ForwardCase{"OffTheGrid", "60", "-20", Outcome::OutsideTheGrid, "60.0006274",
-                    "-20.0008357", "", "", " "},
+        ForwardCase{"OffTheGrid", "60", "-20", Outcome::OutsideTheGrid, "60.0006274", "-20.0008357",
+                    "", "", " "},
         // A text that holds no number is 0, a point far off the grid.
         ForwardCase{"LettersAreZero", "abc", "0", Outcome::OutsideTheGrid, "-0.0048333",
                     "0.0008904", "", "", " "},
@@ -71,7 +71,9 @@ TEST(ForwardChain, AFailedRunBlanksWhatTheRunBeforeWrote) {
 // projected, and a failure of either error kind in it fails the run.
 TEST(ForwardChain, TakesItsDatumStepAsGiven) {
     const test_support::FakeDatum shifted(
-        [](const geodesy::LatLong&) { return geodesy::LatLong{52.6575703, 1.7179215}; },
+        [](const geodesy::LatLong&) {
+            return geodesy::LatLong{52.6575703, 1.7179215};
+        },
         [](const geodesy::LatLong& p) { return p; });
     ForwardResult r;
     RunForwardChain("0", "0", r, shifted);

@@ -15,14 +15,14 @@ namespace {
 
 // TQ 30034 80403 in every notation of the window.
 const std::vector<std::pair<Field, const char*>> kTq30034_80403 = {
-    {Field::Label17, "530034"},     {Field::Label18, "0180403"},   {Field::Text4, "51.5070943"},
-    {Field::Text1, "-0.1261094"},   {Field::Text23, "51"},         {Field::Text22, "30.425655"},
-    {Field::Text20, "000"},         {Field::Text21, "07.566565"},  {Field::Text19, "W"},
-    {Field::Text6, "51.5076046"},   {Field::Text5, "-0.1277159"},  {Field::Text7, "51"},
-    {Field::Text8, "30.456278"},    {Field::Text10, "000"},        {Field::Text9, "07.662956"},
-    {Field::Text11, "W"},           {Field::Text13, "51"},         {Field::Text12, "000"},
-    {Field::Text14, "W"},           {Field::Text16, "30"},         {Field::Text17, "27.38"},
-    {Field::Text15, "07"},          {Field::Text18, "39.78"},
+    {Field::Label17, "530034"},   {Field::Label18, "0180403"},  {Field::Text4, "51.5070943"},
+    {Field::Text1, "-0.1261094"}, {Field::Text23, "51"},        {Field::Text22, "30.425655"},
+    {Field::Text20, "000"},       {Field::Text21, "07.566565"}, {Field::Text19, "W"},
+    {Field::Text6, "51.5076046"}, {Field::Text5, "-0.1277159"}, {Field::Text7, "51"},
+    {Field::Text8, "30.456278"},  {Field::Text10, "000"},       {Field::Text9, "07.662956"},
+    {Field::Text11, "W"},         {Field::Text13, "51"},        {Field::Text12, "000"},
+    {Field::Text14, "W"},         {Field::Text16, "30"},        {Field::Text17, "27.38"},
+    {Field::Text15, "07"},        {Field::Text18, "39.78"},
 };
 
 TEST(ReverseChain, WritesEveryNotationOfTheReference) {
@@ -46,7 +46,8 @@ TEST(ReverseChain, AChoiceOfOutputsGivesTheirTextsOfTheFullRun) {
     RunReverseChain({"TQ", "30034", "80403"}, some, r);
     EXPECT_EQ(r.outcome, Outcome::Converted);
     for (const auto& [field, text] : kTq30034_80403) {
-        EXPECT_EQ(r.texts[field], std::find(some.begin(), some.end(), field) != some.end() ? text : "")
+        EXPECT_EQ(r.texts[field],
+                  std::find(some.begin(), some.end(), field) != some.end() ? text : "")
             << NameOf(field);
     }
 }
@@ -78,19 +79,20 @@ TEST_P(ReverseFailure, EmptiesEveryOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ReverseFailure,
-    ::testing::Values(FailureCase{"NoSquareOfTheGrid", {"SI", "1", "2"}, Outcome::NgrError, false},
-                      FailureCase{"NoLetters", {"", "530034", "180403"}, Outcome::NgrError, false},
-                      // "1e" pads to "1e000": no figures of a square.
-                      FailureCase{"FiguresWithAnExponent", {"SV", "1e", "0"}, Outcome::Failed, true},
-                      FailureCase{"FiguresBeyondADouble", {"SV", "1e999", "0"}, Outcome::Failed,
-                                  false}),
+    ::testing::Values(
+        FailureCase{"NoSquareOfTheGrid", {"SI", "1", "2"}, Outcome::NgrError, false},
+        FailureCase{"NoLetters", {"", "530034", "180403"}, Outcome::NgrError, false},
+        // "1e" pads to "1e000": no figures of a square.
+        FailureCase{"FiguresWithAnExponent", {"SV", "1e", "0"}, Outcome::Failed, true},
+        FailureCase{"FiguresBeyondADouble", {"SV", "1e999", "0"}, Outcome::Failed, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The WGS84 outputs come from the datum step passed in.
 TEST(ReverseChain, TakesItsDatumStepAsGiven) {
-    const test_support::FakeDatum datum(
-        [](const geodesy::LatLong& p) { return p; },
-        [](const geodesy::LatLong&) { return geodesy::LatLong{-0.5, -0.5}; });
+    const test_support::FakeDatum datum([](const geodesy::LatLong& p) { return p; },
+                                        [](const geodesy::LatLong&) {
+                                            return geodesy::LatLong{-0.5, -0.5};
+                                        });
     ReverseResult r;
     RunReverseChain({"TQ", "30034", "80403"}, kReverseOutputs, r, datum);
     EXPECT_EQ(r.outcome, Outcome::Converted);
