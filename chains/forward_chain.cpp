@@ -29,9 +29,10 @@ bool Convert(std::string_view lat, std::string_view lon, const DatumStep& datum,
     out.GridEast = FormatDigitsReadBack(grid.east, kEastPattern, out.texts[Field::Label3]);
     out.GridNorth = FormatDigitsReadBack(grid.north, kNorthPattern, out.texts[Field::Label4]);
     if (!gridref::E_N_in_Grid(out.GridEast, out.GridNorth)) {
+        for (const Field f : kBlankedOffTheGrid) {
+            out.texts[f].clear();
+        }
         out.texts[Field::NgrOS].assign(1, ' ');  // one blank
-        out.texts[Field::Label3].clear();
-        out.texts[Field::Label4].clear();
         out.outcome = Outcome::OutsideTheGrid;
         return true;
     }

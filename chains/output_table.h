@@ -126,14 +126,25 @@ constexpr const OutputRow& OutputRowOf(Field f) {
     return kOutputTable[detail::kRowIndex[IndexOf(f)]];
 }
 
-// The rule of the whole degrees of the angle that a row shows a part of.
-constexpr Rounding WholeDegreesRule(Figure angle) {
+namespace detail {
+inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(Figure::Reference) + 1;
+constexpr std::array<Rounding, kFigureCount> WholeDegreesRules() {
+    std::array<Rounding, kFigureCount> rules{};
+    rules.fill(Rounding::None);
     for (const OutputRow& row : kOutputTable) {
-        if (row.figure == angle && row.part == Part::Degrees) {
-            return row.rounding;
+        if (row.part == Part::Degrees) {
+            rules[static_cast<std::size_t>(row.figure)] = row.rounding;
         }
     }
-    return Rounding::None;
+    return rules;
+}
+inline constexpr std::array<Rounding, kFigureCount> kWholeDegreesRules = WholeDegreesRules();
+}  // namespace detail
+
+// The rule of the whole degrees of an angle, as its Degrees rows show them:
+// the minutes and seconds of the angle are what those degrees leave over.
+constexpr Rounding WholeDegreesRule(Figure angle) {
+    return detail::kWholeDegreesRules[static_cast<std::size_t>(angle)];
 }
 
 // What a row's text holds, in words: "7 decimals", "whole degrees without

@@ -24,12 +24,13 @@ bool IsAsciiByte(char c) {
 struct Offsets {
     double east = 0;
     double north = 0;
+    bool named = false;  // whether the character names one of the squares
 };
 using OffsetsByCharacter = std::array<Offsets, 128>;
 constexpr OffsetsByCharacter BigSquareOffsetTable() {
     OffsetsByCharacter table{};
     for (std::size_t c = 0; c < table.size(); ++c) {
-        BigSquareOffsets(static_cast<char>(c), table[c].east, table[c].north);
+        table[c].named = BigSquareOffsets(static_cast<char>(c), table[c].east, table[c].north);
     }
     return table;
 }
@@ -99,11 +100,15 @@ numtext::LeadingNumber PaddedFigures(std::string_view digits) {
 }  // namespace
 
 bool NGR_Letters_Rejected(std::string_view letters) {
+    if (letters.size() == 2 && IsAsciiByte(letters[0]) && IsAsciiByte(letters[1])) {
+        // Two ASCII characters, as typed: the rules below, byte by byte.
+        const char last = numtext::UpperAscii(letters[1]);
+        return !(FirstLetterOffset(numtext::UpperAscii(letters[0])).named && last >= 'A' &&
+                 last <= 'Z' && last != 'I');
+    }
     const std::string t = numtext::UpperText(letters.empty() ? std::string_view("  ") : letters);
     const std::string first = numtext::LeftChars(t, 1);
-    double east = 0;
-    double north = 0;
-    bool rejected = !(first.size() == 1 && BigSquareOffsets(first.front(), east, north));
+    bool rejected = !(first.size() == 1 && FirstLetterOffset(first.front()).named);
     if (TextLength(t) < 2) {
         rejected = true;
     }
