@@ -104,11 +104,13 @@ bool RowConverter::AppendForward(std::string_view lat, std::string_view lon, std
 }
 
 bool RowConverter::AppendReverse(std::string& out) {
-    // With --all every output of the chain has a column.
-    const std::span<const Field> outputs =
-        options_.all ? std::span<const Field>(chains::kReverseOutputs) : kReverseColumns;
-    chains::RunReverseChain({position_.letters, position_.east, position_.north}, outputs,
-                            reverse_);
+    const chains::GridReferenceTexts reference = {position_.letters, position_.east,
+                                                  position_.north};
+    if (options_.all) {  // every output of the chain has a column
+        chains::RunReverseChain(reference, reverse_);
+    } else {
+        chains::RunReverseChain(reference, kReverseColumns, reverse_);
+    }
     const chains::FieldTexts& texts = reverse_.texts;
     switch (reverse_.outcome) {
         case Outcome::NgrError:

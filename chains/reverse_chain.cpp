@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cmath>
+#include <utility>
 
 #include "chains/failure.h"
 #include "chains/output_table.h"
@@ -41,30 +42,54 @@ double ValueOf(Figure figure, const Figures& r) {
     return 0;
 }
 
-double WholeDegrees(double angle, Rounding rule) {
-    return rule == Rounding::TowardMinusInfinity ? IntPart(angle) : FixPart(angle);
-}
+// The whole degrees of an angle, by its rule, and the minutes they leave:
+// worked out once a run, on first use, for every output that shows them.
+class AngleParts {
+  public:
+    explicit AngleParts(const Figures& r) : figures_(r) {}
 
-// The minutes an angle's whole degrees leave, without sign where a letter
-// tells the hemisphere.
-double MinutesOf(double angle, const OutputRow& row) {
-    const double minutes = (angle - WholeDegrees(angle, WholeDegreesRule(row.figure))) * 60;
-    return row.sign == Sign::Letter ? std::fabs(minutes) : minutes;
+    double WholeDegrees(Figure angle) { return Of(angle).whole; }
+    double Minutes(Figure angle) { return Of(angle).minutes; }
+    double Value(Figure figure) const { return ValueOf(figure, figures_); }
+
+  private:
+    struct Parts {
+        bool known = false;
+        double whole = 0;
+        double minutes = 0;
+    };
+    const Parts& Of(Figure angle) {
+        Parts& p = parts_[static_cast<std::size_t>(angle)];
+        if (!p.known) {
+            const double value = ValueOf(angle, figures_);
+            p.whole = WholeDegreesRule(angle) == Rounding::TowardMinusInfinity ? IntPart(value)
+                                                                               : FixPart(value);
+            p.minutes = (value - p.whole) * 60;
+            p.known = true;
+        }
+        return p;
+    }
+
+    const Figures& figures_;
+    std::array<Parts, detail::kFigureCount> parts_{};
+};
+
+// Without sign where a letter tells the hemisphere.
+double Shown(double value, const OutputRow& row) {
+    return row.sign == Sign::Letter ? std::fabs(value) : value;
 }
 
 // Writes the text of one output row. Throws numtext::NumberOutOfRange for a
-// figure that is not finite.
-void WriteText(const OutputRow& row, const Figures& r, std::string& text) {
-    const double angle = ValueOf(row.figure, r);
+// figure that is not finite. Inlined, so that where the row is known when
+// compiling only its own rule is left.
+[[gnu::always_inline]] inline void WriteText(const OutputRow& row, AngleParts& angle,
+                                             std::string& text) {
     switch (row.part) {
         case Part::Value:
-            numtext::FormatDigits(angle, row.pattern, text);
+            numtext::FormatDigits(angle.Value(row.figure), row.pattern, text);
             return;
         case Part::Degrees: {
-            double whole = WholeDegrees(angle, row.rounding);
-            if (row.sign == Sign::Letter) {
-                whole = std::fabs(whole);
-            }
+            const double whole = Shown(angle.WholeDegrees(row.figure), row);
             if (row.pattern.Text().empty()) {
                 text = numtext::DefaultNumberText(whole);  // plain integer text
             } else {
@@ -73,33 +98,35 @@ void WriteText(const OutputRow& row, const Figures& r, std::string& text) {
             return;
         }
         case Part::Minutes:
-            numtext::FormatDigits(MinutesOf(angle, row), row.pattern, text);
+            numtext::FormatDigits(Shown(angle.Minutes(row.figure), row), row.pattern, text);
             return;
         case Part::WholeMinutes:
-            numtext::FormatDigits(IntPart(MinutesOf(angle, row)), row.pattern, text);
+            numtext::FormatDigits(IntPart(Shown(angle.Minutes(row.figure), row)), row.pattern,
+                                  text);
             return;
         case Part::Seconds: {
-            const double m = MinutesOf(angle, row);
+            const double m = Shown(angle.Minutes(row.figure), row);
             numtext::FormatDigits((m - IntPart(m)) * 60, row.pattern, text);
             return;
         }
         case Part::Hemisphere:
-            text.assign(1, angle < 0 ? 'W' : 'E');
+            text.assign(1, angle.Value(row.figure) < 0 ? 'W' : 'E');
             return;
     }
 }
 
-bool Convert(const GridReferenceTexts& reference, std::span<const Field> outputs,
-             const DatumStep& datum, ReverseResult& out) {
+// Decodes the reference and runs the road; false when the figures were
+// written with an exponent, so that the chain goes no further.
+bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
+             Figures& r) {
     const gridref::EastNorth en =
         gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
     out.GridEast = en.East;
     out.GridNorth = en.North;
     out.decoded = true;
     if (en.written_with_exponent) {
-        return false;  // no figures of a square: the chain goes no further
+        return false;  // no figures of a square
     }
-    Figures r;
     r.east = en.East;
     r.north = en.North;
     const geodesy::LatLong osgb36 = geodesy::Unprojected({en.East, en.North});
@@ -108,32 +135,25 @@ bool Convert(const GridReferenceTexts& reference, std::span<const Field> outputs
     const geodesy::LatLong wgs84 = datum.ToWgs84(osgb36);
     r.phi84 = wgs84.lat;
     r.lam84 = wgs84.lon;
-
-    std::bitset<kFieldCount> written;
-    for (const Field f : outputs) {
-        const OutputRow& row = OutputRowOf(f);
-        if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
-            out.texts[f] = out.texts[row.copy_of];  // a copy of the text written before it
-        } else {
-            WriteText(row, r, out.texts[f]);
-        }
-        written[IndexOf(f)] = true;
-    }
     return true;
 }
 
-}  // namespace
-
-bool LettersRejected(std::string_view letters) {
-    return gridref::NGR_Letters_Rejected(letters);
-}
-
-void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
-                     ReverseResult& out, const DatumStep& datum) {
+// Runs the chain and writes its outputs by `write`, or blanks `outputs`.
+template <typename Write>
+void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, ReverseResult& out,
+         const DatumStep& datum, Write&& write) {
     out.decoded = false;
     if (LettersRejected(reference.letters)) {
         out.outcome = Outcome::NgrError;
-    } else if (detail::Succeeds([&] { return Convert(reference, outputs, datum, out); })) {
+    } else if (detail::Succeeds([&] {
+                   Figures r;
+                   if (!RunRoad(reference, datum, out, r)) {
+                       return false;
+                   }
+                   AngleParts parts(r);
+                   write(parts);
+                   return true;
+               })) {
         out.outcome = Outcome::Converted;
         return;
     } else {
@@ -142,6 +162,65 @@ void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field>
     for (const Field f : outputs) {
         out.texts[f].clear();
     }
+}
+
+constexpr bool CopiesFollowTheirSources() {
+    for (std::size_t i = 0; i < kReverseOutputs.size(); ++i) {
+        const Field source = OutputRowOf(kReverseOutputs[i]).copy_of;
+        bool before = source == kReverseOutputs[i];
+        for (std::size_t k = 0; k < i; ++k) {
+            before = before || kReverseOutputs[k] == source;
+        }
+        if (!before) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CopiesFollowTheirSources());
+
+// Every output, each by code of its own row.
+template <std::size_t... I>
+void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>) {
+    const auto write = [&](auto index) {
+        constexpr Field f = kReverseOutputs[decltype(index)::value];
+        constexpr Field source = OutputRowOf(f).copy_of;
+        if constexpr (source != f) {
+            texts[f] = texts[source];  // a copy of the text written before it
+        } else {
+            WriteText(OutputRowOf(f), parts, texts[f]);
+        }
+    };
+    (write(std::integral_constant<std::size_t, I>{}), ...);
+}
+
+}  // namespace
+
+bool LettersRejected(std::string_view letters) {
+    return gridref::NGR_Letters_Rejected(letters);
+}
+
+void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
+                     const DatumStep& datum) {
+    Run(reference, kReverseOutputs, out, datum, [&](AngleParts& parts) {
+        WriteEvery(parts, out.texts, std::make_index_sequence<kReverseOutputs.size()>());
+    });
+}
+
+void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
+                     ReverseResult& out, const DatumStep& datum) {
+    Run(reference, outputs, out, datum, [&](AngleParts& parts) {
+        std::bitset<kFieldCount> written;
+        for (const Field f : outputs) {
+            const OutputRow& row = OutputRowOf(f);
+            if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
+                out.texts[f] = out.texts[row.copy_of];  // a copy of the text written before it
+            } else {
+                WriteText(row, parts, out.texts[f]);
+            }
+            written[IndexOf(f)] = true;
+        }
+    });
 }
 
 }  // namespace chains

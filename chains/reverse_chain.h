@@ -50,11 +50,15 @@ struct ReverseResult {
 // The letter check: true when the letters name no square of the grid.
 bool LettersRejected(std::string_view letters);
 
-// Runs the chain on a typed reference and writes the texts of `outputs`, a
-// choice of kReverseOutputs in its order, into `out`. Rejected letters give
-// NgrError; figures beyond the range of a double or written with an exponent
-// (such as "12e10", no place in a square), or a step that cannot give a
-// finite result, give Failed. Either way every output asked for is empty.
+// Runs the chain on a typed reference and writes the texts of every output
+// into `out`. Rejected letters give NgrError; figures beyond the range of a
+// double or written with an exponent (such as "12e10", no place in a
+// square), or a step that cannot give a finite result, give Failed. Either
+// way every output is empty.
+void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
+                     const DatumStep& datum = HelmertDatum());
+
+// The same, writing only `outputs`, a choice of kReverseOutputs.
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum = HelmertDatum());
 

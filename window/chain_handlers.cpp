@@ -39,8 +39,7 @@ void Converter::NGRletin_Change() {
 void Converter::NGRcalc() {
     Trace("NGRcalc");
     chains::RunReverseChain(
-        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)},
-        chains::kReverseOutputs, reverse_);
+        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_);
     if (reverse_.decoded) {
         grid_east_ = reverse_.GridEast;
         grid_north_ = reverse_.GridNorth;

@@ -27,7 +27,7 @@ const std::vector<std::pair<Field, const char*>> kTq30034_80403 = {
 
 TEST(ReverseChain, WritesEveryNotationOfTheReference) {
     ReverseResult r;
-    RunReverseChain({"tq", "30034", "80403"}, kReverseOutputs, r);
+    RunReverseChain({"tq", "30034", "80403"}, r);
     EXPECT_EQ(r.outcome, Outcome::Converted);
     EXPECT_TRUE(r.decoded);
     EXPECT_EQ(r.GridEast, 530034);
@@ -39,7 +39,7 @@ TEST(ReverseChain, WritesEveryNotationOfTheReference) {
 }
 
 // The batch converter asks for some outputs only: they read as in the full
-// run, a copy without its source included.
+// run, a copy without its source included, and fail alike.
 TEST(ReverseChain, AChoiceOfOutputsGivesTheirTextsOfTheFullRun) {
     const std::vector<Field> some = {Field::Label17, Field::Text1, Field::Text13, Field::Text18};
     ReverseResult r;
@@ -68,8 +68,8 @@ class ReverseFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(ReverseFailure, EmptiesEveryOutput) {
     const FailureCase& c = GetParam();
     ReverseResult r;
-    RunReverseChain({"TQ", "30034", "80403"}, kReverseOutputs, r);  // a run before
-    RunReverseChain(c.reference, kReverseOutputs, r);
+    RunReverseChain({"TQ", "30034", "80403"}, r);  // a run before
+    RunReverseChain(c.reference, r);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.decoded, c.decoded);
     for (const Field f : kReverseOutputs) {
@@ -94,7 +94,7 @@ TEST(ReverseChain, TakesItsDatumStepAsGiven) {
                                             return geodesy::LatLong{-0.5, -0.5};
                                         });
     ReverseResult r;
-    RunReverseChain({"TQ", "30034", "80403"}, kReverseOutputs, r, datum);
+    RunReverseChain({"TQ", "30034", "80403"}, r, datum);
     EXPECT_EQ(r.outcome, Outcome::Converted);
     EXPECT_EQ(r.texts[Field::Text4], "51.5070943");  // OSGB36: the projection's own
     EXPECT_EQ(r.texts[Field::Text6], "-0.5000000");
