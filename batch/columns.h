@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "window/field_catalogue.h"
+#include "chains/field.h"
 
 // The result columns of a row: their names and, for the further notations of
-// --all, the window's field that each one holds.
+// --all, the chains' output that each one holds (its meaning is that
+// output's row of chains::kOutputTable).
 namespace batch {
 
 // After `input` (line mode) or the input's own fields (table mode).
@@ -16,31 +17,30 @@ inline constexpr std::array<std::string_view, 8> kResultColumns = {
 };
 
 struct NotationColumn {
-    window::Field field;       // the reverse conversion's output it holds
-    std::string_view name;     // column name
-    std::string_view meaning;  // for --help
+    chains::Field field;    // the reverse chain's output it holds
+    std::string_view name;  // column name
 };
 
 // The window's other notations of a grid reference's position, in the
 // window's order, appended with --all. Empty on rows of a WGS84 position.
 inline constexpr std::array<NotationColumn, 17> kNotationColumns = {{
-    {window::Field::Text23, "osgb36_lat_deg", "OSGB36 latitude, whole degrees"},
-    {window::Field::Text22, "osgb36_lat_min", "OSGB36 latitude minutes, 6 decimals"},
-    {window::Field::Text20, "osgb36_lon_deg", "OSGB36 longitude, whole degrees without sign"},
-    {window::Field::Text21, "osgb36_lon_min", "OSGB36 longitude minutes, 6 decimals"},
-    {window::Field::Text19, "osgb36_lon_hemisphere", "E or W"},
-    {window::Field::Text7, "wgs84_lat_deg", "WGS84 latitude, whole degrees"},
-    {window::Field::Text8, "wgs84_lat_min", "WGS84 latitude minutes, 6 decimals"},
-    {window::Field::Text10, "wgs84_lon_deg", "WGS84 longitude, whole degrees without sign"},
-    {window::Field::Text9, "wgs84_lon_min", "WGS84 longitude minutes, 6 decimals"},
-    {window::Field::Text11, "wgs84_lon_hemisphere", "E or W"},
-    {window::Field::Text13, "wgs84_lat_dms_deg", "WGS84 latitude, whole degrees"},
-    {window::Field::Text16, "wgs84_lat_dms_min", "WGS84 latitude, whole minutes"},
-    {window::Field::Text17, "wgs84_lat_dms_sec", "WGS84 latitude seconds, 2 decimals"},
-    {window::Field::Text12, "wgs84_lon_dms_deg", "WGS84 longitude, whole degrees without sign"},
-    {window::Field::Text15, "wgs84_lon_dms_min", "WGS84 longitude, whole minutes"},
-    {window::Field::Text18, "wgs84_lon_dms_sec", "WGS84 longitude seconds, 2 decimals"},
-    {window::Field::Text14, "wgs84_lon_dms_hemisphere", "E or W"},
+    {chains::Field::Text23, "osgb36_lat_deg"},
+    {chains::Field::Text22, "osgb36_lat_min"},
+    {chains::Field::Text20, "osgb36_lon_deg"},
+    {chains::Field::Text21, "osgb36_lon_min"},
+    {chains::Field::Text19, "osgb36_lon_hemisphere"},
+    {chains::Field::Text7, "wgs84_lat_deg"},
+    {chains::Field::Text8, "wgs84_lat_min"},
+    {chains::Field::Text10, "wgs84_lon_deg"},
+    {chains::Field::Text9, "wgs84_lon_min"},
+    {chains::Field::Text11, "wgs84_lon_hemisphere"},
+    {chains::Field::Text13, "wgs84_lat_dms_deg"},
+    {chains::Field::Text16, "wgs84_lat_dms_min"},
+    {chains::Field::Text17, "wgs84_lat_dms_sec"},
+    {chains::Field::Text12, "wgs84_lon_dms_deg"},
+    {chains::Field::Text15, "wgs84_lon_dms_min"},
+    {chains::Field::Text18, "wgs84_lon_dms_sec"},
+    {chains::Field::Text14, "wgs84_lon_dms_hemisphere"},
 }};
 
 // The error column's texts.

@@ -1,10 +1,7 @@
 #include "batch/help_text.h"
 
 #include "batch/columns.h"
-
-#ifndef ZORIDIVOD_VERSION
-#define ZORIDIVOD_VERSION "unknown"
-#endif
+#include "chains/output_table.h"
 
 namespace batch {
 
@@ -50,7 +47,7 @@ std::string HelpText() {
     for (const NotationColumn& column : kNotationColumns) {
         std::string line = "  " + std::string(column.name);
         line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
-        text += line + std::string(column.meaning) + "\n";
+        text += line + chains::Meaning(chains::OutputRowOf(column.field)) + "\n";
     }
     text +=
         "\n"

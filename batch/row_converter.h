@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "batch/columns.h"
+#include "chains/degree_composition.h"
+#include "chains/forward_chain.h"
+#include "chains/reverse_chain.h"
 #include "position/position_text.h"
-#include "window/forward_chain.h"
 
 // One position text to the result columns of its row: the texts that a
 // freshly started window shows once that position is entered, made by the
-// window's own chain functions. Only the texts that the columns hold are
-// formatted.
+// chains the window runs. Only the texts that the columns hold are formatted.
 namespace batch {
 
 struct RowOptions {
@@ -42,17 +43,18 @@ class RowConverter {
     bool AppendReverse(std::string& out);
     void AppendColumn(std::string& out, std::string_view text) const;
     void AppendEmptyColumns(std::string& out, std::size_t count) const;
-    void AppendGridReference(std::string& out, std::string_view letters, std::string_view east,
-                             std::string_view north) const;
+    // The error column, then the --all columns left empty; returns whether
+    // the row converted.
+    bool AppendError(std::string& out, std::string_view error) const;
+    void AppendGridReference(std::string& out) const;
 
     RowOptions options_;
     position::ReadOptions read_options_;
     position::Position position_;
     // What the chains leave, kept so that their strings keep their storage.
-    std::string lat_, lon_;
-    window::ForwardTexts forward_;
-    std::array<std::string, 6> reverse_;
-    std::array<std::string, kNotationColumns.size()> notations_;
+    chains::ComposedDegrees composed_;
+    chains::ForwardResult forward_;
+    chains::ReverseResult reverse_;
 };
 
 }  // namespace batch

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 #include "numtext/number_parse.h"
 #include "position/position_text.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 
 namespace fuzz {

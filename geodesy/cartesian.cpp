@@ -85,12 +85,4 @@ double XYZ_to_Long(double X, double Y) {
     throw ArithmeticError("longitude of a point on the polar axis or of no number");
 }
 
-double XYZ_to_H(double X, double Y, double Z, double a, double b) {
-    const double phi = XYZ_to_Lat(X, Y, Z, a, b) * DegToRad;
-    const double RootXYSqr = std::sqrt(std::pow(X, 2) + std::pow(Y, 2));
-    const double e2 = EccentricitySquared(a, b);
-    const double V = PrimeVerticalRadius(a, e2, phi);
-    return Finite(Div(RootXYSqr, std::cos(phi)) - V);
-}
-
 }  // namespace geodesy

@@ -41,10 +41,5 @@ double Iterate_XYZ_to_Lat(double a, double e2, double PHI1, double Z, double Roo
 // the quadrant follows the signs of X and Y. Throws ArithmeticError on the
 // polar axis (X = Y = 0) and when X or Y is NaN.
 double XYZ_to_Long(double X, double Y);
-// Ellipsoidal height in metres of the Cartesian point X, Y, Z (metres), from
-// its latitude by XYZ_to_Lat: within a millimetre for heights up to 10 km.
-// Throws ArithmeticError where XYZ_to_Lat does, and where the cosine of the
-// latitude is 0.
-double XYZ_to_H(double X, double Y, double Z, double a, double b);
 
 }  // namespace geodesy

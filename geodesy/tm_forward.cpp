@@ -4,7 +4,6 @@
 
 #include "geodesy/checked_math.h"
 #include "geodesy/meridional_arc.h"
-#include "numtext/number_parse.h"
 
 namespace geodesy {
 namespace {
@@ -99,18 +98,6 @@ double Lat_Long_to_North(double PHI, double LAM, double a, double b, double /*e0
     const double IIIA = (((c.nu / 720) * std::sin(phi)) * std::pow(std::cos(phi), 5)) *
                         ((61 - 58 * tan2) + std::pow(std::tan(phi), 4));
     return Finite(((I + std::pow(p, 2) * II) + std::pow(p, 4) * III) + std::pow(p, 6) * IIIA);
-}
-
-double Lat_Long_to_East(std::string_view PHI, std::string_view LAM, double a, double b, double e0,
-                        double f0, double PHI0, double LAM0) {
-    return Lat_Long_to_East(numtext::TextAsNumber(PHI), numtext::TextAsNumber(LAM), a, b, e0, f0,
-                            PHI0, LAM0);
-}
-
-double Lat_Long_to_North(std::string_view PHI, std::string_view LAM, double a, double b, double e0,
-                         double n0, double f0, double PHI0, double LAM0) {
-    return Lat_Long_to_North(numtext::TextAsNumber(PHI), numtext::TextAsNumber(LAM), a, b, e0, n0,
-                             f0, PHI0, LAM0);
 }
 
 }  // namespace geodesy

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 // Transverse Mercator projection of the National Grid, forward by series.
 // Angles in decimal degrees, north and east positive, lengths in metres. The
 // grid arguments are those of GridConstants: e0 and n0 the false easting and
@@ -34,16 +32,6 @@ double Lat_Long_to_East(double PHI, double LAM, double a, double b, double e0, d
 // easting's arguments in the easting's order, with n0 added.
 double Lat_Long_to_North(double PHI, double LAM, double a, double b, double e0, double n0,
                          double f0, double PHI0, double LAM0);
-
-// The same with latitude and longitude given as field text, read whole with
-// TextAsNumber: the window projects the OSGB36 position exactly as it shows it.
-// A text gives the same result as the number it denotes. Throws
-// numtext::NumberOutOfRange when a text is not one decimal number (empty,
-// "52,5", trailing letters) or overflows a double; otherwise as above.
-double Lat_Long_to_East(std::string_view PHI, std::string_view LAM, double a, double b, double e0,
-                        double f0, double PHI0, double LAM0);
-double Lat_Long_to_North(std::string_view PHI, std::string_view LAM, double a, double b, double e0,
-                         double n0, double f0, double PHI0, double LAM0);
 
 // Developed meridional arc from PHI0 to PHI (both radians), in metres, scaled
 // by F0: bf0 is b·F0 in metres and N the ratio n = (aF0 - bF0) / (aF0 + bF0)

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 #include "numtext/number_parse.h"
 #include "numtext/text_ops.h"
 
@@ -15,30 +15,29 @@ using numtext::TextLength;
 
 constexpr std::size_t kFigures = 5;
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 bool IsAsciiByte(char c) {
     return static_cast<unsigned char>(c) < 0x80;
 }
 
-// Offsets in metres of the 500 km square named by the first letter, given
-// as a capital; any other character names the square of "S".
-EastNorth FirstLetterOffset(char head) {
-    switch (head) {
-        case 'T':
-            return {500000, 0};
-        case 'N':
-            return {0, 500000};
-        case 'O':
-            return {500000, 500000};
-        case 'H':
-            return {0, 1000000};
-        case 'J':
-            return {500000, 1000000};
-        default:
-            return {0, 0};  // "S" and anything else
+// Offsets in metres of the 500 km square named by each ASCII character
+// given as a capital; any other character names the square of "S".
+struct Offsets {
+    double east = 0;
+    double north = 0;
+    bool named = false;  // whether the character names one of the squares
+};
+using OffsetsByCharacter = std::array<Offsets, 128>;
+constexpr OffsetsByCharacter BigSquareOffsetTable() {
+    OffsetsByCharacter table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c].named = BigSquareOffsets(static_cast<char>(c), table[c].east, table[c].north);
     }
+    return table;
+}
+constexpr OffsetsByCharacter kBigSquareOffsets = BigSquareOffsetTable();
+
+Offsets FirstLetterOffset(char head) {
+    return IsAsciiByte(head) ? kBigSquareOffsets[static_cast<unsigned char>(head)] : Offsets{};
 }
 
 // Position (from 1) of each ASCII character in a letter table, 0 when
@@ -63,7 +62,7 @@ int PositionOfLast(std::string_view letters, const Positions& table) {
         return 1;
     }
     const char tail = letters.back();
-    return IsAsciiByte(tail) ? table[static_cast<unsigned char>(Upper(tail))] : 0;
+    return IsAsciiByte(tail) ? table[static_cast<unsigned char>(numtext::UpperAscii(tail))] : 0;
 }
 
 // Reads a figure text padded to five characters, written to `text` (room
@@ -101,10 +100,15 @@ numtext::LeadingNumber PaddedFigures(std::string_view digits) {
 }  // namespace
 
 bool NGR_Letters_Rejected(std::string_view letters) {
+    if (letters.size() == 2 && IsAsciiByte(letters[0]) && IsAsciiByte(letters[1])) {
+        // Two ASCII characters, as typed: the rules below, byte by byte.
+        const char last = numtext::UpperAscii(letters[1]);
+        return !(FirstLetterOffset(numtext::UpperAscii(letters[0])).named && last >= 'A' &&
+                 last <= 'Z' && last != 'I');
+    }
     const std::string t = numtext::UpperText(letters.empty() ? std::string_view("  ") : letters);
     const std::string first = numtext::LeftChars(t, 1);
-    bool rejected = !(first == "S" || first == "T" || first == "N" || first == "O" ||
-                      first == "H" || first == "J");
+    bool rejected = !(first.size() == 1 && FirstLetterOffset(first.front()).named);
     if (TextLength(t) < 2) {
         rejected = true;
     }
@@ -126,22 +130,23 @@ EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
                      std::string_view northDigits) {
     // The first character, upper-cased: only an ASCII letter can name a
     // square other than that of "S".
-    const EastNorth offset = FirstLetterOffset(letters.empty() ? ' ' : Upper(letters.front()));
+    const Offsets offset =
+        FirstLetterOffset(letters.empty() ? ' ' : numtext::UpperAscii(letters.front()));
 
     // Column of the second letter in the square: its position in the table
     // read from the north, taken within its row of five.
     const int p = PositionOfLast(letters, kPositionFromNorth);
-    const int column = p <= 5 ? p - 1 : (p - 1) % 5;
-    const double column_offset = column * 100000.0;
+    const int column = p <= kLetterColumns ? p - 1 : (p - 1) % kLetterColumns;
+    const double column_offset = column * static_cast<double>(kSquareMetres);
 
     const int q = PositionOfLast(letters, kPositionFromSouth);
-    const int row = (q - 1) / 5;  // truncates toward zero: a missing letter is row 0
-    const double row_offset = row * 100000.0;
+    const int row = (q - 1) / kLetterColumns;  // toward zero: a missing letter is row 0
+    const double row_offset = row * static_cast<double>(kSquareMetres);
 
     const numtext::LeadingNumber east = PaddedFigures(eastDigits);
     const numtext::LeadingNumber north = PaddedFigures(northDigits);
-    const double E = (column_offset + offset.East) + east.value;
-    const double N = (row_offset + offset.North) + north.value;
+    const double E = (column_offset + offset.east) + east.value;
+    const double N = (row_offset + offset.north) + north.value;
     return {E, N, east.written_with_exponent || north.written_with_exponent};
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 #include "numtext/number_format.h"
 #include "numtext/text_ops.h"
 
@@ -13,6 +13,10 @@ namespace {
 using numtext::IntPart;
 
 constexpr std::size_t kReferenceLength = 16;
+constexpr double kSquare = kSquareMetres;
+constexpr double kBigSquare = kBigSquareMetres;
+constexpr double kOriginEast = kOriginColumn * kBigSquare;
+constexpr double kOriginNorth = kOriginRow * kBigSquare;
 
 // Index in the letter table of the letter at `position` (from 1), taken as
 // MidChars takes one character: a position below 1 counts as 1. An index
@@ -67,7 +71,7 @@ std::string GeneralReference(std::size_t first, std::size_t second, double east,
 }  // namespace
 
 bool E_N_in_Grid(double E, double N) {
-    return E >= 0 && E <= 700000 && N >= 0 && N <= 1300000;
+    return E >= 0 && E <= kGridEastMax && N >= 0 && N <= kGridNorthMax;
 }
 
 std::string E_N_to_NGR(double E, double N) {
@@ -77,18 +81,23 @@ std::string E_N_to_NGR(double E, double N) {
 }
 
 void E_N_to_NGR(double E, double N, std::string& reference) {
-    const int c1 = static_cast<int>(IntPart((E + 1000000) / 500000));
-    const int r1 = static_cast<int>(IntPart((N + 500000) / 500000));
+    // Metres from the south-west corner of the letter square, whose cell
+    // "S" holds the grid's origin.
+    const double square_east = E + kOriginEast;
+    const double square_north = N + kOriginNorth;
+    const int c1 = static_cast<int>(IntPart(square_east / kBigSquare));
+    const int r1 = static_cast<int>(IntPart(square_north / kBigSquare));
     // Whole metres inside the 500 km square.
-    const double RE = WholeRemainder(IntPart(E + 1000000), 500000);
-    const double RN = WholeRemainder(IntPart(N + 500000), 500000);
-    const int c2 = static_cast<int>(IntPart(RE / 100000));
-    const int r2 = static_cast<int>(IntPart(RN / 100000));
-    const std::size_t first = LetterIndex(5 * r1 + c1 + 1);
-    const std::size_t second = LetterIndex(5 * r2 + c2 + 1);
-    // The figures are the last five characters of the NumberToText of these.
-    const double east = IntPart(E + 100000);
-    const double north = IntPart(N + 100000);
+    const double RE = WholeRemainder(IntPart(square_east), kBigSquareMetres);
+    const double RN = WholeRemainder(IntPart(square_north), kBigSquareMetres);
+    const int c2 = static_cast<int>(IntPart(RE / kSquare));
+    const int r2 = static_cast<int>(IntPart(RN / kSquare));
+    const std::size_t first = LetterIndex(kLetterColumns * r1 + c1 + 1);
+    const std::size_t second = LetterIndex(kLetterColumns * r2 + c2 + 1);
+    // The figures are the last five characters of the NumberToText of these,
+    // which a 100 km square more makes at least six digits long.
+    const double east = IntPart(E + kSquare);
+    const double north = IntPart(N + kSquare);
 
     // Inside the grid: two letters and two groups of five digits, written in
     // place.

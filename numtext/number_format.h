@@ -29,6 +29,24 @@ double FormatShapeReadBack(double value, PatternShape shape, std::string& text);
 
 }  // namespace detail
 
+// A digit pattern with its shape worked out once, at compile time for a
+// pattern in a table.
+class DigitPattern {
+  public:
+    template <std::size_t N>
+    constexpr DigitPattern(const char (&text)[N]) : DigitPattern(std::string_view(text, N - 1)) {}
+    constexpr explicit DigitPattern(std::string_view text)
+        : text_(text), shape_(detail::ShapeOf(text)) {}
+    constexpr std::string_view Text() const { return text_; }
+    constexpr int IntegerDigits() const { return shape_.int_digits; }
+    constexpr int Decimals() const { return shape_.decimals; }
+    constexpr detail::PatternShape Shape() const { return shape_; }
+
+  private:
+    std::string_view text_;
+    detail::PatternShape shape_;
+};
+
 // Writes a value with a digit pattern such as "0.0000000" or "000000": at
 // least as many integer digits as the pattern has zeros before its point,
 // exactly as many decimals as it has after it. Halves are judged on the value
@@ -52,6 +70,14 @@ inline void FormatPattern(double value, std::string_view pattern, std::string& t
 // then works on the value as shown.
 inline double FormatPatternReadBack(double value, std::string_view pattern, std::string& text) {
     return detail::FormatShapeReadBack(value, detail::ShapeOf(pattern), text);
+}
+
+// FormatPattern and FormatPatternReadBack with a pattern of a table.
+inline void FormatDigits(double value, const DigitPattern& pattern, std::string& text) {
+    detail::FormatShape(value, pattern.Shape(), text);
+}
+inline double FormatDigitsReadBack(double value, const DigitPattern& pattern, std::string& text) {
+    return detail::FormatShapeReadBack(value, pattern.Shape(), text);
 }
 
 // Decimal text with a sign position: " 171764" for positive values and zero,

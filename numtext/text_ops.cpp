@@ -141,11 +141,22 @@ int FindText(int s, std::string_view t, std::string_view u) {
 std::string UpperText(std::string_view t) {
     std::string upper(t);
     for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
+        c = UpperAscii(c);
     }
     return upper;
+}
+
+void AppendWords(std::string& out, std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!blank(text[i])) {
+            out.push_back(text[i]);
+            any = true;
+        } else if (any && i + 1 < text.size() && !blank(text[i + 1])) {
+            out.push_back(' ');
+        }
+    }
 }
 
 int CharCode(std::string_view t) {

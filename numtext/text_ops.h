@@ -22,6 +22,12 @@ std::string MidChars(std::string_view t, int s, int n);
 int FindText(int s, std::string_view t, std::string_view u);
 // Only "a" to "z" become capitals; everything else stays as it is.
 std::string UpperText(std::string_view t);
+inline char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+// The words of a text, one blank between them and none at either end:
+// "SU  51234  23456" as "SU 51234 23456". Blanks and tabs part words.
+void AppendWords(std::string& out, std::string_view text);
 // Code of the first character: an ASCII character gives its code, any other
 // character its code point and a stray byte its byte value, both above 127,
 // so only "A" to "Z" have codes from 65 to 90. The empty text gives 0.

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 
 namespace position::detail {
 namespace {
 
-constexpr std::uint32_t kSquare = 100000;      // metres of a 100 km square
-constexpr std::uint32_t kBigSquare = 500000;   // metres of a 500 km square
+using gridref::kBigSquareMetres;
+using gridref::kSquareMetres;
 constexpr std::uint32_t kNoSquare = 10000000;  // beyond every square
 
 // The whole metres before the point, or kNoSquare for 10000000 and more
@@ -29,7 +29,7 @@ std::uint32_t WholeMetres(std::string_view text, std::size_t point) {
 // Replaces the whole metres by their five low-order digits.
 void KeepFiveDigits(std::string& text, std::size_t point, std::uint32_t metres) {
     char digits[5];
-    std::uint32_t within = metres % kSquare;
+    std::uint32_t within = metres % kSquareMetres;
     for (int k = 4; k >= 0; --k) {
         digits[k] = static_cast<char>('0' + within % 10);
         within /= 10;
@@ -44,20 +44,19 @@ bool ToSquareFigures(std::string& east, std::string& north, std::string& letters
     const std::size_t north_point = std::min(north.find('.'), north.size());
     const std::uint32_t e = WholeMetres(east, east_point);
     const std::uint32_t n = WholeMetres(north, north_point);
-    if (e >= 2 * kBigSquare || n >= 3 * kBigSquare) {
+    if (e >= gridref::kBigSquareColumns * kBigSquareMetres ||
+        n >= gridref::kBigSquareRows * kBigSquareMetres) {
         return false;
     }
-    // The first letter names the 500 km square: S and T south of 500 km, N
-    // and O to 1000 km, H and J beyond; the second the 100 km square in it.
-    // Both come from the letter square read from the south, whose cell S
-    // holds the grid's origin (column 2, row 1).
-    const std::uint32_t column1 = 2 + e / kBigSquare;
-    const std::uint32_t row1 = 1 + n / kBigSquare;
-    const std::uint32_t column2 = (e % kBigSquare) / kSquare;
-    const std::uint32_t row2 = (n % kBigSquare) / kSquare;
+    // The first letter names the 500 km square, counted from the one that
+    // holds the grid's origin; the second the 100 km square in it.
+    const std::uint32_t column1 = gridref::kOriginColumn + e / kBigSquareMetres;
+    const std::uint32_t row1 = gridref::kOriginRow + n / kBigSquareMetres;
+    const std::uint32_t column2 = (e % kBigSquareMetres) / kSquareMetres;
+    const std::uint32_t row2 = (n % kBigSquareMetres) / kSquareMetres;
     letters.clear();
-    letters += gridref::GridLettersFromSouth[5 * row1 + column1];
-    letters += gridref::GridLettersFromSouth[5 * row2 + column2];
+    letters += gridref::SquareLetter(column1, row1);
+    letters += gridref::SquareLetter(column2, row2);
     KeepFiveDigits(east, east_point, e);
     KeepFiveDigits(north, north_point, n);
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dump.h"
 #include "model_target.h"
 #include "script_player.h"
 #include "ui_target.h"
@@ -17,8 +18,11 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--ui") {
             ui = true;
+        } else if (arg == "--catalogue") {
+            std::cout << script::Catalogue();  // for the screen-reader test
+            return 0;
         } else if (arg.size() > 1 && arg.front() == '-') {
-            std::cerr << "usage: converter-script [--ui] FILE...\n";
+            std::cerr << "usage: converter-script [--ui] FILE... | --catalogue\n";
             return 2;
         } else {
             files.push_back(arg);

@@ -13,6 +13,26 @@ using window::Colour;
 using window::Field;
 using window::FieldKind;
 
+std::string_view KindName(FieldKind k) {
+    switch (k) {
+        case FieldKind::Entry:
+            return "Entry";
+        case FieldKind::Open:
+            return "Open";
+        case FieldKind::ReadOnly:
+            return "ReadOnly";
+        case FieldKind::ValueLabel:
+            return "ValueLabel";
+        case FieldKind::Caption:
+            return "Caption";
+        case FieldKind::Picker:
+            return "Picker";
+        case FieldKind::Indicator:
+            return "Indicator";
+    }
+    return "?";
+}
+
 std::string_view ColourName(Colour c) {
     switch (c) {
         case Colour::ButtonText:
@@ -77,6 +97,15 @@ std::string Dump(const window::WindowView& view) {
     out += *DumpLine(view, "GridEast") + "\n";
     out += *DumpLine(view, "GridNorth") + "\n";
     out += "end\n";
+    return out;
+}
+
+std::string Catalogue() {
+    std::string out;
+    for (const CatalogueRow& row : window::kCatalogue) {
+        out += std::string(row.name) + "\t" + std::string(KindName(row.kind)) + "\t" +
+               std::string(row.description) + "\t" + window::HintOf(row.field) + "\n";
+    }
     return out;
 }
 

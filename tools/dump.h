@@ -16,4 +16,8 @@ std::optional<std::string> DumpLine(const window::WindowView& view, std::string_
 // each followed by a line feed.
 std::string Dump(const window::WindowView& view);
 
+// The field catalogue as a screen reader meets it: one line a field, its
+// name, kind, description and hint separated by tabs.
+std::string Catalogue();
+
 }  // namespace script

@@ -148,7 +148,7 @@ QWidget* CreateFieldWidget(const window::CatalogueRow& row, const FieldLayout& l
         widget->setToolTip(FromUtf8(layout.tool_tip));
     }
     widget->setAccessibleName(FromUtf8(row.description));
-    widget->setAccessibleDescription(FromUtf8(row.hint));
+    widget->setAccessibleDescription(FromUtf8(window::HintOf(row.field)));
     return widget;
 }
 

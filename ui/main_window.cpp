@@ -192,8 +192,7 @@ void MainWindow::Mirror(Field f) {
         case FieldKind::Indicator: {
             widget->setVisible(model_.Error1Shown());
             // The letters field, where the user is typing, says so too.
-            const window::CatalogueRow& letters = window::RowOf(Field::NGRletin);
-            QString description = FromUtf8(letters.hint);
+            QString description = FromUtf8(window::HintOf(Field::NGRletin));
             if (model_.Error1Shown()) {
                 description = FromUtf8(window::RowOf(Field::Error1).description) +
                               QStringLiteral(": ") + FromUtf8(window::RowOf(Field::Error1).hint) +

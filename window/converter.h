@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "chains/degree_composition.h"
+#include "chains/forward_chain.h"
+#include "chains/reverse_chain.h"
 #include "window/field_catalogue.h"
-#include "window/forward_chain.h"
 #include "window/platform.h"
 #include "window/window_view.h"
 
@@ -33,8 +35,9 @@ inline constexpr std::string_view kAboutText =
 // reference of the WGS84 position: a degree field's change or a pick runs
 // DMScalc, whose writes of Lat and Lon each run update; typing into Lat or
 // Lon runs update alone. The reverse chain writes every output of the typed
-// grid reference: NGRcalc. Each chain runs a road of geodesy steps
-// (geodesy/roads.h).
+// grid reference: NGRcalc. What each chain computes is a function of its
+// input texts (chains/); the handlers write its outputs into the fields and
+// raise the events that writing sets off.
 //
 // Writing a text field from a handler raises that field's change event at
 // once, inside the write, so one keystroke in a degree field runs update
@@ -119,12 +122,11 @@ class Converter : public WindowView {
     void ColourByRange(Field f);
     void DMScalc();
 
-    // The last handlers of the two chains, and what each leaves when its
-    // chain fails.
+    // The last handlers of the two chains, and what the forward chain leaves
+    // when it fails.
     void update();
-    void BlankForwardOutputs();
+    void WriteFailedForward();
     void NGRcalc();
-    void BlankReverseOutputs();
 
     Platform& platform_;
     ChangeListener listener_;
@@ -140,8 +142,9 @@ class Converter : public WindowView {
 
     // What the chains hand to the fields; kept so that their strings keep
     // their storage from one run to the next.
-    ForwardTexts forward_;
-    std::string scratch_;
+    chains::ComposedDegrees composed_;
+    chains::ForwardResult forward_;
+    chains::ReverseResult reverse_;
     std::string paste_refusal_;
 };
 

@@ -1,11 +1,8 @@
 // Degree entry: range colouring of the six degree, minute and second fields
 // and the composition of the decimal WGS84 latitude and longitude.
-#include "numtext/number_format.h"
 #include "numtext/number_out_of_range.h"
 #include "numtext/number_parse.h"
-#include "window/chain_failure.h"
 #include "window/converter.h"
-#include "window/degree_composition.h"
 
 namespace window {
 namespace {
@@ -44,21 +41,21 @@ void Converter::ColourByRange(Field f) {
 
 void Converter::DMScalc() {
     Trace("DMScalc");
-    RunOrBlank(
-        [this] {
-            // Every text is read before anything is written.
-            const DegreeNumbers d = ReadDegreeNumbers(
-                {TextRef(Field::LaDeg), TextRef(Field::LaMin), TextRef(Field::LaSec),
-                 TextRef(Field::LoDeg), TextRef(Field::LoMin), TextRef(Field::LoSec)});
-            // Lat is written, and converted, before the longitude is composed.
-            Write(Field::Lat, numtext::FormatPattern(ComposedLatitude(d, n_s_), "0.0000000"));
-            Write(Field::Lon, numtext::FormatPattern(ComposedLongitude(d, e_w_), "0.0000000"));
-        },
-        [this] {
-            WriteQuietly(Field::Lat, "");
-            WriteQuietly(Field::Lon, "");
-            BlankForwardOutputs();
-        });
+    // Every text is read before anything is written.
+    chains::ComposeDegrees(
+        {TextRef(Field::LaDeg), TextRef(Field::LaMin), TextRef(Field::LaSec)}, n_s_,
+        {TextRef(Field::LoDeg), TextRef(Field::LoMin), TextRef(Field::LoSec)}, e_w_, composed_);
+    // Lat is written, and converted, before the longitude is.
+    if (composed_.latitude) {
+        Put(Field::Lat, composed_.lat);
+    }
+    if (composed_.longitude) {
+        Put(Field::Lon, composed_.lon);
+        return;
+    }
+    WriteQuietly(Field::Lat, "");
+    WriteQuietly(Field::Lon, "");
+    WriteFailedForward();
 }
 
 }  // namespace window

@@ -1,15 +1,31 @@
 #include "window/field_catalogue.h"
 
+#include <algorithm>
+
+#include "chains/forward_chain.h"
+#include "chains/output_table.h"
+
 namespace window {
 
-bool FindField(std::string_view name, Field& out) {
-    for (const CatalogueRow& row : kCatalogue) {
-        if (row.name == name) {
-            out = row.field;
-            return true;
-        }
+std::string HintOf(Field f) {
+    const CatalogueRow& row = RowOf(f);
+    if (!row.hint.empty() || !chains::IsOutput(f)) {
+        return std::string(row.hint);
     }
-    return false;
+    const chains::OutputRow& output = chains::OutputRowOf(f);
+    std::string hint = "Result";
+    if (output.figure == chains::Figure::East || output.figure == chains::Figure::North) {
+        hint += " in metres";
+    }
+    hint += ", " + chains::Precision(output);
+    const auto& off_grid = chains::kBlankedOffTheGrid;
+    if (std::find(off_grid.begin(), off_grid.end(), f) != off_grid.end()) {
+        hint += "; empty off the grid";
+    }
+    if (row.kind == FieldKind::Open) {
+        hint += "; may be typed into";
+    }
+    return hint;
 }
 
 }  // namespace window

@@ -2,15 +2,27 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "chains/field.h"
 
 // Every field of the converter window, band by band from the top down, with
 // its kind, initial text, maximum length in characters (0: none), what its
 // value is (a short description, the name a screen reader says) and a hint
 // (what to type and its range, or what the value holds). The model, the Qt
 // binding and the accessible names and descriptions it gives, the script
-// tool's dump and the copied results all read this one table.
+// tool's dump and the copied results all read this one table. The fields'
+// names are the chains' (chains/field.h), and the hints of the outputs come
+// from the chains' table of how each output is shown (HintOf).
 namespace window {
+
+using chains::Field;
+using chains::FindField;
+using chains::kFieldCount;
+
+// The hint of an output is made from its row of chains::kOutputTable.
+inline constexpr std::string_view kFromOutputTable = {};
 
 enum class FieldKind {
     Entry,       // framed field the user types into
@@ -80,10 +92,10 @@ enum class FieldKind {
     /* Band C: OSGB36 decimal degrees */          \
     X(Text2, ReadOnly, "50.4993941", 0, \
       "OSGB36 latitude, decimal degrees", \
-      "Result, 7 decimals") \
+      kFromOutputTable) \
     X(Text3, ReadOnly, "-1.4985870", 0, \
       "OSGB36 longitude, decimal degrees", \
-      "Result, 7 decimals, west negative") \
+      kFromOutputTable) \
     X(Label9, Caption, "OSGB36", 0, \
       "OSGB36", \
       "Datum of the row") \
@@ -93,20 +105,20 @@ enum class FieldKind {
       "Caption") \
     X(Label3, ValueLabel, "", 0, \
       "National Grid easting", \
-      "Result in metres, 2 decimals; empty off the grid") \
+      kFromOutputTable) \
     X(Label6, Caption, "Northings:", 0, \
       "Northings", \
       "Caption") \
     X(Label4, ValueLabel, "", 0, \
       "National Grid northing", \
-      "Result in metres, 2 decimals; empty off the grid") \
+      kFromOutputTable) \
     /* Band E: grid reference */                  \
     X(Label7, Caption, "NGR", 0, \
       "NGR", \
       "Caption") \
     X(NgrOS, ReadOnly, "", 0, \
       "National Grid reference", \
-      "Result: two letters, five easting and five northing figures") \
+      kFromOutputTable) \
     /* Band F: grid reference entry */            \
     X(Label14, Caption, "NGR", 0, \
       "NGR", \
@@ -129,142 +141,136 @@ enum class FieldKind {
       "Caption") \
     X(Label17, ValueLabel, "", 0, \
       "Grid reference easting", \
-      "Result in metres, 6 figures") \
+      kFromOutputTable) \
     X(Label15, Caption, "Northings:", 0, \
       "Northings", \
       "Caption") \
     X(Label18, ValueLabel, "", 0, \
       "Grid reference northing", \
-      "Result in metres, 7 figures") \
+      kFromOutputTable) \
     /* Band H: OSGB36 of the typed reference */   \
     X(Text4, ReadOnly, "", 0, \
       "OSGB36 latitude of the reference, decimal degrees", \
-      "Result, 7 decimals") \
+      kFromOutputTable) \
     X(Text1, ReadOnly, "", 0, \
       "OSGB36 longitude of the reference, decimal degrees", \
-      "Result, 7 decimals, west negative") \
+      kFromOutputTable) \
     X(Label36, Caption, "OSGB36", 0, \
       "OSGB36", \
       "Datum of the row") \
     X(Text23, ReadOnly, "", 0, \
       "OSGB36 latitude of the reference, degrees", \
-      "Result, whole degrees") \
+      kFromOutputTable) \
     X(Label35, Caption, "°", 0, \
       "Degree sign", \
       "Caption") \
     X(Text22, ReadOnly, "", 0, \
       "OSGB36 latitude of the reference, minutes", \
-      "Result, 6 decimals") \
+      kFromOutputTable) \
     X(Label34, Caption, "'  N", 0, \
       "Minute sign, north", \
       "Caption") \
     X(Text20, ReadOnly, "", 0, \
       "OSGB36 longitude of the reference, degrees", \
-      "Result, whole degrees without sign") \
+      kFromOutputTable) \
     X(Label32, Caption, "°", 0, \
       "Degree sign", \
       "Caption") \
     X(Text21, ReadOnly, "", 0, \
       "OSGB36 longitude of the reference, minutes", \
-      "Result, 6 decimals without sign") \
+      kFromOutputTable) \
     X(Label33, Caption, "' ", 0, \
       "Minute sign", \
       "Caption") \
     X(Text19, ReadOnly, "", 0, \
       "OSGB36 longitude of the reference, hemisphere", \
-      "E or W") \
+      kFromOutputTable) \
     X(Label19, Caption, "OSGB36", 0, \
       "OSGB36", \
       "Datum of the rows") \
     /* Band I: WGS84 of the typed reference */    \
     X(Text6, Open, "", 0, \
       "WGS84 latitude of the reference, decimal degrees", \
-      "Result, 7 decimals; may be typed into") \
+      kFromOutputTable) \
     X(Text5, Open, "", 0, \
       "WGS84 longitude of the reference, decimal degrees", \
-      "Result, 7 decimals, west negative; may be typed into") \
+      kFromOutputTable) \
     X(Label20, Caption, "WGS84", 0, \
       "WGS84", \
       "Datum of the row") \
     X(Text7, ReadOnly, "", 0, \
       "WGS84 latitude of the reference, degrees of degrees and minutes", \
-      "Result, whole degrees") \
+      kFromOutputTable) \
     X(Label21, Caption, "°", 0, \
       "Degree sign", \
       "Caption") \
     X(Text8, ReadOnly, "", 0, \
       "WGS84 latitude of the reference, minutes", \
-      "Result, 6 decimals") \
+      kFromOutputTable) \
     X(Label22, Caption, "'  N", 0, \
       "Minute sign, north", \
       "Caption") \
     X(Text10, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, degrees of degrees and minutes", \
-      "Result, whole degrees without sign") \
+      kFromOutputTable) \
     X(Label24, Caption, "°", 0, \
       "Degree sign", \
       "Caption") \
     X(Text9, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, minutes", \
-      "Result, 6 decimals without sign") \
+      kFromOutputTable) \
     X(Label23, Caption, "' ", 0, \
       "Minute sign", \
       "Caption") \
     X(Text11, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, hemisphere of degrees and minutes", \
-      "E or W") \
+      kFromOutputTable) \
     X(Label31, Caption, "WGS84", 0, \
       "WGS84", \
       "Datum of the rows") \
     X(Text13, ReadOnly, "", 0, \
       "WGS84 latitude of the reference, degrees of degrees, minutes and seconds", \
-      "Result, whole degrees") \
+      kFromOutputTable) \
     X(Label26, Caption, "°", 0, \
       "Degree sign", \
       "Caption") \
     X(Text16, ReadOnly, "", 0, \
       "WGS84 latitude of the reference, whole minutes", \
-      "Result, 2 figures") \
+      kFromOutputTable) \
     X(Label28, Caption, "'", 0, \
       "Minute sign", \
       "Caption") \
     X(Text17, ReadOnly, "", 0, \
       "WGS84 latitude of the reference, seconds", \
-      "Result, 2 decimals") \
+      kFromOutputTable) \
     X(Label30, Caption, "\" N", 0, \
       "Second sign, north", \
       "Caption") \
     X(Text12, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, degrees of degrees, minutes and seconds", \
-      "Result, whole degrees without sign") \
+      kFromOutputTable) \
     X(Label25, Caption, "°", 0, \
       "Degree sign", \
       "Caption") \
     X(Text15, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, whole minutes", \
-      "Result, 2 figures") \
+      kFromOutputTable) \
     X(Label27, Caption, "' ", 0, \
       "Minute sign", \
       "Caption") \
     X(Text18, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, seconds", \
-      "Result, 2 decimals") \
+      kFromOutputTable) \
     X(Label29, Caption, "\"", 0, \
       "Second sign", \
       "Caption") \
     X(Text14, ReadOnly, "", 0, \
       "WGS84 longitude of the reference, hemisphere of degrees, minutes and seconds", \
-      "E or W") \
+      kFromOutputTable) \
     X(Label37, Caption, "WGS84", 0, \
       "WGS84", \
       "Datum of the rows")
 // clang-format on
-
-enum class Field : std::size_t {
-#define ZORIDIVOD_FIELD_ENUM(name, kind, initial, max_length, description, hint) name,
-    ZORIDIVOD_FIELDS(ZORIDIVOD_FIELD_ENUM)
-#undef ZORIDIVOD_FIELD_ENUM
-};
 
 struct CatalogueRow {
     Field field;
@@ -273,7 +279,7 @@ struct CatalogueRow {
     std::string_view initial;
     int max_length;
     std::string_view description;  // what the value is
-    std::string_view hint;         // what to type and its range, or what it holds
+    std::string_view hint;         // what to type and its range; empty for an output
 };
 
 inline constexpr std::array kCatalogue = {
@@ -283,11 +289,28 @@ inline constexpr std::array kCatalogue = {
 #undef ZORIDIVOD_FIELD_SPEC
 };
 
-inline constexpr std::size_t kFieldCount = kCatalogue.size();
+constexpr bool InFieldOrder() {
+    if (kCatalogue.size() != kFieldCount) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+        if (chains::IndexOf(kCatalogue[i].field) != i ||
+            kCatalogue[i].name != chains::kFieldNames[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InFieldOrder(), "the catalogue lists every field once, in the chains' order");
 
 constexpr const CatalogueRow& RowOf(Field f) {
     return kCatalogue[static_cast<std::size_t>(f)];
 }
+
+// What to type into a field and its range, or what its value holds: the
+// catalogue's hint, or for an output of the chains the words of its row of
+// the output table.
+std::string HintOf(Field f);
 
 // Fields whose text the user can edit.
 constexpr bool IsEditable(Field f) {
@@ -306,8 +329,5 @@ constexpr bool IsDegreeField(Field f) {
     return f == Field::LaDeg || f == Field::LaMin || f == Field::LaSec || f == Field::LoDeg ||
            f == Field::LoMin || f == Field::LoSec;
 }
-
-// Looks a field up by its name; false when there is none.
-bool FindField(std::string_view name, Field& out);
 
 }  // namespace window

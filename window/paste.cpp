@@ -6,12 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "numtext/number_format.h"
-#include "numtext/number_parse.h"
 #include "numtext/text_ops.h"
 #include "position/position_text.h"
 #include "window/converter.h"
-#include "window/degree_composition.h"
 
 namespace window {
 namespace {
@@ -34,13 +31,12 @@ bool RowFits(const position::DmsRow& row, Field deg, Field min, Field sec) {
     return Fits(deg, row.degrees) && Fits(min, row.minutes) && Fits(sec, row.seconds);
 }
 
-// The decimal degrees of one row, composed as the degree entry composes them.
-std::string ComposedText(const position::DmsRow& row) {
-    using numtext::ParseLeadingNumber;
-    const double angle =
-        ComposedAngle(ParseLeadingNumber(row.degrees), ParseLeadingNumber(row.minutes),
-                      ParseLeadingNumber(row.seconds), row.hemisphere);
-    return numtext::FormatPattern(angle, "0.0000000");
+// The decimal degrees of one row for Lat or Lon, composed as the degree
+// entry composes them (empty when they cannot be).
+std::string ComposedText(const position::DmsRow& row, Field into) {
+    std::string text;
+    chains::ComposeAngle({row.degrees, row.minutes, row.seconds}, row.hemisphere, into, text);
+    return text;
 }
 
 }  // namespace
@@ -105,8 +101,8 @@ bool Converter::PasteWholePosition(Field f, std::string_view text, position::Ref
                 UserPick(Field::N_S, p.latitude.hemisphere);
                 UserPick(Field::E_W, p.longitude.hemisphere);
             } else {
-                UserEdit(Field::Lat, ComposedText(p.latitude));
-                UserEdit(Field::Lon, ComposedText(p.longitude));
+                UserEdit(Field::Lat, ComposedText(p.latitude, Field::Lat));
+                UserEdit(Field::Lon, ComposedText(p.longitude, Field::Lon));
             }
             return true;
         case Form::DmsLatitude:
@@ -114,7 +110,7 @@ bool Converter::PasteWholePosition(Field f, std::string_view text, position::Ref
                 PasteDegreeRow(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
                 UserPick(Field::N_S, p.latitude.hemisphere);
             } else {
-                UserEdit(Field::Lat, ComposedText(p.latitude));
+                UserEdit(Field::Lat, ComposedText(p.latitude, Field::Lat));
             }
             return true;
         case Form::DmsLongitude:
@@ -122,7 +118,7 @@ bool Converter::PasteWholePosition(Field f, std::string_view text, position::Ref
                 PasteDegreeRow(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
                 UserPick(Field::E_W, p.longitude.hemisphere);
             } else {
-                UserEdit(Field::Lon, ComposedText(p.longitude));
+                UserEdit(Field::Lon, ComposedText(p.longitude, Field::Lon));
             }
             return true;
         default:

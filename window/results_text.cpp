@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "numtext/text_ops.h"
 #include "window/field_catalogue.h"
 
 namespace window {
@@ -25,24 +26,6 @@ constexpr std::array<std::string_view, 6> kReverseLines = {
     "WGS84 {Text13}° {Text16}' {Text17}\" N {Text12}° {Text15}' {Text18}\" {Text14}",
 };
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The text with every run of blanks made one blank, and none at either end:
-// the grid reference shows two blanks between its parts.
-std::string Tidy(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsBlank(text[i])) {
-            out += text[i];
-        } else if (!out.empty() && i + 1 < text.size() && !IsBlank(text[i + 1])) {
-            out += ' ';
-        }
-    }
-    return out;
-}
-
 // The line with its fields' values put in; nothing when all of them are
 // empty.
 std::string Fill(std::string_view pattern, const WindowView& view) {
@@ -59,7 +42,9 @@ std::string Fill(std::string_view pattern, const WindowView& view) {
         line += pattern.substr(at, open - at);
         Field field{};
         FindField(pattern.substr(open + 1, close - open - 1), field);
-        const std::string value = Tidy(view.Text(field));
+        // One blank between words: the grid reference shows two.
+        std::string value;
+        numtext::AppendWords(value, view.Text(field));
         any_value = any_value || !value.empty();
         line += value;
         at = close + 1;

@@ -296,62 +296,51 @@ int ExpectRowsMatchTheWindow(const std::vector<Entry>& entries,
     return errors;
 }
 
-TEST(WindowAgreement, DecimalPairs) {
-    Generator g(101);
-    std::vector<Entry> entries;
-    for (int i = 0; i < kPerForm; ++i) {
-        entries.push_back(g.DecimalPair());
-    }
-    EXPECT_GT(ExpectRowsMatchTheWindow(entries, {}), 0) << "no position off the grid";
+// One file of positions of some forms, made by their generators in turn.
+struct AgreementCase {
+    const char* name;
+    unsigned seed;
+    std::vector<Entry (Generator::*)()> forms;
+    std::vector<std::string> args;
+    // Why some row must have its error column set; none when no row need.
+    const char* errors_expected = nullptr;
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(WindowAgreement, DegreeMinuteSecondPairs) {
-    Generator g(202);
+class WindowAgreement : public ::testing::TestWithParam<AgreementCase> {};
+
+TEST_P(WindowAgreement, RowsHoldTheWindowsTexts) {
+    const AgreementCase& c = GetParam();
+    Generator g(c.seed);
     std::vector<Entry> entries;
     for (int i = 0; i < kPerForm; ++i) {
-        entries.push_back(g.DmsPair());
+        entries.push_back((g.*c.forms[static_cast<std::size_t>(i) % c.forms.size()])());
     }
-    ExpectRowsMatchTheWindow(entries, {});
+    const int errors = ExpectRowsMatchTheWindow(entries, c.args);
+    if (c.errors_expected != nullptr) {
+        EXPECT_GT(errors, 0) << c.errors_expected;
+    }
 }
 
-TEST(WindowAgreement, GridReferences) {
-    Generator g(303);
-    std::vector<Entry> entries;
-    for (int i = 0; i < kPerForm; ++i) {
-        entries.push_back(g.GridReference());
-    }
-    EXPECT_GT(ExpectRowsMatchTheWindow(entries, {}), 0) << "no rejected letters";
-}
-
-TEST(WindowAgreement, EastingsAndNorthings) {
-    Generator g(404);
-    std::vector<Entry> entries;
-    for (int i = 0; i < kPerForm; ++i) {
-        entries.push_back(g.EastingNorthing());
-    }
-    ExpectRowsMatchTheWindow(entries, {"--en"});
-}
-
-// Each line is converted alone: the same positions in one file, mixed,
-// give the rows that each form gives by itself.
-TEST(WindowAgreement, FormsMixedInOneFile) {
-    Generator g(505);
-    std::vector<Entry> entries;
-    for (int i = 0; i < kPerForm; ++i) {
-        switch (i % 3) {
-            case 0:
-                entries.push_back(g.DecimalPair());
-                break;
-            case 1:
-                entries.push_back(g.DmsPair());
-                break;
-            default:
-                entries.push_back(g.GridReference());
-                break;
-        }
-    }
-    ExpectRowsMatchTheWindow(entries, {});
-}
+// Each line is converted alone: the forms mixed in one file give the rows
+// that each form gives by itself.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, WindowAgreement,
+    ::testing::Values(
+        AgreementCase{
+            "DecimalPairs", 101, {&Generator::DecimalPair}, {}, "no position off the grid"},
+        AgreementCase{"DegreeMinuteSecondPairs", 202, {&Generator::DmsPair}, {}},
+        AgreementCase{
+            "GridReferences", 303, {&Generator::GridReference}, {}, "no rejected letters"},
+        AgreementCase{"EastingsAndNorthings", 404, {&Generator::EastingNorthing}, {"--en"}},
+        AgreementCase{"FormsMixedInOneFile",
+                      505,
+                      {&Generator::DecimalPair, &Generator::DmsPair, &Generator::GridReference},
+                      {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace batch::test_support

@@ -22,6 +22,7 @@
 #include "geodesy/roads.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
+#include "test_only_steps.h"
 
 namespace geodesy {
 namespace {
@@ -300,10 +301,10 @@ TEST(RoadBitIdentity, ProjectionOfTheShownTexts) {
                    return Projected({numtext::TextAsNumber(lat), numtext::TextAsNumber(lon)});
                },
                [&] {
-                   return Grid{
-                       Lat_Long_to_East(lat, lon, OSGB36.a, OSGB36.b, g.e0, g.f0, g.PHI0, g.LAM0),
-                       Lat_Long_to_North(lat, lon, OSGB36.a, OSGB36.b, g.e0, g.n0, g.f0, g.PHI0,
-                                         g.LAM0)};
+                   return Grid{test_support::Lat_Long_to_East(lat, lon, OSGB36.a, OSGB36.b, g.e0,
+                                                              g.f0, g.PHI0, g.LAM0),
+                               test_support::Lat_Long_to_North(lat, lon, OSGB36.a, OSGB36.b, g.e0,
+                                                               g.n0, g.f0, g.PHI0, g.LAM0)};
                });
     }
     c.Expect(kPointsPerRoad / 10, 0);

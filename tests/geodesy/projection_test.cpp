@@ -8,7 +8,6 @@
 #include "geodesy/constants.h"
 #include "geodesy/tm_forward.h"
 #include "geodesy/tm_inverse.h"
-#include "numtext/number_out_of_range.h"
 
 namespace geodesy {
 namespace {
@@ -119,19 +118,6 @@ TEST_F(NationalGridProjection, PublishedWorkedExamplesBothWays) {
         EXPECT_NEAR(Lat(w.published_east, w.published_north), lat, 1e-8) << lat;
         EXPECT_NEAR(Long(w.published_east, w.published_north), lon, 1e-8) << lat;
     }
-}
-
-TEST_F(NationalGridProjection, TextArgumentsGiveTheNumbersTheyDenote) {
-    EXPECT_EQ(Lat_Long_to_East("52.6575703", "1.7179215", a, b, g.e0, g.f0, g.PHI0, g.LAM0),
-              East(52.6575703, 1.7179215));
-    EXPECT_EQ(Lat_Long_to_North("52.6575703", "1.7179215", a, b, g.e0, g.n0, g.f0, g.PHI0, g.LAM0),
-              North(52.6575703, 1.7179215));
-    EXPECT_EQ(Lat_Long_to_East("-0.5000000", "-8.0000000", a, b, g.e0, g.f0, g.PHI0, g.LAM0),
-              East(-0.5, -8));
-    EXPECT_THROW(Lat_Long_to_East("52,5", "1", a, b, g.e0, g.f0, g.PHI0, g.LAM0),
-                 numtext::NumberOutOfRange);
-    EXPECT_THROW(Lat_Long_to_North("52.5", "", a, b, g.e0, g.n0, g.f0, g.PHI0, g.LAM0),
-                 numtext::NumberOutOfRange);
 }
 
 // The developed arc written out in long double from its series, once with the

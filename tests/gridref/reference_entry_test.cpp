@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_out_of_range.h"

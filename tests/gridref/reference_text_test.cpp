@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/text_ops.h"

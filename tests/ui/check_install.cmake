@@ -81,7 +81,7 @@ file(READ ${PREFIX}/share/metainfo/net.zoridivod.Zoridivod.metainfo.xml metainfo
 string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
 set(release "${CMAKE_MATCH_1}")
 foreach(page zoridivod zoridivod-convert)
-  file(STRINGS ${SOURCE}/man/${page}.1 th REGEX "^\\.TH ")
+  file(STRINGS ${BUILD}/man/${page}.1 th REGEX "^\\.TH ")
   if(NOT th MATCHES "\"Zoridivod ${version}\"")
     message(FATAL_ERROR "${page}.1 names another version than ${version}: ${th}")
   endif()

@@ -4,7 +4,7 @@ what to type, the pickers' names, "NGR ERROR" while shown, the About box; and
 typing, clicking and the keyboard through the accessibility registry.
 
 Usage (in an X session, inside a D-Bus session of its own):
-  dbus-run-session -- python3 screen_reader_test.py ZORIDIVOD CATALOGUE_H CONVERTER_SCRIPT
+  dbus-run-session -- python3 screen_reader_test.py ZORIDIVOD CONVERTER_SCRIPT
 """
 import os
 import re
@@ -19,7 +19,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 import pyatspi  # noqa: E402
 
-PROGRAM, CATALOGUE, CONVERTER_SCRIPT = sys.argv[1:4]
+PROGRAM, CONVERTER_SCRIPT = sys.argv[1:3]
 
 CONTROL_MASK = 1 << 2
 ALT_MASK = 1 << 3
@@ -31,11 +31,13 @@ KEY_A = 0x61
 
 def read_catalogue():
     """Name, kind, description and hint of every field, from the catalogue."""
-    text = open(CATALOGUE, encoding="utf-8").read()
-    quoted = r'"((?:[^"\\]|\\.)*)"'
-    row = re.compile(r"X\((\w+), (\w+), %s, \d+,\s*\\\s*%s,\s*\\\s*%s\)" % (quoted, quoted, quoted))
-    return {m.group(1): {"kind": m.group(2), "description": m.group(4), "hint": m.group(5)}
-            for m in row.finditer(text)}
+    text = subprocess.run([CONVERTER_SCRIPT, "--catalogue"], text=True, capture_output=True,
+                          check=True).stdout
+    fields = {}
+    for line in text.splitlines():
+        name, kind, description, hint = line.split("\t")
+        fields[name] = {"kind": kind, "description": description, "hint": hint}
+    return fields
 
 
 FIELDS = read_catalogue()

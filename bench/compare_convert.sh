@@ -1,0 +1,48 @@
+#!/bin/sh
+# Runs two builds of zoridivod-convert over the same mixed inputs (every form
+# of position, bad lines, a table with quoted fields; bench/make-mixed-input.py)
+# with each set of options, and compares their outputs and exit statuses byte
+# for byte.
+#
+# Usage: bench/compare_convert.sh OLD_BINARY NEW_BINARY [LINES] [WORK_FOLDER]
+set -eu
+old=$1
+new=$2
+lines=${3:-1000000}
+work=${4:-${TMPDIR:-/tmp}/compare-convert}
+here=$(dirname "$0")
+mkdir -p "$work"
+python3 "$here/make-mixed-input.py" "$lines" > "$work/lines.txt"
+python3 "$here/make-mixed-input.py" "$lines" --table --seed 15 > "$work/table.csv"
+tr ',' '\t' < "$work/table.csv" > "$work/table.tsv"
+
+differ=0
+compare() {
+    input=$1
+    shift
+    "$old" "$@" "$input" > "$work/old.out" 2> "$work/old.err" && old_rc=0 || old_rc=$?
+    "$new" "$@" "$input" > "$work/new.out" 2> "$work/new.err" && new_rc=0 || new_rc=$?
+    rows=$(wc -l < "$work/new.out")
+    if cmp -s "$work/old.out" "$work/new.out" && cmp -s "$work/old.err" "$work/new.err" &&
+        [ "$old_rc" = "$new_rc" ]; then
+        echo "same   $rows rows, exit $new_rc: $* $(basename "$input")"
+    else
+        echo "DIFFER (exit $old_rc / $new_rc): $* $(basename "$input")"
+        cmp "$work/old.out" "$work/new.out" || true
+        differ=1
+    fi
+}
+
+compare "$work/lines.txt"
+compare "$work/lines.txt" --all
+compare "$work/lines.txt" --en
+compare "$work/lines.txt" --en --all
+compare "$work/lines.txt" --tsv
+compare "$work/lines.txt" --tsv --all --en
+compare "$work/lines.txt" --no-header --jobs 1
+compare "$work/table.csv" --columns 4 --header
+compare "$work/table.csv" --columns 2,3 --header --all
+compare "$work/table.csv" --columns 2,3 --en
+compare "$work/table.tsv" --tsv --columns 2,3 --header --all
+compare "$work/table.tsv" --tsv --columns 4 --en
+exit $differ

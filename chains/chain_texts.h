@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "chains/field.h"
+
+namespace chains {
+
+// How a run of a chain ended.
+enum class Outcome {
+    Converted,       // every output written
+    Failed,          // a number or a step of the road failed: its outputs blank
+    NgrError,        // the grid letters name no square: "NGR ERROR"
+    OutsideTheGrid,  // a WGS84 position whose easting and northing lie off the grid
+};
+
+// The texts a chain writes, by field; their strings keep their storage from
+// one run to the next.
+class FieldTexts {
+  public:
+    std::string& operator[](Field f) { return texts_[IndexOf(f)]; }
+    const std::string& operator[](Field f) const { return texts_[IndexOf(f)]; }
+
+  private:
+    std::array<std::string, kFieldCount> texts_;
+};
+
+}  // namespace chains

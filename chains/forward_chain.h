@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "chains/chain_texts.h"
+#include "chains/datum_step.h"
+
+// The forward chain as a function of the two texts it reads, Lat and Lon:
+// every text it writes, the easting and northing it leaves in GridEast and
+// GridNorth, and how it ended. The window's update and the batch converter
+// both run it.
+namespace chains {
+
+// Its outputs, in the order the window writes them.
+inline constexpr std::array<Field, 5> kForwardOutputs = {
+    Field::Text2, Field::Text3, Field::Label3, Field::Label4, Field::NgrOS,
+};
+
+// The outputs blanked when the position lies off the grid: the easting and
+// northing empty, the grid reference one blank.
+inline constexpr std::array<Field, 3> kBlankedOffTheGrid = {
+    Field::Label3,
+    Field::Label4,
+    Field::NgrOS,
+};
+
+struct ForwardResult {
+    Outcome outcome = Outcome::Failed;  // Converted, OutsideTheGrid or Failed
+    FieldTexts texts;                   // the texts of kForwardOutputs
+    // The easting and northing as shown, read back; not set when it failed.
+    double GridEast = 0;
+    double GridNorth = 0;
+};
+
+// Converts the WGS84 position of the texts of Lat and Lon into `out`, whose
+// strings are reused. The datum step gives the OSGB36 position, shown to 7
+// decimals; from there on each stage works on the text that the stage before
+// it has shown: the projection on the OSGB36 position as shown, the grid
+// reference on the easting and northing as shown.
+//
+// Outside the grid the OSGB36 position stays, the easting and northing are
+// empty and the grid reference is one blank. When a number or a step fails
+// every output is blank (FailForward).
+void RunForwardChain(std::string_view lat, std::string_view lon, ForwardResult& out,
+                     const DatumStep& datum = HelmertDatum());
+
+// The outputs of a failed run: empty, the grid reference one blank.
+void FailForward(ForwardResult& out);
+
+}  // namespace chains

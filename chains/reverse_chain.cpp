@@ -1,0 +1,226 @@
+#include "chains/reverse_chain.h"
+
+#include <bitset>
+#include <cmath>
+#include <utility>
+
+#include "chains/failure.h"
+#include "chains/output_table.h"
+#include "gridref/reference_entry.h"
+#include "numtext/number_format.h"
+
+namespace chains {
+namespace {
+
+using numtext::FixPart;
+using numtext::IntPart;
+
+// The full-precision figures from which every output is written.
+struct Figures {
+    double east = 0, north = 0;   // metres
+    double phi36 = 0, lam36 = 0;  // OSGB36 latitude and longitude, degrees
+    double phi84 = 0, lam84 = 0;  // WGS84 latitude and longitude, degrees
+};
+
+double ValueOf(Figure figure, const Figures& r) {
+    switch (figure) {
+        case Figure::East:
+            return r.east;
+        case Figure::North:
+            return r.north;
+        case Figure::Osgb36Lat:
+            return r.phi36;
+        case Figure::Osgb36Lon:
+            return r.lam36;
+        case Figure::Wgs84Lat:
+            return r.phi84;
+        case Figure::Wgs84Lon:
+            return r.lam84;
+        case Figure::Reference:
+            break;
+    }
+    return 0;
+}
+
+// The whole degrees of an angle, by its rule, and the minutes they leave:
+// worked out once a run, on first use, for every output that shows them.
+class AngleParts {
+  public:
+    explicit AngleParts(const Figures& r) : figures_(r) {}
+
+    double WholeDegrees(Figure angle) { return Of(angle).whole; }
+    double Minutes(Figure angle) { return Of(angle).minutes; }
+    double Value(Figure figure) const { return ValueOf(figure, figures_); }
+
+  private:
+    struct Parts {
+        bool known = false;
+        double whole = 0;
+        double minutes = 0;
+    };
+    const Parts& Of(Figure angle) {
+        Parts& p = parts_[static_cast<std::size_t>(angle)];
+        if (!p.known) {
+            const double value = ValueOf(angle, figures_);
+            p.whole = WholeDegreesRule(angle) == Rounding::TowardMinusInfinity ? IntPart(value)
+                                                                               : FixPart(value);
+            p.minutes = (value - p.whole) * 60;
+            p.known = true;
+        }
+        return p;
+    }
+
+    const Figures& figures_;
+    std::array<Parts, detail::kFigureCount> parts_{};
+};
+
+// Without sign where a letter tells the hemisphere.
+double Shown(double value, const OutputRow& row) {
+    return row.sign == Sign::Letter ? std::fabs(value) : value;
+}
+
+// Writes the text of one output row. Throws numtext::NumberOutOfRange for a
+// figure that is not finite. Inlined, so that where the row is known when
+// compiling only its own rule is left.
+[[gnu::always_inline]] inline void WriteText(const OutputRow& row, AngleParts& angle,
+                                             std::string& text) {
+    switch (row.part) {
+        case Part::Value:
+            numtext::FormatDigits(angle.Value(row.figure), row.pattern, text);
+            return;
+        case Part::Degrees: {
+            const double whole = Shown(angle.WholeDegrees(row.figure), row);
+            if (row.pattern.Text().empty()) {
+                text = numtext::DefaultNumberText(whole);  // plain integer text
+            } else {
+                numtext::FormatDigits(whole, row.pattern, text);
+            }
+            return;
+        }
+        case Part::Minutes:
+            numtext::FormatDigits(Shown(angle.Minutes(row.figure), row), row.pattern, text);
+            return;
+        case Part::WholeMinutes:
+            numtext::FormatDigits(IntPart(Shown(angle.Minutes(row.figure), row)), row.pattern,
+                                  text);
+            return;
+        case Part::Seconds: {
+            const double m = Shown(angle.Minutes(row.figure), row);
+            numtext::FormatDigits((m - IntPart(m)) * 60, row.pattern, text);
+            return;
+        }
+        case Part::Hemisphere:
+            text.assign(1, angle.Value(row.figure) < 0 ? 'W' : 'E');
+            return;
+    }
+}
+
+// Decodes the reference and runs the road; false when the figures were
+// written with an exponent, so that the chain goes no further.
+bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
+             Figures& r) {
+    const gridref::EastNorth en =
+        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
+    out.GridEast = en.East;
+    out.GridNorth = en.North;
+    out.decoded = true;
+    if (en.written_with_exponent) {
+        return false;  // no figures of a square
+    }
+    r.east = en.East;
+    r.north = en.North;
+    const geodesy::LatLong osgb36 = geodesy::Unprojected({en.East, en.North});
+    r.phi36 = osgb36.lat;
+    r.lam36 = osgb36.lon;
+    const geodesy::LatLong wgs84 = datum.ToWgs84(osgb36);
+    r.phi84 = wgs84.lat;
+    r.lam84 = wgs84.lon;
+    return true;
+}
+
+// Runs the chain and writes its outputs by `write`, or blanks `outputs`.
+template <typename Write>
+void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, ReverseResult& out,
+         const DatumStep& datum, Write&& write) {
+    out.decoded = false;
+    if (LettersRejected(reference.letters)) {
+        out.outcome = Outcome::NgrError;
+    } else if (detail::Succeeds([&] {
+                   Figures r;
+                   if (!RunRoad(reference, datum, out, r)) {
+                       return false;
+                   }
+                   AngleParts parts(r);
+                   write(parts);
+                   return true;
+               })) {
+        out.outcome = Outcome::Converted;
+        return;
+    } else {
+        out.outcome = Outcome::Failed;
+    }
+    for (const Field f : outputs) {
+        out.texts[f].clear();
+    }
+}
+
+constexpr bool CopiesFollowTheirSources() {
+    for (std::size_t i = 0; i < kReverseOutputs.size(); ++i) {
+        const Field source = OutputRowOf(kReverseOutputs[i]).copy_of;
+        bool before = source == kReverseOutputs[i];
+        for (std::size_t k = 0; k < i; ++k) {
+            before = before || kReverseOutputs[k] == source;
+        }
+        if (!before) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CopiesFollowTheirSources());
+
+// Every output, each by code of its own row.
+template <std::size_t... I>
+void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>) {
+    const auto write = [&](auto index) {
+        constexpr Field f = kReverseOutputs[decltype(index)::value];
+        constexpr Field source = OutputRowOf(f).copy_of;
+        if constexpr (source != f) {
+            texts[f] = texts[source];  // a copy of the text written before it
+        } else {
+            WriteText(OutputRowOf(f), parts, texts[f]);
+        }
+    };
+    (write(std::integral_constant<std::size_t, I>{}), ...);
+}
+
+}  // namespace
+
+bool LettersRejected(std::string_view letters) {
+    return gridref::NGR_Letters_Rejected(letters);
+}
+
+void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
+                     const DatumStep& datum) {
+    Run(reference, kReverseOutputs, out, datum, [&](AngleParts& parts) {
+        WriteEvery(parts, out.texts, std::make_index_sequence<kReverseOutputs.size()>());
+    });
+}
+
+void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
+                     ReverseResult& out, const DatumStep& datum) {
+    Run(reference, outputs, out, datum, [&](AngleParts& parts) {
+        std::bitset<kFieldCount> written;
+        for (const Field f : outputs) {
+            const OutputRow& row = OutputRowOf(f);
+            if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
+                out.texts[f] = out.texts[row.copy_of];  // a copy of the text written before it
+            } else {
+                WriteText(row, parts, out.texts[f]);
+            }
+            written[IndexOf(f)] = true;
+        }
+    });
+}
+
+}  // namespace chains

@@ -1,0 +1,100 @@
+// The forward chain as a function of the texts of Lat and Lon: every output
+// text and how the run ended, and the datum step it is given.
+#include "chains/forward_chain.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_datum.h"
+#include "geodesy/arithmetic_error.h"
+#include "numtext/number_out_of_range.h"
+
+namespace chains {
+namespace {
+
+struct ForwardCase {
+    const char* name;
+    const char* lat;
+    const char* lon;
+    Outcome outcome;
+    const char* text2;
+    const char* text3;
+    const char* label3;
+    const char* label4;
+    const char* ngr;
+};
+
+void PrintTo(const ForwardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Forward : public ::testing::TestWithParam<ForwardCase> {};
+
+TEST_P(Forward, WritesEveryOutputAndItsOutcome) {
+    const ForwardCase& c = GetParam();
+    ForwardResult r;
+    RunForwardChain(c.lat, c.lon, r);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(r.texts[Field::Text2], c.text2);
+    EXPECT_EQ(r.texts[Field::Text3], c.text3);
+    EXPECT_EQ(r.texts[Field::Label3], c.label3);
+    EXPECT_EQ(r.texts[Field::Label4], c.label4);
+    EXPECT_EQ(r.texts[Field::NgrOS], c.ngr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, Forward,
+    ::testing::Values(
+        ForwardCase{"OnTheGrid", "50.0000000", "-1.0000000", Outcome::Converted, "49.9993293",
+                    "-0.9985491", "471764.56", "11571.32", "SZ  71764  11571"},
+        // The OSGB36 position stays; easting and northing go, the reference is one blank.
+        ForwardCase{"OffTheGrid", "60", "-20", Outcome::OutsideTheGrid, "60.0006274", "-20.0008357",
+                    "", "", " "},
+        // A text that holds no number is 0, a point far off the grid.
+        ForwardCase{"LettersAreZero", "abc", "0", Outcome::OutsideTheGrid, "-0.0048333",
+                    "0.0008904", "", "", " "},
+        ForwardCase{"NumberBeyondADouble", "1e400", "0", Outcome::Failed, "", "", "", "", " "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A failure after a run that converted leaves nothing of it.
+TEST(ForwardChain, AFailedRunBlanksWhatTheRunBeforeWrote) {
+    ForwardResult r;
+    RunForwardChain("51.5", "-0.1", r);
+    ASSERT_EQ(r.outcome, Outcome::Converted);
+    RunForwardChain("51.5", "-1e999", r);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    for (const Field f : kForwardOutputs) {
+        EXPECT_EQ(r.texts[f], f == Field::NgrOS ? " " : "") << NameOf(f);
+    }
+}
+
+// The datum step is the one passed in: its OSGB36 position is shown and
+// projected, and a failure of either error kind in it fails the run.
+TEST(ForwardChain, TakesItsDatumStepAsGiven) {
+    const test_support::FakeDatum shifted(
+        [](const geodesy::LatLong&) {
+            return geodesy::LatLong{52.6575703, 1.7179215};
+        },
+        [](const geodesy::LatLong& p) { return p; });
+    ForwardResult r;
+    RunForwardChain("0", "0", r, shifted);
+    EXPECT_EQ(r.outcome, Outcome::Converted);
+    EXPECT_EQ(r.texts[Field::Text2], "52.6575703");
+    EXPECT_EQ(r.texts[Field::Text3], "1.7179215");
+    EXPECT_EQ(r.texts[Field::Label3], "651409.90");  // the published worked example
+    EXPECT_EQ(r.texts[Field::Label4], "313177.27");
+    EXPECT_EQ(r.texts[Field::NgrOS], "TG  51409  13177");
+
+    const test_support::FakeDatum arithmetic(
+        [](const geodesy::LatLong&) -> geodesy::LatLong { throw geodesy::ArithmeticError("x"); },
+        [](const geodesy::LatLong& p) { return p; });
+    RunForwardChain("51.5", "-0.1", r, arithmetic);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    const test_support::FakeDatum number(
+        [](const geodesy::LatLong&) -> geodesy::LatLong { throw numtext::NumberOutOfRange("x"); },
+        [](const geodesy::LatLong& p) { return p; });
+    RunForwardChain("51.5", "-0.1", r, number);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+}
+
+}  // namespace
+}  // namespace chains

@@ -1,0 +1,66 @@
+// The handlers that end the two chains: update writes what the forward
+// chain gives for Lat and Lon, NGRcalc what the reverse chain gives for the
+// typed reference.
+#include "window/converter.h"
+
+namespace window {
+
+void Converter::update() {
+    Trace("update");
+    chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_);
+    if (forward_.outcome == chains::Outcome::Failed) {
+        WriteFailedForward();
+        return;
+    }
+    chains::FieldTexts& texts = forward_.texts;
+    Put(Field::Text2, texts[Field::Text2]);
+    Put(Field::Text3, texts[Field::Text3]);
+    Put(Field::Label3, texts[Field::Label3]);
+    Put(Field::Label4, texts[Field::Label4]);
+    grid_east_ = forward_.GridEast;
+    grid_north_ = forward_.GridNorth;
+    Put(Field::NgrOS, texts[Field::NgrOS]);
+}
+
+// A failed chain's blanks are written without raising events.
+void Converter::WriteFailedForward() {
+    chains::FailForward(forward_);
+    for (const Field f : chains::kForwardOutputs) {
+        WriteQuietly(f, forward_.texts[f]);
+    }
+}
+
+void Converter::NGRletin_Change() {
+    Trace("NGRletin_Change");
+    SetError1(chains::LettersRejected(TextRef(Field::NGRletin)));
+    NGRcalc();
+}
+
+void Converter::NGRcalc() {
+    Trace("NGRcalc");
+    chains::RunReverseChain(
+        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_);
+    if (reverse_.decoded) {
+        grid_east_ = reverse_.GridEast;
+        grid_north_ = reverse_.GridNorth;
+    }
+    switch (reverse_.outcome) {
+        case chains::Outcome::NgrError:
+            for (const Field f : chains::kEmptiedOnNgrError) {
+                Write(f, "");
+            }
+            return;
+        case chains::Outcome::Converted:
+            for (const Field f : chains::kReverseOutputs) {
+                Put(f, reverse_.texts[f]);
+            }
+            return;
+        default:
+            for (const Field f : chains::kReverseOutputs) {
+                WriteQuietly(f, reverse_.texts[f]);
+            }
+            return;
+    }
+}
+
+}  // namespace window
