@@ -1,17 +1,18 @@
 #include "map/grid_squares.h"
 
-#include "gridref/letters.h"
+#include "gridref/grid_squares.h"
 
 namespace map {
 
 std::array<char, 2> SquareLetters(int column, int row) {
-    // Read from the south, the letter square holds the 500 km square S of
-    // the grid's origin in column 2, row 1; the second letter counts 100 km
-    // squares inside the 500 km one in the same way from its own cell V.
-    const auto letter = [](int c, int r) {
-        return gridref::GridLettersFromSouth[static_cast<std::size_t>(5 * r + c)];
-    };
-    return {letter(2 + column / 5, 1 + row / 5), letter(column % 5, row % 5)};
+    // The first letter names the 500 km square counted from the origin's
+    // cell of the letter square, the second the 100 km square inside it.
+    using gridref::kOriginColumn;
+    using gridref::kOriginRow;
+    using gridref::SquareLetter;
+    const auto c = static_cast<std::uint32_t>(column);
+    const auto r = static_cast<std::uint32_t>(row);
+    return {SquareLetter(kOriginColumn + c / 5, kOriginRow + r / 5), SquareLetter(c % 5, r % 5)};
 }
 
 std::span<const GridSquare, 91> HundredKmSquares() {
