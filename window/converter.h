@@ -75,9 +75,9 @@ class Converter : public WindowView {
     // field by field as if typed: a grid reference into NGRletin, NGRein and
     // NGRnin; a decimal pair into Lat and Lon; D/M/S into the degree fields of
     // its rows, then their pickers (into Lat and Lon, composed, when a number
-    // is longer than its field takes). Returns false, changing nothing, when
-    // `text` is no position. Also the way in for a position chosen elsewhere
-    // than in a field, such as a point of the map.
+    // is longer than its field takes). Returns false, changing no field, when
+    // `text` is no position (PasteRefusal says why). Also the way in for a
+    // position chosen elsewhere than in a field, such as a point of the map.
     bool PastePosition(std::string_view text);
     // Why the text of the last paste is no position, in the words of the
     // position reader ("trailing words"); empty when it was a position, or
