@@ -34,8 +34,13 @@ MapWindow::MapWindow(const window::Converter& model, QWidget& converter)
 
 void MapWindow::Open() {
     if (!placed_) {
-        PlaceBesideConverter();
+        // The converter's frame margins stand for this window's until a
+        // window manager has framed it.
+        QWindow* converter = converter_.windowHandle();
+        PlaceBesideConverter(converter ? converter->frameMargins() : QMargins());
         placed_ = true;
+        winId();
+        windowHandle()->installEventFilter(this);
     } else if (!isVisible() && !geometry_.isEmpty()) {
         restoreGeometry(geometry_);
     }
@@ -76,16 +81,25 @@ void MapWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void MapWindow::PlaceBesideConverter() {
+bool MapWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A resizable window may have another frame than the converter's: placed
+    // again, once, with its own.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);
+        if (windowHandle()->frameMargins() != placed_with_) {
+            PlaceBesideConverter(windowHandle()->frameMargins());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MapWindow::PlaceBesideConverter(const QMargins& frame) {
+    placed_with_ = frame;
     QScreen* screen = converter_.screen();
     if (screen == nullptr) {
         resize(map_->sizeHint());
         return;
     }
-    // The converter's frame margins stand for this window's, which are
-    // known only once it is shown.
-    const QMargins frame =
-        converter_.windowHandle() ? converter_.windowHandle()->frameMargins() : QMargins();
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QRect placed = PlaceBeside(converter_.frameGeometry(), map_->sizeHint() + extra,
                                      map_->minimumSizeHint() + extra, screen->availableGeometry());

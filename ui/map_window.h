@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMargins>
 #include <QWidget>
 
 #include "ui/map_marks.h"
@@ -36,10 +37,13 @@ class MapWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Follow();
-    void PlaceBesideConverter();
+    // With `frame` the margins of the window's frame, known once a window
+    // manager has framed it.
+    void PlaceBesideConverter(const QMargins& frame);
 
     const window::Converter& model_;
     QWidget& converter_;
@@ -47,7 +51,8 @@ class MapWindow : public QWidget {
     MapMarks shown_;
     bool follow_due_ = false;
     bool placed_ = false;
-    QByteArray geometry_;  // where it was when last closed, for this run only
+    QMargins placed_with_;  // the frame margins of the first placement
+    QByteArray geometry_;   // where it was when last closed, for this run only
 };
 
 }  // namespace ui

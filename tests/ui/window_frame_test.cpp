@@ -71,12 +71,18 @@ TEST_F(OpenWindow, ClientAreaOpensAtItsPlace) {
     EXPECT_EQ(window_.centralWidget()->mapToGlobal(QPoint(0, 0)) - screen_origin, QPoint(622, 228));
 }
 
-TEST_F(OpenWindow, MenuBarHoldsOnlyAboutWhichActsAtOnce) {
+// Map, which opens the map window (Ctrl+M), then About; both act at once.
+TEST_F(OpenWindow, MenuBarHoldsMapThenAbout) {
     const QList<QAction*> actions = window_.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions.front(), window_.AboutAction());
-    EXPECT_EQ(actions.front()->text().remove(QLatin1Char('&')), QStringLiteral("About"));
-    EXPECT_EQ(actions.front()->menu(), nullptr);  // no drop-down
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0], window_.MapAction());
+    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Map"));
+    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(actions[1], window_.AboutAction());
+    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
+    for (const QAction* action : actions) {
+        EXPECT_EQ(action->menu(), nullptr);  // no drop-down
+    }
 }
 
 // A click on About in the menu bar.
