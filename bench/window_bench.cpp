@@ -1,9 +1,11 @@
 // The real window on Qt's offscreen platform: one character typed into LaDeg
 // until every changed widget has repainted, beside the same number of
 // setText calls and repaints on plain widgets with nothing computed behind
-// them.
+// them; and the same keystroke with the map window open beside it, its
+// forward mark moving and repainted.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 
 #include "ratio_table.h"
 #include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "ui/map_window.h"
 
 namespace {
 
@@ -45,11 +49,19 @@ void Settle() {
 // figure and changes the text.
 class TypingWindow {
   public:
-    TypingWindow() {
+    explicit TypingWindow(bool with_map = false) {
         window_.Open();
         if (!QTest::qWaitForWindowExposed(&window_)) {
             std::fprintf(stderr, "the window was never exposed\n");
             std::exit(1);
+        }
+        if (with_map) {
+            window_.MapAction()->trigger();
+            if (!QTest::qWaitForWindowExposed(window_.Map())) {
+                std::fprintf(stderr, "the map was never exposed\n");
+                std::exit(1);
+            }
+            window_.activateWindow();
         }
         edit_ = static_cast<QLineEdit*>(window_.FieldWidget(Field::LaDeg));
         edit_->setFocus();
@@ -154,6 +166,39 @@ void BM_WindowKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+// With the map open, each keystroke moves the forward mark, in view at
+// Home (the latitude flips between 51 and 52 degrees), and repaints it.
+void BM_WindowKeystrokeMapOpen(benchmark::State& state) {
+    TypingWindow typing(true);
+    ui::MapView& map = typing.window_.Map()->Map();
+    PaintCounter counter;
+    map.installEventFilter(&counter);
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        typing.edit_->setSelection(1, 1);
+        Settle();
+        state.ResumeTiming();
+        typing.Keystroke(flip ? '1' : '2');
+        flip = !flip;
+    }
+    // The figure counts only when the map was repainted at every keystroke.
+    if (counter.paints < static_cast<int>(state.iterations())) {
+        state.SkipWithError("the map was not repainted at every keystroke");
+    }
+}
+BENCHMARK(BM_WindowKeystrokeMapOpen)->Unit(benchmark::kMicrosecond);
+
 // The same widgets, plain: line edits and labels of the same sizes, labels
 // as selectable as the window's, in a window of their own, written with
 // setText and repainted.
@@ -205,8 +250,11 @@ BENCHMARK(BM_PlainSetText)->Unit(benchmark::kMicrosecond);
 namespace bench {
 
 std::vector<Row> WindowRows() {
-    return {{"LaDeg keystroke (real window, offscreen)", "BM_WindowKeystroke", "BM_PlainSetText",
-             "setText + repaint of the same widgets, plain", 1, 1.1}};
+    return {
+        {"LaDeg keystroke (real window, offscreen)", "BM_WindowKeystroke", "BM_PlainSetText",
+         "setText + repaint of the same widgets, plain", 1, 1.1},
+        {"LaDeg keystroke with the map open (real windows, offscreen)", "BM_WindowKeystrokeMapOpen",
+         "BM_WindowKeystroke", "the same keystroke, the map not open", 1, 1.5}};
 }
 
 }  // namespace bench
