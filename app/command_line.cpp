@@ -106,8 +106,8 @@ std::string HelpText() {
            "  -style NAME       the widget style, for example Fusion\n"
            "  -reverse          lay the window out from right to left\n"
            "\n"
-           "In the window: Ctrl+Shift+C copies the results, Ctrl+Q closes it,\n"
-           "Alt+A opens About.\n";
+           "In the window: Ctrl+Shift+C copies the results, Ctrl+M opens the map,\n"
+           "Ctrl+Q closes it, Alt+A opens About.\n";
 }
 
 std::string VersionText() {

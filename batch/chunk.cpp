@@ -1,5 +1,7 @@
 #include "batch/chunk.h"
 
+#include "map/svg_map_writer.h"
+
 namespace batch {
 namespace {
 
@@ -26,6 +28,11 @@ void Chunk::Clear() {
     if (output.capacity() > kKeptOutput) {
         std::string().swap(output);
     }
+    if (dots.capacity() > kKeptOutput) {
+        std::string().swap(dots);
+    }
+    dots.clear();
+    drawn = not_drawn = 0;
     bytes.clear();
     records.clear();
     output.clear();
@@ -33,7 +40,28 @@ void Chunk::Clear() {
     first_refusal = {};
 }
 
-void ConvertChunk(Chunk& chunk, RecordConverter& converter) {
+namespace {
+
+void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
+    switch (place.kind) {
+        case RowPlace::Kind::OnTheGrid:
+            if (map::AppendSvgDot({place.east, place.north}, title, chunk.dots)) {
+                ++chunk.drawn;
+                return;
+            }
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::OutsideTheGrid:
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::None:
+            return;
+    }
+}
+
+}  // namespace
+
+void ConvertChunk(Chunk& chunk, RecordConverter& converter, bool draw) {
     const std::string_view bytes = chunk.bytes;
     Record record;
     for (const ChunkRecord& r : chunk.records) {
@@ -41,11 +69,16 @@ void ConvertChunk(Chunk& chunk, RecordConverter& converter) {
         record.text = bytes.substr(r.offset, r.length);
         if (r.role == ChunkRecordKind::Header) {
             converter.AppendHeader(record.text, chunk.output);
-        } else if (!converter.AppendRow(record, chunk.output)) {
+            continue;
+        }
+        if (!converter.AppendRow(record, chunk.output)) {
             chunk.any_error = true;
             if (chunk.first_refusal.number == 0 && converter.Refused()) {
                 chunk.first_refusal = {r.input, r.number, converter.LastRefusal()};
             }
+        }
+        if (draw) {
+            Draw(converter.LastPlace(), record.text, chunk);
         }
     }
 }

@@ -46,6 +46,11 @@ struct Chunk {
     std::string output;           // the rows, once converted
     bool any_error = false;       // some row has its error column set
     RecordRefusal first_refusal;  // the first of its records that is no position
+    // For a map of the run (--map): the dots of its rows, each titled with
+    // its record's text, and how many rows were drawn and not drawn.
+    std::string dots;
+    std::uint64_t drawn = 0;
+    std::uint64_t not_drawn = 0;
 
     bool Full() const { return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords; }
     void Add(const Record& record, ChunkRecordKind role, std::uint32_t input = 0);
@@ -54,7 +59,8 @@ struct Chunk {
     void Clear();
 };
 
-// Converts every record of the chunk into its output.
-void ConvertChunk(Chunk& chunk, RecordConverter& converter);
+// Converts every record of the chunk into its output, and with `draw` into
+// its dots too.
+void ConvertChunk(Chunk& chunk, RecordConverter& converter, bool draw);
 
 }  // namespace batch

@@ -1,5 +1,7 @@
 #include "batch/chunk_runner.h"
 
+#include "map/svg_map_writer.h"
+
 namespace batch {
 namespace {
 
@@ -7,6 +9,14 @@ namespace {
 // share of those being filled and written.
 constexpr unsigned kChunksPerWorker = 2;
 constexpr unsigned kChunksBesideWorkers = 2;
+
+// The chunk's rows, then its dots.
+void WriteChunk(const Chunk& chunk, OutputWriter& out, map::SvgMapWriter* map) {
+    out.Write(chunk.output);
+    if (map != nullptr) {
+        map->AddDots(chunk.dots, chunk.drawn, chunk.not_drawn);
+    }
+}
 
 }  // namespace
 
@@ -27,15 +37,16 @@ bool ChunkRunner::TakeNoted(RecordRefusal& out) {
 }
 
 void InlineRunner::Submit(Chunk& chunk) {
-    ConvertChunk(chunk, converter_);
-    out_.Write(chunk.output);
+    ConvertChunk(chunk, converter_, map_ != nullptr);
+    WriteChunk(chunk, out_, map_);
     any_error_ = any_error_ || chunk.any_error;
     NoteRefusal(chunk);
     chunk.Clear();
 }
 
-OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out)
-    : options_(options), out_(out) {
+OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
+                                 map::SvgMapWriter* map)
+    : options_(options), out_(out), map_(map) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
         slots_.push_back(std::make_unique<Slot>());
@@ -87,7 +98,7 @@ void OrderedPipeline::Work() {
             slot = work_.front();
             work_.pop_front();
         }
-        ConvertChunk(slot->chunk, converter);
+        ConvertChunk(slot->chunk, converter, map_ != nullptr);
         {
             std::lock_guard lock(mutex_);
             slot->converted = true;
@@ -111,7 +122,7 @@ void OrderedPipeline::WriteInOrder() {
             slot = order_.front();
             order_.pop_front();
         }
-        out_.Write(slot->chunk.output);
+        WriteChunk(slot->chunk, out_, map_);
         {
             std::lock_guard lock(mutex_);
             any_error_ = any_error_ || slot->chunk.any_error;

@@ -12,8 +12,12 @@
 #include "batch/output_writer.h"
 #include "batch/record_converter.h"
 
+namespace map {
+class SvgMapWriter;
+}
+
 // Takes filled chunks in input order, converts them and writes their rows in
-// that same order.
+// that same order, and with a map their dots to it, in that order too.
 namespace batch {
 
 class ChunkRunner {
@@ -45,7 +49,8 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, OutputWriter& out) : converter_(options), out_(out) {}
+    InlineRunner(const Options& options, OutputWriter& out, map::SvgMapWriter* map)
+        : converter_(options), out_(out), map_(map) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
@@ -56,6 +61,7 @@ class InlineRunner : public ChunkRunner {
   private:
     RecordConverter converter_;
     OutputWriter& out_;
+    map::SvgMapWriter* map_;
     Chunk chunk_;
     bool any_error_ = false;
 };
@@ -65,7 +71,8 @@ class InlineRunner : public ChunkRunner {
 // circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
-    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out);
+    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
+                    map::SvgMapWriter* map);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
@@ -85,6 +92,7 @@ class OrderedPipeline : public ChunkRunner {
 
     const Options options_;
     OutputWriter& out_;
+    map::SvgMapWriter* map_;
     std::vector<std::unique_ptr<Slot>> slots_;
     Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out
 

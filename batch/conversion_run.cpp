@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "batch/chunk_runner.h"
 #include "batch/input_reader.h"
+#include "batch/map_file.h"
 #include "batch/messages.h"
 #include "batch/output_writer.h"
 
@@ -29,22 +31,40 @@ unsigned DefaultJobs() {
 int RunConversion(const Options& options, const RunStreams& streams) {
     Messages messages(streams.err);
     OutputWriter out(streams.out);
+    // A map that cannot be made stops the run before any row.
+    std::optional<MapFile> map;
+    if (!options.map_file.empty()) {
+        map.emplace(options.map_file);
+        if (map->Failed()) {
+            messages.Say(options.map_file + ": " + std::strerror(map->Error()));
+            return 2;
+        }
+    }
+    map::SvgMapWriter* dots = map ? map->Writer() : nullptr;
     const unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobs();
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, out);
+        runner = std::make_unique<InlineRunner>(options, out, dots);
     } else {
-        runner = std::make_unique<OrderedPipeline>(options, jobs, out);
+        runner = std::make_unique<OrderedPipeline>(options, jobs, out, dots);
     }
     InputReader reader(options, *runner, messages);
     const bool all_read = reader.ReadAll(streams.in);
     runner->Finish();
     reader.SayFirstRefusal();
+    bool map_failed = false;
+    if (map) {
+        map->Finish();
+        map_failed = map->Failed();
+        if (map_failed) {
+            messages.Say(options.map_file + ": " + std::strerror(map->Error()));
+        }
+    }
     if (out.Failed()) {
         messages.Say(std::string("standard output: ") + std::strerror(out.Error()));
         return 2;
     }
-    if (!all_read) {
+    if (!all_read || map_failed) {
         return 2;
     }
     return runner->AnyRowError() ? 1 : 0;

@@ -31,6 +31,10 @@ std::string HelpText() {
         "      --no-header      write no header row\n"
         "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
         "                       thread); rows are always written in input order\n"
+        "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
+        "                       converted row, titled with its input, at x = easting,\n"
+        "                       y = 1300000 - northing; rows outside the National Grid\n"
+        "                       counted in its legend\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"
@@ -54,8 +58,8 @@ std::string HelpText() {
         "Exit status:\n"
         " 0  every row converted\n"
         " 1  some row has an error\n"
-        " 2  a usage error, an input that could not be read or an output that could\n"
-        "    not be written (the other inputs are still converted)\n";
+        " 2  a usage error, an input that could not be read or an output or map that\n"
+        "    could not be written (the other inputs are still converted)\n";
     return text;
 }
 

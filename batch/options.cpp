@@ -69,7 +69,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        const bool takes_value = name == "--columns" || name == "--jobs" || name == "-j";
+        const bool takes_value =
+            name == "--columns" || name == "--jobs" || name == "-j" || name == "--map";
         if (takes_value && !value) {
             if (i + 1 == args.size()) {
                 return Usage("option '" + std::string(name) + "' requires an argument");
@@ -109,6 +110,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                              "': expected a number from 1 to " + std::to_string(kMostJobs));
             }
             o.jobs = static_cast<unsigned>(*jobs);
+        } else if (name == "--map") {
+            if (value->empty()) {
+                return Usage("invalid --map '': expected the name of the SVG file to write");
+            }
+            o.map_file = std::string(*value);
         } else {
             return Usage("unrecognized option '" + std::string(arg) + "'");
         }

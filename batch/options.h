@@ -18,6 +18,7 @@ struct Options {
     // The header row: on by default in line mode, off in table mode.
     bool header = true;
     unsigned jobs = 0;               // --jobs; 0 for every core
+    std::string map_file;            // --map: also an SVG map of the rows; empty for none
     std::vector<std::string> files;  // "-" for standard input; none: standard input
 
     bool TableMode() const { return position_column != 0; }

@@ -24,6 +24,8 @@ class RecordConverter {
     // then why.
     bool Refused() const { return refused_; }
     const position::Refusal& LastRefusal() const { return rows_.LastRefusal(); }
+    // Where the last row's position lies on the grid.
+    const RowPlace& LastPlace() const { return rows_.LastPlace(); }
 
     // Appends the header row: the column names in line mode; in table mode
     // the fields of the input's header record, then the result names.

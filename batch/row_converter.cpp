@@ -44,11 +44,13 @@ bool RowConverter::AppendError(std::string& out, std::string_view error) const {
 }
 
 void RowConverter::AppendNotAPosition(std::string& out) {
+    place_ = {};
     AppendEmptyColumns(out, 2 + kColumnsAfterWgs84);
     AppendError(out, kNotAPosition);
 }
 
 bool RowConverter::AppendResults(std::string_view text, std::string& out) {
+    place_ = {};
     position::ReadPosition(text, read_options_, position_);
     switch (position_.form) {
         case position::Form::DecimalPair:
@@ -89,9 +91,11 @@ bool RowConverter::AppendForward(std::string_view lat, std::string_view lon, std
     AppendColumn(out, forward_.texts[Field::Text2]);
     AppendColumn(out, forward_.texts[Field::Text3]);
     if (forward_.outcome == Outcome::OutsideTheGrid) {
+        place_.kind = RowPlace::Kind::OutsideTheGrid;
         AppendEmptyColumns(out, 3);
         return AppendError(out, kOutsideTheGrid);
     }
+    place_ = {RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth};
     AppendColumn(out, forward_.texts[Field::Label3]);
     AppendColumn(out, forward_.texts[Field::Label4]);
     out.push_back(options_.separator);
@@ -116,6 +120,9 @@ bool RowConverter::AppendReverse(std::string& out) {
         case Outcome::NgrError:
             // Letters that the window answers with "NGR ERROR", or an easting
             // and northing that no square holds.
+            if (position_.form == position::Form::EastingNorthing) {
+                place_.kind = RowPlace::Kind::OutsideTheGrid;
+            }
             AppendEmptyColumns(out, 2 + kColumnsAfterWgs84);
             return AppendError(out, kNotAGridSquare);
         case Outcome::Converted:
@@ -125,6 +132,7 @@ bool RowConverter::AppendReverse(std::string& out) {
             AppendGridReference(out);
             return AppendError(out, kConversionFailed);
     }
+    place_ = {RowPlace::Kind::OnTheGrid, reverse_.GridEast, reverse_.GridNorth};
     AppendColumn(out, texts[Field::Text6]);  // WGS84
     AppendColumn(out, texts[Field::Text5]);
     AppendColumn(out, texts[Field::Text4]);  // OSGB36

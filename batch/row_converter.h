@@ -15,6 +15,17 @@
 // chains the window runs. Only the texts that the columns hold are formatted.
 namespace batch {
 
+// Where a row's position lies on the National Grid, for a map of the run.
+struct RowPlace {
+    enum class Kind {
+        None,            // no position, or its conversion failed
+        OnTheGrid,       // at east, north
+        OutsideTheGrid,  // a position that no square of the grid holds
+    };
+    Kind kind = Kind::None;
+    double east = 0, north = 0;  // metres
+};
+
 struct RowOptions {
     bool easting_northing = false;  // --en: a pair of plain numbers is an easting and northing
     bool all = false;               // --all: the further notations too
@@ -36,6 +47,10 @@ class RowConverter {
     // Why the text of the last AppendResults is no position; empty when it
     // is one, even one that did not convert.
     const position::Refusal& LastRefusal() const { return position_.refusal; }
+    // Where the last row's position lies: the easting and northing its row
+    // shows (the forward chain's as shown, or those the reference decodes
+    // to), or why it has none.
+    const RowPlace& LastPlace() const { return place_; }
 
   private:
     bool AppendDegrees(std::string& out);
@@ -55,6 +70,7 @@ class RowConverter {
     chains::ComposedDegrees composed_;
     chains::ForwardResult forward_;
     chains::ReverseResult reverse_;
+    RowPlace place_;
 };
 
 }  // namespace batch

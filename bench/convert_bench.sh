@@ -2,8 +2,8 @@
 # zoridivod-convert as a whole process beside what a user runs instead, PROJ's
 # cs2cs, on the same random points in Great Britain: wall time over
 # 1 000 000 lines each way (hyperfine) and peak resident memory at 100 000,
-# 1 000 000 and 10 000 000 lines (/usr/bin/time -v). Prints one table of
-# figures, ratios and goals.
+# 1 000 000 and 10 000 000 lines (/usr/bin/time -v); and the same run with
+# --map beside it without. Prints one table of figures, ratios and goals.
 #   bench/convert_bench.sh BUILD_DIR
 set -euo pipefail
 
@@ -43,7 +43,8 @@ hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$times" \
     -n cs2cs-forward "cs2cs -f %.2f EPSG:4326 EPSG:27700 <$data/forward.txt >/dev/null" \
     -n convert-back-1 "$convert --no-header --jobs 1 <$data/back.txt >/dev/null" \
     -n convert-back "$convert --no-header <$data/back.txt >/dev/null" \
-    -n cs2cs-back "cs2cs -f %.7f EPSG:27700 EPSG:4326 <$data/back-en.txt >/dev/null" >&2
+    -n cs2cs-back "cs2cs -f %.7f EPSG:27700 EPSG:4326 <$data/back-en.txt >/dev/null" \
+    -n convert-forward-map "$convert --no-header --map $data/map.svg <$data/forward.txt >/dev/null" >&2
 
 # Median wall time in seconds of a named command.
 median() {
@@ -64,6 +65,8 @@ rss_1m=$(peak "$convert" --no-header "$data/forward.txt")
 rss_10m=$(peak "$convert" --no-header "$data/forward-10m.txt")
 rss_1m_j1=$(peak "$convert" --no-header --jobs 1 "$data/forward.txt")
 rss_cs2cs=$(peak sh -c "cs2cs -f %.2f EPSG:4326 EPSG:27700 <$data/forward.txt")
+rss_map_100k=$(peak "$convert" --no-header --map "$data/map.svg" "$data/forward-100k.txt")
+rss_map_10m=$(peak "$convert" --no-header --map "$data/map.svg" "$data/forward-10m.txt")
 
 # One table row: label, figure, reference label, reference, goal (a ratio,
 # or - for none).
@@ -104,3 +107,8 @@ row "peak memory, 1 000 000 lines, --jobs 1" "$rss_1m_j1" \
     "cs2cs, 1 000 000 lines" "$rss_cs2cs" 1 KiB
 row "peak memory, 10 000 000 lines, default jobs" "$rss_10m" \
     "the same at 100 000 lines" "$rss_100k" 1.1 KiB
+row "forward, 1 000 000 lines, default jobs, --map FILE.svg" "$(median convert-forward-map)" \
+    "the same without --map" "$(median convert-forward)" 1.5 s
+row "peak memory, 10 000 000 lines, default jobs, --map FILE.svg" "$rss_map_10m" \
+    "the same at 100 000 lines" "$rss_map_100k" 1.1 KiB
+rm -f "$data/map.svg"

@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+#include "paint_counter.h"
 #include "ratio_table.h"
 #include "ui/main_window.h"
 #include "ui/map_view.h"
@@ -151,8 +152,8 @@ std::vector<ChangedWidget> ChangesOfOneKeystroke() {
     return changed;
 }
 
-void BM_WindowKeystroke(benchmark::State& state) {
-    TypingWindow typing;
+// One keystroke an iteration, each changing the text.
+void TypeKeystrokes(benchmark::State& state, TypingWindow& typing) {
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -162,36 +163,22 @@ void BM_WindowKeystroke(benchmark::State& state) {
         typing.Keystroke(flip ? '1' : '2');
         flip = !flip;
     }
+}
+
+void BM_WindowKeystroke(benchmark::State& state) {
+    TypingWindow typing;
+    TypeKeystrokes(state, typing);
     state.counters["changed widgets"] = static_cast<double>(ChangesOfOneKeystroke().size());
 }
 BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int paints = 0;
-};
 
 // With the map open, each keystroke moves the forward mark, in view at
 // Home (the latitude flips between 51 and 52 degrees), and repaints it.
 void BM_WindowKeystrokeMapOpen(benchmark::State& state) {
     TypingWindow typing(true);
-    ui::MapView& map = typing.window_.Map()->Map();
-    PaintCounter counter;
-    map.installEventFilter(&counter);
-    bool flip = false;
-    for (auto _ : state) {
-        state.PauseTiming();
-        typing.edit_->setSelection(1, 1);
-        Settle();
-        state.ResumeTiming();
-        typing.Keystroke(flip ? '1' : '2');
-        flip = !flip;
-    }
+    bench::PaintCounter counter;
+    typing.window_.Map()->Map().installEventFilter(&counter);
+    TypeKeystrokes(state, typing);
     // The figure counts only when the map was repainted at every keystroke.
     if (counter.paints < static_cast<int>(state.iterations())) {
         state.SkipWithError("the map was not repainted at every keystroke");
