@@ -1,6 +1,7 @@
 #include "batch/map_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,8 +47,12 @@ int MapFile::Buffer::sync() {
 }
 
 MapFile::MapFile(const std::string& path)
-    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)),
-      open_error_(fd_ < 0 ? errno : 0),
+    // An existing file is written over and cut to its new length at the
+    // end, rather than emptied first: emptying a large file frees all its
+    // blocks at once, which on some file systems takes as long as writing
+    // the map.
+    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)),
+      error_(fd_ < 0 ? errno : 0),
       out_(fd_),
       buffer_(out_),
       stream_(&buffer_) {
@@ -69,8 +74,16 @@ void MapFile::Finish() {
     svg_->Finish();
     buffer_.Flush();
     svg_.reset();
-    if (::close(fd_) != 0 && !out_.Failed()) {
-        open_error_ = errno;  // a write the system deferred may fail only here
+    // Cut where the writing ended, so that nothing of a former file is left.
+    struct stat file {};
+    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode)) {
+        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        if ((end < 0 || ::ftruncate(fd_, end) != 0) && !Failed()) {
+            error_ = errno;
+        }
+    }
+    if (::close(fd_) != 0 && !Failed()) {
+        error_ = errno;  // a write the system deferred may fail only here
     }
     fd_ = -1;
 }

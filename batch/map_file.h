@@ -15,7 +15,8 @@ namespace batch {
 
 class MapFile {
   public:
-    // Creates or empties the file at `path` and writes the map's start.
+    // Creates the file at `path`, or opens it to write over, and writes the
+    // map's start.
     explicit MapFile(const std::string& path);
     ~MapFile();
     MapFile(const MapFile&) = delete;
@@ -30,7 +31,7 @@ class MapFile {
 
     // The first failure's errno: making, writing or closing the file.
     bool Failed() const { return Error() != 0; }
-    int Error() const { return open_error_ != 0 ? open_error_ : out_.Error(); }
+    int Error() const { return error_ != 0 ? error_ : out_.Error(); }
 
   private:
     // Buffers the stream's bytes for OutputWriter, which keeps its errors.
@@ -50,7 +51,7 @@ class MapFile {
     };
 
     int fd_;
-    int open_error_ = 0;
+    int error_ = 0;  // of making, cutting or closing the file
     OutputWriter out_;
     Buffer buffer_;
     std::ostream stream_;

@@ -143,6 +143,22 @@ TEST(Map, OneThreadAndEightWriteTheSameMap) {
     EXPECT_EQ(Legend(svg), "40000 rows drawn / 20000 rows outside the National Grid, not drawn");
 }
 
+TEST(Map, AFormerLongerMapIsReplacedWhole) {
+    ScratchFolder scratch;
+    const std::string svg_path = scratch.path() + "/again.svg";
+    std::string many;
+    for (int i = 0; i < 3000; ++i) {
+        many += "TQ " + std::to_string(10000 + i) + " 80403\n";
+    }
+    RunConvert(scratch, {"--map", svg_path, scratch.Write("many.txt", many)});
+    const std::size_t before = ReadFile(svg_path).size();
+    RunConvert(scratch, {"--map", svg_path, scratch.Write("one.txt", "TQ 30034 80403\n")});
+    const std::string svg = ReadFile(svg_path);
+    EXPECT_LT(svg.size(), before);
+    EXPECT_EQ(DotsOf(svg).size(), 1u);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
 TEST(Map, AMapThatCannotBeWrittenExitsTwo) {
     ScratchFolder scratch;
     const std::string in = scratch.Write("in.txt", "TQ 30034 80403\n");
