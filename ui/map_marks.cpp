@@ -1,7 +1,7 @@
 #include "ui/map_marks.h"
 
+#include <initializer_list>
 #include <string_view>
-#include <vector>
 
 #include "numtext/number_parse.h"
 #include "window/converter.h"
@@ -62,7 +62,6 @@ std::string CellWords(const map::GridCell& cell) {
 
 MapMarks MarksOf(const window::Converter& window) {
     MapMarks marks;
-    std::vector<std::string_view> reasons;
 
     const std::string& east = window.TextRef(Field::Label3);
     const std::string& north = window.TextRef(Field::Label4);
@@ -70,8 +69,6 @@ MapMarks MarksOf(const window::Converter& window) {
         marks.forward =
             map::GridPoint{numtext::ParseLeadingNumber(east), numtext::ParseLeadingNumber(north)};
         marks.forward_reading = window::FilledLine(kForwardReading, window);
-    } else {
-        reasons.push_back(ReasonOf(window.ForwardOutcome()));
     }
 
     if (!window.TextRef(Field::Label17).empty()) {
@@ -86,11 +83,11 @@ MapMarks MarksOf(const window::Converter& window) {
         if (const std::string wgs84 = window::FilledLine(kReverseWgs84, window); !wgs84.empty()) {
             marks.reverse_reading += "; " + wgs84;
         }
-    } else {
-        reasons.push_back(ReasonOf(window.ReverseOutcome()));
     }
 
-    for (const std::string_view reason : reasons) {
+    // Whatever blanked a position, or part of one.
+    for (const std::string_view reason :
+         {ReasonOf(window.ForwardOutcome()), ReasonOf(window.ReverseOutcome())}) {
         if (reason.empty() || marks.note.find(reason) != std::string::npos) {
             continue;
         }

@@ -1,7 +1,6 @@
 #include "ui/map_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -44,7 +43,11 @@ void MapWindow::Open() {
     } else if (!isVisible() && !geometry_.isEmpty()) {
         restoreGeometry(geometry_);
     }
-    show();
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
     raise();
     activateWindow();
     map_->setFocus(Qt::ActiveWindowFocusReason);
