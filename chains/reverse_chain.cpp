@@ -1,5 +1,6 @@
 #include "chains/reverse_chain.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <optional>
@@ -216,7 +217,9 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
 }  // namespace
 
 bool ShowsWgs84(Field output) {
-    return IsOutput(output) && ShowsWgs84(OutputRowOf(output));
+    return std::find(kReverseOutputs.begin(), kReverseOutputs.end(), output) !=
+               kReverseOutputs.end() &&
+           ShowsWgs84(OutputRowOf(output));
 }
 
 bool LettersRejected(std::string_view letters) {

@@ -49,8 +49,8 @@ struct ReverseResult {
     geodesy::LatLong wgs84{0, 0};
 };
 
-// Whether an output shows a part of the WGS84 position: the outputs blanked
-// when the datum step's grid does not hold the position.
+// Whether an output of the reverse chain shows a part of its WGS84 position:
+// the outputs blanked when the datum step's grid does not hold the position.
 bool ShowsWgs84(Field output);
 
 // The letter check: true when the letters name no square of the grid.

@@ -43,6 +43,7 @@ class RecordingTarget : public script::ScriptTarget {
         fuzz::AppendPick(actions, picker, index);
         model_.Pick(picker, index);
     }
+    std::string Transform(chains::Transformation t) override { return model_.Transform(t); }
     std::pair<std::string, std::string> About() override {
         fuzz::AppendAbout(actions);
         return model_.About();

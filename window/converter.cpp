@@ -6,7 +6,8 @@
 
 namespace window {
 
-Converter::Converter(Platform& platform) : platform_(platform) {
+Converter::Converter(Platform& platform, std::filesystem::path data_folder)
+    : platform_(platform), choice_(std::move(data_folder)) {
     // The initial texts are set without raising any event.
     for (const CatalogueRow& row : kCatalogue) {
         texts_[Index(row.field)] = std::string(row.initial);
@@ -48,6 +49,30 @@ void Converter::UserPick(Field picker, int index) {
 
 void Converter::UserChooseAbout() {
     About_Click();
+}
+
+bool Converter::UserChooseTransformation(chains::Transformation t) {
+    if (t == choice_.Current()) {
+        return true;
+    }
+    if (!choice_.Choose(t)) {
+        return false;
+    }
+    if (transformation_listener_) {
+        transformation_listener_(t);
+    }
+    // The chain that wrote GridEast and GridNorth last runs last again.
+    const bool reverse_last = reverse_ran_last_;
+    if (reverse_ran_ && !reverse_last) {
+        NGRcalc();
+    }
+    if (forward_ran_) {
+        update();
+    }
+    if (reverse_ran_ && reverse_last) {
+        NGRcalc();
+    }
+    return true;
 }
 
 int Converter::Selected(Field picker) const {
