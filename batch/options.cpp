@@ -133,8 +133,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             return Usage("--height needs --columns: heights are read from a field of a table");
         }
         if (o.transform != chains::Transformation::Ostn15) {
-            return Usage("--height needs --transform ostn15: heights are converted by the "
-                         "OSGM15 geoid");
+            return Usage(
+                "--height needs --transform ostn15: heights are converted by the "
+                "OSGM15 geoid");
         }
         if (o.height_column == o.position_column || o.height_column == o.second_column) {
             return Usage("--height names a field of the position");

@@ -67,9 +67,9 @@ bool RecordConverter::AppendTableRow(const Record& record, std::string& out) {
     }
     // A record too short to hold the height has none.
     const std::size_t height = options_.height_column;
-    return AppendResults(text, out,
-                         height != 0 && height <= fields_.size() ? fields_[height - 1]
-                                                                 : std::string_view());
+    return AppendResults(
+        text, out,
+        height != 0 && height <= fields_.size() ? fields_[height - 1] : std::string_view());
 }
 
 bool RecordConverter::AppendResults(std::string_view text, std::string& out,

@@ -78,8 +78,7 @@ void RowConverter::AppendNotAPosition(std::string& out) {
     }
 }
 
-bool RowConverter::AppendResults(std::string_view text, std::string& out,
-                                 std::string_view height) {
+bool RowConverter::AppendResults(std::string_view text, std::string& out, std::string_view height) {
     position::ReadPosition(text, read_options_, position_);
     height_ = height;
     ellipsoidal_height_.clear();
@@ -120,9 +119,8 @@ std::string_view RowConverter::ConvertHeight(const geodesy::LatLong& etrs89,
     if (!given) {
         return kNotAHeight;
     }
-    const ostn15::Height other = from_ellipsoidal
-                                     ? datum_.heights->ToOdn(etrs89, *given)
-                                     : datum_.heights->ToEllipsoidal(etrs89, *given);
+    const ostn15::Height other = from_ellipsoidal ? datum_.heights->ToOdn(etrs89, *given)
+                                                  : datum_.heights->ToEllipsoidal(etrs89, *given);
     if (other.status != ostn15::Status::kConverted) {
         return ostn15::StatusText(other.status);
     }

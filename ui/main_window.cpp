@@ -140,7 +140,8 @@ std::string MainWindow::StartWith(chains::Transformation t) {
 void MainWindow::DescribeTransformation(chains::Transformation t) {
     for (const window::CatalogueRow& row : window::kCatalogue) {
         if (window::FromTransformation(row.field)) {
-            FieldWidget(row.field)->setAccessibleDescription(FromUtf8(window::HintOf(row.field, t)));
+            FieldWidget(row.field)->setAccessibleDescription(
+                FromUtf8(window::HintOf(row.field, t)));
         }
     }
 }

@@ -102,9 +102,8 @@ TEST(ForwardChain, TakesItsDatumStepAsGiven) {
 // move the centimetres of the northing), and the reference the easting and
 // northing as shown.
 TEST(ForwardChain, GridStepBlanksOutsideAndProjectsItsUnroundedPosition) {
-    const test_support::FakeDatum outside(
-        [](const geodesy::LatLong&) { return std::nullopt; },
-        [](const geodesy::LatLong& p) { return p; }, false);
+    const test_support::FakeDatum outside([](const geodesy::LatLong&) { return std::nullopt; },
+                                          [](const geodesy::LatLong& p) { return p; }, false);
     ForwardResult r;
     RunForwardChain("51.5", "-0.1", r);
     RunForwardChain("62.5", "-0.25", r, outside);
@@ -122,8 +121,8 @@ TEST(ForwardChain, GridStepBlanksOutsideAndProjectsItsUnroundedPosition) {
     RunForwardChain("0", "0", r, shown);
     EXPECT_EQ(r.texts[Field::Label3], "651409.90");
     EXPECT_EQ(r.texts[Field::Label4], "313177.27");
-    const test_support::FakeDatum grid(unrounded, [](const geodesy::LatLong& p) { return p; },
-                                       false);
+    const test_support::FakeDatum grid(
+        unrounded, [](const geodesy::LatLong& p) { return p; }, false);
     RunForwardChain("0", "0", r, grid);
     EXPECT_EQ(r.outcome, Outcome::Converted);
     EXPECT_EQ(r.texts[Field::Text2], "52.6575703");
