@@ -1,7 +1,7 @@
 // Fuzz target: the input is a sequence of user actions on the converter
-// window model (edits of any editable field with any bytes, picks, About, a
-// fresh window). After every action the window must still show only what it
-// can show; any broken invariant or escaping exception aborts the run.
+// window model (edits of any editable field with any bytes, picks, About,
+// the choice of transformation, a fresh window). After every action the window must still show only
+// what it can show; any broken invariant or escaping exception aborts the run.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +74,14 @@ class Session {
                 break;
             case fuzz::ActionKind::About:
                 converter_->UserChooseAbout();
+                break;
+            case fuzz::ActionKind::Transform:
+                // The build's grids are intact: the choice always holds.
+                if (!converter_->UserChooseTransformation(a.transformation) ||
+                    converter_->Transformation() != a.transformation) {
+                    Fail("the transformation chosen is not in force: " +
+                         converter_->Ostn15Problem());
+                }
                 break;
             case fuzz::ActionKind::New:
                 Start();
