@@ -13,6 +13,7 @@ namespace ui {
 class ConverterForm;
 class OutputMenus;
 class PasteRouter;
+class RefusalNotice;
 struct PasteSpot;
 class TransformationMenu;
 
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
     PasteRouter* paste_router_;
     OutputMenus* output_menus_;
     TransformationMenu* transformation_menu_;
+    RefusalNotice* refusal_notice_;
     // While a paste fills fields, their new texts go in as edits that the
     // field's undo can take back.
     bool pasting_ = false;
