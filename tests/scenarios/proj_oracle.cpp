@@ -76,9 +76,10 @@ class Proj {
           helmert_to_osgb_(Datum(Toward::kOsgb36, Shift::kHelmert)),
           helmert_to_wgs_(Datum(Toward::kWgs84, Shift::kHelmert)),
           grid_(proj_reference::ProjectionPipeline(Angles::kDegrees)),
-          ostn15_("+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad "
-                  "+step +proj=hgridshift +grids=" ZORIDIVOD_OSTN15_GRID
-                  " +step +proj=unitconvert +xy_in=rad +xy_out=deg") {}
+          ostn15_(
+              "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad "
+              "+step +proj=hgridshift +grids=" ZORIDIVOD_OSTN15_GRID
+              " +step +proj=unitconvert +xy_in=rad +xy_out=deg") {}
 
     // By the OSTN15 grid; false outside it.
     bool Ostn15ToOsgb36(double lat, double lon, double& lat36, double& lon36) const {
@@ -487,9 +488,9 @@ class Checker {
         if (!ostn15_) {
             proj_.ToWgs84(lat36, lon36, lat84, lon84);
         } else if (!proj_.Ostn15ToEtrs89(lat36, lon36, lat84, lon84)) {
-            for (const char* name : {"Text6", "Text5", "Text7", "Text8", "Text10", "Text9",
-                                     "Text11", "Text13", "Text16", "Text17", "Text12", "Text15",
-                                     "Text18", "Text14"}) {
+            for (const char* name :
+                 {"Text6", "Text5", "Text7", "Text8", "Text10", "Text9", "Text11", "Text13",
+                  "Text16", "Text17", "Text12", "Text15", "Text18", "Text14"}) {
                 Exact(name, "");  // beyond the grid
             }
             return;
@@ -556,7 +557,7 @@ class Checker {
     std::string file_;
     int line_ = 0;
     bool ok_ = true;
-    double tol_ = 0;  // degrees, for the reverse figures of the current block
+    double tol_ = 0;       // degrees, for the reverse figures of the current block
     bool ostn15_ = false;  // whether the window's transformation is OSTN15
     std::map<std::string, std::string> typed_;
     std::map<std::string, Expected> block_;
