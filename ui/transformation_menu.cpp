@@ -35,6 +35,7 @@ TransformationMenu::TransformationMenu(QMenuBar& bar, QAction* before, window::C
             [this] { model_.UserChooseTransformation(Transformation::Helmert); });
     connect(ostn15_, &QAction::triggered, this, [this] {
         if (!model_.UserChooseTransformation(Transformation::Ostn15)) {
+            CheckOstn15();  // triggered before the menu was ever opened
             Show(model_.Transformation());
         }
     });
