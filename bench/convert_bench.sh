@@ -2,8 +2,10 @@
 # zoridivod-convert as a whole process beside what a user runs instead, PROJ's
 # cs2cs, on the same random points in Great Britain: wall time over
 # 1 000 000 lines each way (hyperfine) and peak resident memory at 100 000,
-# 1 000 000 and 10 000 000 lines (/usr/bin/time -v). Prints one table of
-# figures, ratios and goals.
+# 1 000 000 and 10 000 000 lines (/usr/bin/time -v); then the same with
+# --transform ostn15 beside cs2cs EPSG:4258 EPSG:27700 (and back) reading the
+# same OSTN15 grid, in interleaved rounds. Prints tables of figures, ratios
+# and goals.
 #   bench/convert_bench.sh BUILD_DIR
 set -euo pipefail
 
@@ -60,16 +62,51 @@ hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$times" \
     -n convert-back "$convert --no-header <$data/back.txt >/dev/null" \
     -n cs2cs-back "cs2cs -f %.7f EPSG:27700 EPSG:4326 <$data/back-en.txt >/dev/null" >&2
 
-# With OSTN15: the same points, beside cs2cs by the same grid.
+# Wall times of named commands in interleaved rounds (each round runs every
+# command once, after one warm-up round), so that the load of a shared
+# machine weighs on figure and reference alike; the median of each into a
+# CSV file of hyperfine's columns (command, mean, stddev, median).
+#   interleaved CSV NAME CMD [NAME CMD]...
+interleaved() {
+    local csv=$1 round i
+    shift
+    local -a names commands
+    while [ $# -gt 0 ]; do
+        names+=("$1")
+        commands+=("$2")
+        shift 2
+    done
+    local raw=$csv.raw
+    : >"$raw"
+    for round in $(seq 0 "$runs"); do
+        for i in "${!names[@]}"; do
+            local start end
+            start=$(date +%s%N)
+            sh -c "${commands[$i]}"
+            end=$(date +%s%N)
+            [ "$round" -gt 0 ] && echo "${names[$i]} $(((end - start) / 1000))" >>"$raw"
+        done
+    done
+    echo "command,mean,stddev,median" >"$csv"
+    for i in "${!names[@]}"; do
+        awk -v name="${names[$i]}" '$1 == name { print $2 }' "$raw" | sort -n |
+            awk -v name="${names[$i]}" '{ t[NR] = $1 } END {
+                m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+                printf "%s,,,%.6f\n", name, m / 1e6 }' >>"$csv"
+    done
+}
+
+# With OSTN15: the same points, beside cs2cs by the same grid, interleaved.
+echo "convert-bench: OSTN15, $runs interleaved rounds" >&2
 ostn15_times=$data/ostn15-times.csv
 ostn15="$convert --no-header --transform ostn15"
-hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$ostn15_times" \
-    -n ostn15-forward-1 "$ostn15 --jobs 1 <$data/forward.txt >/dev/null" \
-    -n ostn15-forward "$ostn15 <$data/forward.txt >/dev/null" \
-    -n cs2cs-ostn15-forward "$proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700 <$data/forward.txt >/dev/null" \
-    -n ostn15-back-1 "$ostn15 --jobs 1 <$data/back.txt >/dev/null" \
-    -n ostn15-back "$ostn15 <$data/back.txt >/dev/null" \
-    -n cs2cs-ostn15-back "$proj_env cs2cs -f %.7f EPSG:27700 EPSG:4258 <$data/back-en.txt >/dev/null" >&2
+interleaved "$ostn15_times" \
+    ostn15-forward-1 "$ostn15 --jobs 1 <$data/forward.txt >/dev/null" \
+    ostn15-forward "$ostn15 <$data/forward.txt >/dev/null" \
+    cs2cs-ostn15-forward "$proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700 <$data/forward.txt >/dev/null" \
+    ostn15-back-1 "$ostn15 --jobs 1 <$data/back.txt >/dev/null" \
+    ostn15-back "$ostn15 <$data/back.txt >/dev/null" \
+    cs2cs-ostn15-back "$proj_env cs2cs -f %.7f EPSG:27700 EPSG:4258 <$data/back-en.txt >/dev/null"
 
 # Median wall time in seconds of a named command.
 median() {
@@ -136,7 +173,7 @@ row "peak memory, 10 000 000 lines, default jobs" "$rss_10m" \
     "the same at 100 000 lines" "$rss_100k" 1.1 KiB
 
 echo
-echo "zoridivod-convert --transform ostn15, whole process, $cores cores, medians of $runs runs"
+echo "zoridivod-convert --transform ostn15, whole process, $cores cores, medians of $runs interleaved rounds"
 echo
 echo "| figure | value | reference | value | ratio | goal |"
 echo "|---|---:|---|---:|---:|---|"
