@@ -61,7 +61,7 @@ bool Converter::UserChooseTransformation(chains::Transformation t) {
     if (transformation_listener_) {
         transformation_listener_(t);
     }
-    // The chain that wrote GridEast and GridNorth last runs last again.
+    // The chain that ran last runs last again.
     const bool reverse_last = reverse_ran_last_;
     if (reverse_ran_ && !reverse_last) {
         NGRcalc();

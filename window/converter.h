@@ -113,9 +113,9 @@ class Converter : public WindowView {
     // The user chooses a transformation's entry. Another than the one in
     // force runs again the chains that have shown figures: the forward
     // chain, and the reverse chain once its fields have been edited, the
-    // one that wrote GridEast and GridNorth last running last. OSTN15 with
-    // its grids not intact changes nothing; returns whether `t` is then in
-    // force.
+    // one that ran last running last again (GridEast and GridNorth end as
+    // it leaves them). OSTN15 with its grids not intact changes nothing;
+    // returns whether `t` is then in force.
     bool UserChooseTransformation(chains::Transformation t);
 
     std::string Text(Field f) const override { return texts_[Index(f)]; }
