@@ -10,6 +10,7 @@
 #include <string>
 
 #include "action_stream.h"
+#include "ostn15/data_folder.h"
 #include "window/converter.h"
 #include "window_invariants.h"
 
@@ -44,7 +45,9 @@ bool IsOpenField(Field f) {
 
 class Session {
   public:
-    Session() { Start(); }
+    // The OSTN15 grids are checked and read once for the whole run, not for
+    // every fresh window.
+    explicit Session(window::Ostn15Source& ostn15) : ostn15_(ostn15) { Start(); }
 
     void Play(const fuzz::Action& a) {
         const fuzz::Snapshot before = fuzz::Snapshot::Of(*converter_);
@@ -110,7 +113,7 @@ class Session {
 
     void Start() {
         platform_ = {};
-        converter_ = std::make_unique<window::Converter>(platform_);
+        converter_ = std::make_unique<window::Converter>(platform_, ostn15_);
         converter_->SetChangeListener([this](Field f) { reported_.insert(f); });
         user_typed_.fill(false);
         converter_->Form_Load();
@@ -148,6 +151,7 @@ class Session {
         }
     }
 
+    window::Ostn15Source& ostn15_;
     RecordingPlatform platform_;
     std::unique_ptr<window::Converter> converter_;
     std::set<Field> reported_;
@@ -158,7 +162,9 @@ class Session {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Session session;
+    // The build's own grids, found as an installed program finds them.
+    static window::Ostn15Source ostn15(ostn15::DataFolderOfThisProgram());
+    Session session(ostn15);
     fuzz::ActionReader reader(data, size);
     while (const auto action = reader.Next()) {
         session.Play(*action);

@@ -7,7 +7,15 @@
 namespace window {
 
 Converter::Converter(Platform& platform, std::filesystem::path data_folder)
-    : platform_(platform), choice_(std::move(data_folder)) {
+    : Converter(platform, std::make_unique<Ostn15Source>(std::move(data_folder)), nullptr) {}
+
+Converter::Converter(Platform& platform, Ostn15Source& ostn15)
+    : Converter(platform, nullptr, &ostn15) {}
+
+Converter::Converter(Platform& platform, std::unique_ptr<Ostn15Source> own, Ostn15Source* shared)
+    : platform_(platform),
+      own_ostn15_(std::move(own)),
+      choice_(shared != nullptr ? *shared : *own_ostn15_) {
     // The initial texts are set without raising any event.
     for (const CatalogueRow& row : kCatalogue) {
         texts_[Index(row.field)] = std::string(row.initial);

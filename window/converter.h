@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ class Converter : public WindowView {
     // needed.
     explicit Converter(Platform& platform,
                        std::filesystem::path data_folder = ostn15::DataFolderOfThisProgram());
+    // The same with the OSTN15 step of `ostn15`, which windows made one
+    // after another on one thread may share; it outlives the window.
+    Converter(Platform& platform, Ostn15Source& ostn15);
 
     void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
     void SetTracer(Tracer tracer) { tracer_ = std::move(tracer); }
@@ -127,6 +131,8 @@ class Converter : public WindowView {
     double GridNorth() const override { return grid_north_; }
 
   private:
+    Converter(Platform& platform, std::unique_ptr<Ostn15Source> own, Ostn15Source* shared);
+
     static constexpr std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
 
     // Model operations used by the handlers. Every write tells the change
@@ -172,6 +178,7 @@ class Converter : public WindowView {
     ChangeListener listener_;
     Tracer tracer_;
     TransformationListener transformation_listener_;
+    std::unique_ptr<Ostn15Source> own_ostn15_;  // unless shared
     TransformationChoice choice_;
     // Which chains have run, and whether the reverse chain ran after the
     // forward one.

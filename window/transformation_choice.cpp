@@ -4,23 +4,16 @@
 
 namespace window {
 
-TransformationChoice::TransformationChoice(std::filesystem::path data_folder)
+Ostn15Source::Ostn15Source(std::filesystem::path data_folder)
     : data_folder_(std::move(data_folder)) {}
 
-TransformationChoice::~TransformationChoice() = default;
+Ostn15Source::~Ostn15Source() = default;
 
-const chains::DatumStep& TransformationChoice::Step() const {
-    if (current_ == chains::Transformation::Ostn15) {
-        return *ostn15_;
-    }
-    return chains::HelmertDatum();
-}
-
-const std::string& TransformationChoice::Ostn15Problem() {
+const std::string& Ostn15Source::Problem() {
     if (!checked_) {
         checked_ = true;
         try {
-            ostn15_ = std::make_unique<chains::Ostn15Datum>(ostn15::Grids(data_folder_));
+            step_ = std::make_unique<chains::Ostn15Datum>(ostn15::Grids(data_folder_));
         } catch (const ostn15::GridError& e) {
             problem_ = e.what();
         }
@@ -28,8 +21,15 @@ const std::string& TransformationChoice::Ostn15Problem() {
     return problem_;
 }
 
+const chains::DatumStep& TransformationChoice::Step() const {
+    if (current_ == chains::Transformation::Ostn15) {
+        return ostn15_.Step();
+    }
+    return chains::HelmertDatum();
+}
+
 bool TransformationChoice::Choose(chains::Transformation t) {
-    if (t == chains::Transformation::Ostn15 && !Ostn15Problem().empty()) {
+    if (t == chains::Transformation::Ostn15 && !ostn15_.Problem().empty()) {
         return false;
     }
     current_ = t;

@@ -204,9 +204,10 @@ class Generator {
 
 // The row's cells that the window's fields give, for a window that was
 // started afresh and then fed the entry.
-std::vector<std::string> WindowRow(const Entry& entry, chains::Transformation transformation) {
+std::vector<std::string> WindowRow(const Entry& entry, chains::Transformation transformation,
+                                   window::Ostn15Source& grids) {
     window::test_support::FakePlatform platform;
-    Converter w(platform);
+    Converter w(platform, grids);
     w.Form_Load();
     const bool ostn15 = transformation == chains::Transformation::Ostn15;
     EXPECT_TRUE(w.UserChooseTransformation(transformation)) << w.Ostn15Problem();
@@ -293,10 +294,12 @@ int ExpectRowsMatchTheWindow(const std::vector<Entry>& entries,
         return -1;
     }
     int errors = 0;
+    // A fresh window for each row; the grids checked and read once.
+    window::Ostn15Source ostn15(ostn15::DataFolderOfThisProgram());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> cells = Cells(rows[i]);
         cells.erase(cells.begin());  // the input column
-        const std::vector<std::string> expected = WindowRow(entries[i], transformation);
+        const std::vector<std::string> expected = WindowRow(entries[i], transformation, ostn15);
         EXPECT_EQ(cells, expected) << "line " << i + 1 << ": " << entries[i].line;
         errors += expected[7].empty() ? 0 : 1;
     }
