@@ -11,6 +11,7 @@
 #include "batch/options.h"
 #include "batch/output_writer.h"
 #include "batch/record_converter.h"
+#include "batch/worker_datums.h"
 
 // Takes filled chunks in input order, converts them and writes their rows in
 // that same order.
@@ -45,7 +46,8 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, OutputWriter& out) : converter_(options), out_(out) {}
+    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out)
+        : converter_(options, datum), out_(out) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
@@ -60,12 +62,14 @@ class InlineRunner : public ChunkRunner {
     bool any_error_ = false;
 };
 
-// Worker threads convert the chunks, each with its own converter; one writer
+// Worker threads convert the chunks, each with its own converter and datum
+// step (worker i takes datums.For(i)); one writer
 // thread writes them in the order they were handed on. A fixed set of chunks
 // circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
-    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out);
+    OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
+                    OutputWriter& out);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
@@ -80,7 +84,7 @@ class OrderedPipeline : public ChunkRunner {
         bool converted = false;
     };
 
-    void Work();
+    void Work(WorkerDatum datum);
     void WriteInOrder();
 
     const Options options_;

@@ -1,7 +1,9 @@
 #include "chains/reverse_chain.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "chains/failure.h"
@@ -115,9 +117,12 @@ double Shown(double value, const OutputRow& row) {
     }
 }
 
-// Decodes the reference and runs the road; false when the figures were
-// written with an exponent, so that the chain goes no further.
-bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
+enum class Road { Stopped, Whole, OutsideDatumGrid };
+
+// Decodes the reference and runs the road: Stopped when the figures were
+// written with an exponent, so that the chain goes no further;
+// OutsideDatumGrid when the datum step gives no WGS84 position.
+Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
              Figures& r) {
     const gridref::EastNorth en =
         gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
@@ -125,36 +130,44 @@ bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
     out.GridNorth = en.North;
     out.decoded = true;
     if (en.written_with_exponent) {
-        return false;  // no figures of a square
+        return Road::Stopped;  // no figures of a square
     }
     r.east = en.East;
     r.north = en.North;
     const geodesy::LatLong osgb36 = geodesy::Unprojected({en.East, en.North});
     r.phi36 = osgb36.lat;
     r.lam36 = osgb36.lon;
-    const geodesy::LatLong wgs84 = datum.ToWgs84(osgb36);
-    r.phi84 = wgs84.lat;
-    r.lam84 = wgs84.lon;
-    return true;
+    const std::optional<geodesy::LatLong> wgs84 = datum.ToWgs84(osgb36);
+    if (!wgs84) {
+        return Road::OutsideDatumGrid;
+    }
+    r.phi84 = wgs84->lat;
+    r.lam84 = wgs84->lon;
+    out.wgs84 = *wgs84;
+    return Road::Whole;
 }
 
-// Runs the chain and writes its outputs by `write`, or blanks `outputs`.
+// Runs the chain and writes its outputs by `write` (with the WGS84 outputs
+// left out when the position lies outside the datum step's grid), or blanks
+// `outputs`.
 template <typename Write>
 void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, ReverseResult& out,
          const DatumStep& datum, Write&& write) {
     out.decoded = false;
+    Road road = Road::Stopped;
     if (LettersRejected(reference.letters)) {
         out.outcome = Outcome::NgrError;
     } else if (detail::Succeeds([&] {
                    Figures r;
-                   if (!RunRoad(reference, datum, out, r)) {
+                   road = RunRoad(reference, datum, out, r);
+                   if (road == Road::Stopped) {
                        return false;
                    }
                    AngleParts parts(r);
-                   write(parts);
+                   write(parts, road == Road::Whole);
                    return true;
                })) {
-        out.outcome = Outcome::Converted;
+        out.outcome = road == Road::Whole ? Outcome::Converted : Outcome::OutsideDatumGrid;
         return;
     } else {
         out.outcome = Outcome::Failed;
@@ -179,13 +192,20 @@ constexpr bool CopiesFollowTheirSources() {
 }
 static_assert(CopiesFollowTheirSources());
 
-// Every output, each by code of its own row.
-template <std::size_t... I>
+constexpr bool ShowsWgs84(const OutputRow& row) {
+    return row.figure == Figure::Wgs84Lat || row.figure == Figure::Wgs84Lon;
+}
+
+// Every output, each by code of its own row; with `with_wgs84` false the
+// WGS84 ones are emptied instead.
+template <bool with_wgs84, std::size_t... I>
 void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>) {
     const auto write = [&](auto index) {
         constexpr Field f = kReverseOutputs[decltype(index)::value];
         constexpr Field source = OutputRowOf(f).copy_of;
-        if constexpr (source != f) {
+        if constexpr (!with_wgs84 && ShowsWgs84(OutputRowOf(f))) {
+            texts[f].clear();
+        } else if constexpr (source != f) {
             texts[f] = texts[source];  // a copy of the text written before it
         } else {
             WriteText(OutputRowOf(f), parts, texts[f]);
@@ -196,24 +216,37 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
 
 }  // namespace
 
+bool ShowsWgs84(Field output) {
+    return std::find(kReverseOutputs.begin(), kReverseOutputs.end(), output) !=
+               kReverseOutputs.end() &&
+           ShowsWgs84(OutputRowOf(output));
+}
+
 bool LettersRejected(std::string_view letters) {
     return gridref::NGR_Letters_Rejected(letters);
 }
 
 void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
                      const DatumStep& datum) {
-    Run(reference, kReverseOutputs, out, datum, [&](AngleParts& parts) {
-        WriteEvery(parts, out.texts, std::make_index_sequence<kReverseOutputs.size()>());
+    Run(reference, kReverseOutputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
+        constexpr auto every = std::make_index_sequence<kReverseOutputs.size()>();
+        if (with_wgs84) {
+            WriteEvery<true>(parts, out.texts, every);
+        } else {
+            WriteEvery<false>(parts, out.texts, every);
+        }
     });
 }
 
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum) {
-    Run(reference, outputs, out, datum, [&](AngleParts& parts) {
+    Run(reference, outputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
         std::bitset<kFieldCount> written;
         for (const Field f : outputs) {
             const OutputRow& row = OutputRowOf(f);
-            if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
+            if (!with_wgs84 && ShowsWgs84(row)) {
+                out.texts[f].clear();
+            } else if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
                 out.texts[f] = out.texts[row.copy_of];  // a copy of the text written before it
             } else {
                 WriteText(row, parts, out.texts[f]);
