@@ -44,7 +44,8 @@ void InlineRunner::Submit(Chunk& chunk) {
     chunk.Clear();
 }
 
-OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
+OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
+                                 const WorkerDatums& datums, OutputWriter& out,
                                  map::SvgMapWriter* map)
     : options_(options), out_(out), map_(map) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
@@ -53,7 +54,7 @@ OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, Outpu
         empty_.push_back(slots_.back().get());
     }
     for (unsigned i = 0; i < workers; ++i) {
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this, datum = datums.For(i)] { Work(datum); });
     }
     writer_ = std::thread([this] { WriteInOrder(); });
 }
@@ -85,8 +86,8 @@ void OrderedPipeline::Submit(Chunk& chunk) {
     work_ready_.notify_one();
 }
 
-void OrderedPipeline::Work() {
-    RecordConverter converter(options_);
+void OrderedPipeline::Work(WorkerDatum datum) {
+    RecordConverter converter(options_, datum);
     for (;;) {
         Slot* slot = nullptr;
         {

@@ -11,6 +11,7 @@
 #include "batch/options.h"
 #include "batch/output_writer.h"
 #include "batch/record_converter.h"
+#include "batch/worker_datums.h"
 
 namespace map {
 class SvgMapWriter;
@@ -49,8 +50,9 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, OutputWriter& out, map::SvgMapWriter* map)
-        : converter_(options), out_(out), map_(map) {}
+    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out,
+                 map::SvgMapWriter* map)
+        : converter_(options, datum), out_(out), map_(map) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
@@ -66,13 +68,14 @@ class InlineRunner : public ChunkRunner {
     bool any_error_ = false;
 };
 
-// Worker threads convert the chunks, each with its own converter; one writer
+// Worker threads convert the chunks, each with its own converter and datum
+// step (worker i takes datums.For(i)); one writer
 // thread writes them in the order they were handed on. A fixed set of chunks
 // circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
-    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
-                    map::SvgMapWriter* map);
+    OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
+                    OutputWriter& out, map::SvgMapWriter* map);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
@@ -87,7 +90,7 @@ class OrderedPipeline : public ChunkRunner {
         bool converted = false;
     };
 
-    void Work();
+    void Work(WorkerDatum datum);
     void WriteInOrder();
 
     const Options options_;

@@ -43,10 +43,20 @@ inline constexpr std::array<NotationColumn, 17> kNotationColumns = {{
     {chains::Field::Text14, "wgs84_lon_dms_hemisphere"},
 }};
 
-// The error column's texts.
+// With --height, last: the ellipsoidal height (ETRS89) and the ODN height
+// (OSGM15), both filled on every row whose heights converted: the one read
+// from the input, to 3 decimals, and the one converted from it.
+inline constexpr std::array<std::string_view, 2> kHeightColumns = {
+    "ellipsoidal_height",
+    "odn_height",
+};
+
+// The error column's texts (and ostn15::StatusText's, from OSTN15 and
+// OSGM15).
 inline constexpr std::string_view kNotAPosition = "not a position";
 inline constexpr std::string_view kNotAGridSquare = "not a grid square";
 inline constexpr std::string_view kOutsideTheGrid = "outside the National Grid";
 inline constexpr std::string_view kConversionFailed = "conversion failed";
+inline constexpr std::string_view kNotAHeight = "not a height";
 
 }  // namespace batch

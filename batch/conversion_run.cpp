@@ -12,6 +12,9 @@
 #include "batch/map_file.h"
 #include "batch/messages.h"
 #include "batch/output_writer.h"
+#include "batch/worker_datums.h"
+#include "ostn15/data_folder.h"
+#include "ostn15/errors.h"
 
 namespace batch {
 
@@ -31,6 +34,15 @@ unsigned DefaultJobs() {
 int RunConversion(const Options& options, const RunStreams& streams) {
     Messages messages(streams.err);
     OutputWriter out(streams.out);
+    const unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobs();
+    // A grid that cannot be used stops the run before any row.
+    std::optional<WorkerDatums> datums;
+    try {
+        datums.emplace(options.transform, jobs, ostn15::DataFolderOfThisProgram());
+    } catch (const ostn15::GridError& e) {
+        messages.Say(e.what());
+        return 2;
+    }
     // A map that cannot be made stops the run before any row.
     std::optional<MapFile> map;
     if (!options.map_file.empty()) {
@@ -41,12 +53,11 @@ int RunConversion(const Options& options, const RunStreams& streams) {
         }
     }
     map::SvgMapWriter* dots = map ? map->Writer() : nullptr;
-    const unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobs();
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, out, dots);
+        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, dots);
     } else {
-        runner = std::make_unique<OrderedPipeline>(options, jobs, out, dots);
+        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, dots);
     }
     InputReader reader(options, *runner, messages);
     const bool all_read = reader.ReadAll(streams.in);

@@ -29,6 +29,12 @@ std::string HelpText() {
         "      --header         write a header row; in table mode the first record of\n"
         "                       each file is its header (the default without --columns)\n"
         "      --no-header      write no header row\n"
+        "      --transform=NAME the datum transformation: helmert (the default, the\n"
+        "                       window's seven-parameter Helmert shift) or ostn15\n"
+        "                       (Ordnance Survey's OSTN15 grid, WGS84 taken as ETRS89)\n"
+        "      --height=N       with --columns and --transform=ostn15: field N holds a\n"
+        "                       height, ellipsoidal on WGS84 rows, ODN on grid rows,\n"
+        "                       converted by the OSGM15 geoid\n"
         "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
         "                       thread); rows are always written in input order\n"
         "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
@@ -45,7 +51,9 @@ std::string HelpText() {
         "  grid_ref                   letters, easting and northing figures\n"
         "  error                      empty when the row converted, else one of:\n"
         "                             not a position, not a grid square,\n"
-        "                             outside the National Grid, conversion failed\n"
+        "                             outside the National Grid, conversion failed,\n"
+        "                             outside the OSTN15 grid (its columns empty),\n"
+        "                             outside the OSGM15 geoid, not a height\n"
         "With --all, for grid references and eastings and northings (empty on WGS84\n"
         "rows):\n";
     for (const NotationColumn& column : kNotationColumns) {
@@ -54,12 +62,16 @@ std::string HelpText() {
         text += line + chains::Meaning(chains::OutputRowOf(column.field)) + "\n";
     }
     text +=
+        "With --height, last:\n"
+        "  ellipsoidal_height, odn_height  both heights in metres, 3 decimals, on\n"
+        "                             every row whose height converted\n"
         "\n"
         "Exit status:\n"
         " 0  every row converted\n"
         " 1  some row has an error\n"
         " 2  a usage error, an input that could not be read or an output or map that\n"
-        "    could not be written (the other inputs are still converted)\n";
+        "    could not be written (the other inputs are still converted), or a grid of\n"
+        "    --transform=ostn15 that cannot be used (before any row)\n";
     return text;
 }
 

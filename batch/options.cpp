@@ -69,8 +69,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        const bool takes_value =
-            name == "--columns" || name == "--jobs" || name == "-j" || name == "--map";
+        const bool takes_value = name == "--columns" || name == "--jobs" || name == "-j" ||
+                                 name == "--transform" || name == "--height" || name == "--map";
         if (takes_value && !value) {
             if (i + 1 == args.size()) {
                 return Usage("option '" + std::string(name) + "' requires an argument");
@@ -110,6 +110,20 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                              "': expected a number from 1 to " + std::to_string(kMostJobs));
             }
             o.jobs = static_cast<unsigned>(*jobs);
+        } else if (name == "--transform") {
+            const auto transform = chains::TransformationNamed(*value);
+            if (!transform) {
+                return Usage("invalid --transform '" + std::string(*value) +
+                             "': expected helmert or ostn15");
+            }
+            o.transform = *transform;
+        } else if (name == "--height") {
+            const auto column = PositiveNumber(*value);
+            if (!column) {
+                return Usage("invalid --height '" + std::string(*value) +
+                             "': expected a field number from 1");
+            }
+            o.height_column = *column;
         } else if (name == "--map") {
             if (value->empty()) {
                 return Usage("invalid --map '': expected the name of the SVG file to write");
@@ -117,6 +131,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.map_file = std::string(*value);
         } else {
             return Usage("unrecognized option '" + std::string(arg) + "'");
+        }
+    }
+    if (o.Heights()) {
+        if (!o.TableMode()) {
+            return Usage("--height needs --columns: heights are read from a field of a table");
+        }
+        if (o.transform != chains::Transformation::Ostn15) {
+            return Usage(
+                "--height needs --transform ostn15: heights are converted by the "
+                "OSGM15 geoid");
+        }
+        if (o.height_column == o.position_column || o.height_column == o.second_column) {
+            return Usage("--height names a field of the position");
         }
     }
     o.header = header.value_or(!o.TableMode());

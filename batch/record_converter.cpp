@@ -9,14 +9,15 @@ RowOptions RowOptionsOf(const Options& o) {
     RowOptions r;
     r.easting_northing = o.easting_northing;
     r.all = o.all;
+    r.heights = o.Heights();
     r.separator = o.Separator();
     return r;
 }
 
 }  // namespace
 
-RecordConverter::RecordConverter(const Options& options)
-    : options_(options), separator_(options.Separator()), rows_(RowOptionsOf(options)) {}
+RecordConverter::RecordConverter(const Options& options, WorkerDatum datum)
+    : options_(options), separator_(options.Separator()), rows_(RowOptionsOf(options), datum) {}
 
 bool RecordConverter::AppendRow(const Record& record, std::string& out) {
     refused_ = false;
@@ -64,11 +65,16 @@ bool RecordConverter::AppendTableRow(const Record& record, std::string& out) {
         joined_.append(fields_[second - 1]);
         text = joined_;
     }
-    return AppendResults(text, out);
+    // A record too short to hold the height has none.
+    const std::size_t height = options_.height_column;
+    return AppendResults(
+        text, out,
+        height != 0 && height <= fields_.size() ? fields_[height - 1] : std::string_view());
 }
 
-bool RecordConverter::AppendResults(std::string_view text, std::string& out) {
-    const bool converted = rows_.AppendResults(text, out);
+bool RecordConverter::AppendResults(std::string_view text, std::string& out,
+                                    std::string_view height) {
+    const bool converted = rows_.AppendResults(text, out, height);
     refused_ = !converted && !rows_.LastRefusal().Empty();
     return converted;
 }
@@ -98,6 +104,12 @@ void RecordConverter::AppendResultNames(std::string& out) const {
         for (const NotationColumn& column : kNotationColumns) {
             out.push_back(separator_);
             out.append(column.name);
+        }
+    }
+    if (options_.Heights()) {
+        for (const std::string_view name : kHeightColumns) {
+            out.push_back(separator_);
+            out.append(name);
         }
     }
 }

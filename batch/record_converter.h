@@ -15,7 +15,7 @@ namespace batch {
 
 class RecordConverter {
   public:
-    explicit RecordConverter(const Options& options);
+    explicit RecordConverter(const Options& options, WorkerDatum datum = {});
 
     // Appends the row of a record and its line end. Returns whether the row
     // converted.
@@ -34,7 +34,7 @@ class RecordConverter {
   private:
     bool AppendLineRow(const Record& record, std::string& out);
     bool AppendTableRow(const Record& record, std::string& out);
-    bool AppendResults(std::string_view text, std::string& out);
+    bool AppendResults(std::string_view text, std::string& out, std::string_view height = {});
     void AppendResultNames(std::string& out) const;
 
     Options options_;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/columns.h"
+#include "batch/worker_datums.h"
 #include "chains/degree_composition.h"
 #include "chains/forward_chain.h"
 #include "chains/reverse_chain.h"
@@ -29,17 +30,22 @@ struct RowPlace {
 struct RowOptions {
     bool easting_northing = false;  // --en: a pair of plain numbers is an easting and northing
     bool all = false;               // --all: the further notations too
+    bool heights = false;           // --height: the two height columns last
     char separator = ',';
 };
 
 class RowConverter {
   public:
-    explicit RowConverter(const RowOptions& options);
+    // Converts by the datum step of `datum`, and with `options.heights` the
+    // heights by its transformer.
+    explicit RowConverter(const RowOptions& options, WorkerDatum datum = {});
 
     // Reads `text` as one position and appends its result columns to `out`,
-    // each after a separator. Returns whether the row converted (its error
-    // column empty).
-    bool AppendResults(std::string_view text, std::string& out);
+    // each after a separator; with heights, `height` is the text of the
+    // position's height: ellipsoidal for a WGS84 position, ODN for a grid
+    // reference or easting and northing. Returns whether the row converted
+    // (its error column empty).
+    bool AppendResults(std::string_view text, std::string& out, std::string_view height = {});
 
     // Appends the result columns of a record that holds no position.
     void AppendNotAPosition(std::string& out);
@@ -62,8 +68,15 @@ class RowConverter {
     // the row converted.
     bool AppendError(std::string& out, std::string_view error) const;
     void AppendGridReference(std::string& out) const;
+    // The heights of a converted row at its WGS84 position, taken as ETRS89,
+    // into the two height texts: empty, or why not.
+    std::string_view ConvertHeight(const geodesy::LatLong& etrs89, bool from_ellipsoidal);
+    void AppendHeights(std::string& out);
 
     RowOptions options_;
+    WorkerDatum datum_;
+    std::string_view height_;  // the height text of the row being converted
+    std::string ellipsoidal_height_, odn_height_;
     position::ReadOptions read_options_;
     position::Position position_;
     // What the chains leave, kept so that their strings keep their storage.

@@ -1,8 +1,9 @@
 // The real window on Qt's offscreen platform: one character typed into LaDeg
 // until every changed widget has repainted, beside the same number of
 // setText calls and repaints on plain widgets with nothing computed behind
-// them; and the same keystroke with the map window open beside it, its
-// forward mark moving and repainted.
+// them; the same keystroke with OSTN15 chosen beside the Helmert one; and
+// the same keystroke with the map window open beside it, its forward mark
+// moving and repainted.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "paint_counter.h"
@@ -50,7 +52,12 @@ void Settle() {
 // figure and changes the text.
 class TypingWindow {
   public:
-    explicit TypingWindow(bool with_map = false) {
+    explicit TypingWindow(chains::Transformation t = chains::Transformation::Helmert,
+                          bool with_map = false) {
+        if (const std::string why = window_.StartWith(t); !why.empty()) {
+            std::fprintf(stderr, "OSTN15 cannot be used: %s\n", why.c_str());
+            std::exit(1);
+        }
         window_.Open();
         if (!QTest::qWaitForWindowExposed(&window_)) {
             std::fprintf(stderr, "the window was never exposed\n");
@@ -172,10 +179,17 @@ void BM_WindowKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
 
+// The same keystroke with OSTN15 chosen: the same widgets change.
+void BM_WindowKeystrokeOstn15(benchmark::State& state) {
+    TypingWindow typing(chains::Transformation::Ostn15);
+    TypeKeystrokes(state, typing);
+}
+BENCHMARK(BM_WindowKeystrokeOstn15)->Unit(benchmark::kMicrosecond);
+
 // With the map open, each keystroke moves the forward mark, in view at
 // Home (the latitude flips between 51 and 52 degrees), and repaints it.
 void BM_WindowKeystrokeMapOpen(benchmark::State& state) {
-    TypingWindow typing(true);
+    TypingWindow typing(chains::Transformation::Helmert, true);
     bench::PaintCounter counter;
     typing.window_.Map()->Map().installEventFilter(&counter);
     TypeKeystrokes(state, typing);
@@ -240,6 +254,8 @@ std::vector<Row> WindowRows() {
     return {
         {"LaDeg keystroke (real window, offscreen)", "BM_WindowKeystroke", "BM_PlainSetText",
          "setText + repaint of the same widgets, plain", 1, 1.1},
+        {"LaDeg keystroke with OSTN15 (real window, offscreen)", "BM_WindowKeystrokeOstn15",
+         "BM_WindowKeystroke", "the same keystroke with the Helmert shift", 1, 1.2},
         {"LaDeg keystroke with the map open (real windows, offscreen)", "BM_WindowKeystrokeMapOpen",
          "BM_WindowKeystroke", "the same keystroke, the map not open", 1, 1.5}};
 }

@@ -21,6 +21,7 @@ constexpr std::string_view kReverseGrid = "Eastings {Label17} Northings {Label18
 constexpr std::string_view kReverseWgs84 = "WGS84 {Text6} {Text5}";
 
 constexpr std::string_view kOutsideTheGrid = "Outside the National Grid";
+constexpr std::string_view kOutsideOstn15 = "Outside the OSTN15 grid";  // the only step with a grid
 constexpr std::string_view kFailed = "Conversion failed";
 
 // Why a chain that ended so shows no position; empty when it shows one.
@@ -33,6 +34,8 @@ std::string_view ReasonOf(const std::optional<Outcome>& outcome) {
             return kOutsideTheGrid;
         case Outcome::NgrError:
             return window::RowOf(Field::Error1).initial;  // "NGR ERROR", as the window says
+        case Outcome::OutsideDatumGrid:
+            return kOutsideOstn15;
         case Outcome::Failed:
             return kFailed;
         case Outcome::Converted:

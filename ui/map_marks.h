@@ -25,9 +25,10 @@ struct MapMarks {
     // What each mark stands for, in the window's own texts.
     std::string forward_reading;
     std::string reverse_reading;
-    // Why a position has no mark ("Outside the National Grid", "NGR ERROR",
+    // Why a position has no mark, or the reverse position no WGS84 figures
+    // ("Outside the National Grid", "NGR ERROR", "Outside the OSTN15 grid",
     // "Conversion failed"), both positions' reasons in one line; empty when
-    // neither is blank.
+    // nothing is blank.
     std::string note;
 
     bool operator==(const MapMarks&) const = default;

@@ -9,9 +9,13 @@ namespace window {
 
 void Converter::update() {
     Trace("update");
-    chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_);
+    forward_ran_ = true;
+    reverse_ran_last_ = false;
+    chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_, choice_.Step());
     forward_outcome_ = forward_.outcome;
-    if (forward_.outcome == chains::Outcome::Failed) {
+    // Outside the OSTN15 grid the outputs are blanked as a failed run's are.
+    if (forward_.outcome == chains::Outcome::Failed ||
+        forward_.outcome == chains::Outcome::OutsideDatumGrid) {
         WriteFailedForward();
         return;
     }
@@ -41,8 +45,11 @@ void Converter::NGRletin_Change() {
 
 void Converter::NGRcalc() {
     Trace("NGRcalc");
+    reverse_ran_ = true;
+    reverse_ran_last_ = true;
     chains::RunReverseChain(
-        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_);
+        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_,
+        choice_.Step());
     reverse_outcome_ = reverse_.outcome;
     if (reverse_.decoded) {
         grid_east_ = reverse_.GridEast;
@@ -55,6 +62,7 @@ void Converter::NGRcalc() {
             }
             return;
         case chains::Outcome::Converted:
+        case chains::Outcome::OutsideDatumGrid:  // the WGS84 outputs empty
             for (const Field f : chains::kReverseOutputs) {
                 Put(f, reverse_.texts[f]);
             }
@@ -70,7 +78,7 @@ void Converter::NGRcalc() {
 std::string Converter::Wgs84PairAt(double east, double north) const {
     static constexpr std::array<Field, 2> kWgs84 = {Field::Text6, Field::Text5};
     chains::ReverseResult at;
-    chains::RunReverseChainAt(east, north, kWgs84, at);
+    chains::RunReverseChainAt(east, north, kWgs84, at, choice_.Step());
     if (at.outcome != chains::Outcome::Converted) {
         return {};
     }

@@ -122,6 +122,21 @@ TEST(Map, EastingsAndNorthingsAndTablesAreDrawnToo) {
     EXPECT_EQ(Legend(svg), "1 row drawn / 0 rows outside the National Grid, not drawn");
 }
 
+// With OSTN15 a WGS84 row outside its grid has no easting and northing: not
+// drawn, counted; a reference beyond it keeps its point.
+TEST(Map, WithOstn15ItsGridDecidesWhatIsDrawn) {
+    ScratchFolder scratch;
+    const std::string svg_path = scratch.path() + "/ostn15.svg";
+    RunConvert(scratch, {"--transform", "ostn15", "--map", svg_path,
+                         scratch.Write("in.txt", "51.5074, -0.1278\n48.8566, 2.3522\nHL 5 9\n")});
+    const std::string svg = ReadFile(svg_path);
+    const std::vector<Dot> dots = DotsOf(svg);
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_EQ(dots[0].title, "51.5074, -0.1278");
+    EXPECT_EQ(dots[1].cx + " " + dots[1].cy, "50000 10000");
+    EXPECT_EQ(Legend(svg), "2 rows drawn / 1 row outside the National Grid, not drawn");
+}
+
 TEST(Map, OneThreadAndEightWriteTheSameMap) {
     ScratchFolder scratch;
     std::string input;

@@ -141,6 +141,31 @@ TEST(MarksReading, SaysEachPositionInTheWindowsTexts) {
               "WGS84 51.5075786 -0.1277746");
 }
 
+// With OSTN15 in force: a WGS84 position outside its grid is blank, no mark;
+// a reference beyond it keeps its square, which the window still shows, and
+// lacks its WGS84 figures; both say why.
+TEST(MarksWithOstn15, SayWhatItsGridDoesNotHold) {
+    QuietPlatform platform;
+    window::Converter model(platform);
+    model.Form_Load();
+    ASSERT_TRUE(model.UserChooseTransformation(chains::Transformation::Ostn15))
+        << model.Ostn15Problem();
+    model.UserEdit(Field::Lat, "48.8566");  // Paris
+    model.UserEdit(Field::Lon, "2.3522");
+    model.UserEdit(Field::NGRletin, "HL");  // north of the OSTN15 grid's 1250 km
+    model.UserEdit(Field::NGRein, "5");
+    model.UserEdit(Field::NGRnin, "9");
+    const ui::MapMarks marks = ui::MarksOf(model);
+    EXPECT_EQ(marks.forward, std::nullopt);
+    EXPECT_EQ(marks.reverse, (GridCell{{50000, 1290000}, 10000, 10000}));
+    EXPECT_EQ(marks.reverse_reading,
+              "NGR HL 5 9, a 10 km square; Eastings 050000 Northings 1290000");
+    EXPECT_EQ(marks.note, "Outside the OSTN15 grid");
+    // Back to the Helmert shift, which is defined everywhere.
+    ASSERT_TRUE(model.UserChooseTransformation(chains::Transformation::Helmert));
+    EXPECT_EQ(ui::MarksOf(model).note, "Outside the National Grid");
+}
+
 TEST(CellWords, NameTheSidesOfTheCell) {
     EXPECT_EQ(ui::CellWords({{0, 0}, 100000, 100000}), "a 100 km square");
     EXPECT_EQ(ui::CellWords({{0, 0}, 1, 1}), "a 1 m square");

@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QWheelEvent>
+#include <array>
 #include <cmath>
 
+#include "chains/reverse_chain.h"
 #include "open_window.h"
 #include "ui/map_colours.h"
 #include "ui/map_painting.h"
@@ -186,6 +188,36 @@ TEST_F(MapBeside, AShiftClickEntersTheWgs84PositionOfThePoint) {
     ASSERT_TRUE(Marks().forward);
     EXPECT_NEAR(Marks().forward->east, ground.east, 0.05);
     EXPECT_NEAR(Marks().forward->north, ground.north, 0.05);
+}
+
+// The Transformation menu's OSTN15: a Shift+click's WGS84 position comes
+// from it, and a position outside its grid has no mark and a note.
+TEST_F(MapBeside, TheTransformationInForceIsTheOneUsed) {
+    ASSERT_TRUE(window_.Model().UserChooseTransformation(chains::Transformation::Ostn15))
+        << window_.Model().Ostn15Problem();
+    OpenByKeys();
+    const GridPoint target{530034, 180403};
+    ZoomInOn(target, 10);
+    const QPoint pixel = PixelOf(target);
+    const GridPoint ground = Map().View().ToGrid({double(pixel.x()), double(pixel.y())});
+    QTest::mouseClick(&Map(), Qt::LeftButton, Qt::ShiftModifier, pixel);
+    chains::ReverseResult helmert;
+    const std::array<window::Field, 2> wgs84 = {Field::Text6, Field::Text5};
+    chains::RunReverseChainAt(ground.east, ground.north, wgs84, helmert);
+    const std::string entered =
+        window_.Model().Text(Field::Lat) + ", " + window_.Model().Text(Field::Lon);
+    EXPECT_EQ(entered, window_.Model().Wgs84PairAt(ground.east, ground.north));
+    EXPECT_NE(entered, helmert.texts[Field::Text6] + ", " + helmert.texts[Field::Text5]);
+    // Back to the clicked point through OSTN15 both ways, to the centimetre.
+    ASSERT_TRUE(Marks().forward);
+    EXPECT_NEAR(Marks().forward->east, ground.east, 0.02);
+    EXPECT_NEAR(Marks().forward->north, ground.north, 0.02);
+
+    TypeOver(Field::Lat, QStringLiteral("48.8566"));  // Paris
+    TypeOver(Field::Lon, QStringLiteral("2.3522"));
+    EXPECT_EQ(Marks().forward, std::nullopt);
+    EXPECT_EQ(Marks().note, "Outside the OSTN15 grid");
+    EXPECT_TRUE(Description().contains(QStringLiteral("Outside the OSTN15 grid")));
 }
 
 TEST_F(MapBeside, TheMarksFollowTheFieldsAsTheyAreTyped) {

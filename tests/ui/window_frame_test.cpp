@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "open_window.h"
+#include "ui/transformation_menu.h"
 #include "ui/widget_view.h"
 #include "window/converter.h"
 
@@ -71,16 +72,19 @@ TEST_F(OpenWindow, ClientAreaOpensAtItsPlace) {
     EXPECT_EQ(window_.centralWidget()->mapToGlobal(QPoint(0, 0)) - screen_origin, QPoint(622, 228));
 }
 
-// Map, which opens the map window (Ctrl+M), then About; both act at once.
-TEST_F(OpenWindow, MenuBarHoldsMapThenAbout) {
+// The Transformation menu, then Map, which opens the map window (Ctrl+M),
+// then About; both act at once.
+TEST_F(OpenWindow, MenuBarHoldsTheTransformationMenuMapThenAbout) {
     const QList<QAction*> actions = window_.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions[0], window_.MapAction());
-    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Map"));
-    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    EXPECT_EQ(actions[1], window_.AboutAction());
-    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
-    for (const QAction* action : actions) {
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->menu(), window_.Transformations().Menu());
+    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Transformation"));
+    EXPECT_EQ(actions[1], window_.MapAction());
+    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("Map"));
+    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(actions[2], window_.AboutAction());
+    EXPECT_EQ(actions[2]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
+    for (const QAction* action : {actions[1], actions[2]}) {
         EXPECT_EQ(action->menu(), nullptr);  // no drop-down
     }
 }

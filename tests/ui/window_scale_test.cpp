@@ -153,12 +153,15 @@ TEST_F(ScaledWindow, MenuBarIsOneRowHoldingEveryEntry) {
         const QString text = action->text().remove(QLatin1Char('&'));
         EXPECT_FALSE(entry.isEmpty()) << text.toStdString();
         EXPECT_EQ(entry.top(), first.top()) << text.toStdString();
+        EXPECT_EQ(entry.height(), first.height()) << text.toStdString();
         EXPECT_LE(entry.right(), bar.width() - 1)
             << text.toStdString() << " at " << window_.devicePixelRatio();
         EXPECT_LE(QFontMetrics(bar.font()).horizontalAdvance(text), entry.width())
             << text.toStdString();
     }
     EXPECT_LE(bar.height(), first.height() + 2 * first.top());
+    // Transformation, Map and About.
+    EXPECT_EQ(actions.size(), 3);
     EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
                             [this](QAction* a) { return a == window_.MapAction(); }));
 }
