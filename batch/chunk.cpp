@@ -8,6 +8,24 @@ namespace {
 constexpr std::size_t kKeptBytes = 4 * kChunkBytes;
 constexpr std::size_t kKeptOutput = 64 * kChunkBytes;
 
+// A row's dot on the map of the run, or its count among those not drawn.
+void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
+    switch (place.kind) {
+        case RowPlace::Kind::OnTheGrid:
+            if (map::AppendSvgDot({place.east, place.north}, title, chunk.dots)) {
+                ++chunk.drawn;
+                return;
+            }
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::OutsideTheGrid:
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::None:
+            return;
+    }
+}
+
 }  // namespace
 
 void Chunk::Add(const Record& record, ChunkRecordKind role, std::uint32_t input) {
@@ -39,27 +57,6 @@ void Chunk::Clear() {
     any_error = false;
     first_refusal = {};
 }
-
-namespace {
-
-void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
-    switch (place.kind) {
-        case RowPlace::Kind::OnTheGrid:
-            if (map::AppendSvgDot({place.east, place.north}, title, chunk.dots)) {
-                ++chunk.drawn;
-                return;
-            }
-            ++chunk.not_drawn;
-            return;
-        case RowPlace::Kind::OutsideTheGrid:
-            ++chunk.not_drawn;
-            return;
-        case RowPlace::Kind::None:
-            return;
-    }
-}
-
-}  // namespace
 
 void ConvertChunk(Chunk& chunk, RecordConverter& converter, bool draw) {
     const std::string_view bytes = chunk.bytes;
