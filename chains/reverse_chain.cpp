@@ -115,6 +115,19 @@ double Shown(double value, const OutputRow& row) {
     }
 }
 
+// The road from an easting and northing in metres: the inverse projection
+// and the datum step.
+void RunRoadFrom(double east, double north, const DatumStep& datum, Figures& r) {
+    r.east = east;
+    r.north = north;
+    const geodesy::LatLong osgb36 = geodesy::Unprojected({east, north});
+    r.phi36 = osgb36.lat;
+    r.lam36 = osgb36.lon;
+    const geodesy::LatLong wgs84 = datum.ToWgs84(osgb36);
+    r.phi84 = wgs84.lat;
+    r.lam84 = wgs84.lon;
+}
+
 // Decodes the reference and runs the road; false when the figures were
 // written with an exponent, so that the chain goes no further.
 bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
@@ -127,41 +140,45 @@ bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
     if (en.written_with_exponent) {
         return false;  // no figures of a square
     }
-    r.east = en.East;
-    r.north = en.North;
-    const geodesy::LatLong osgb36 = geodesy::Unprojected({en.East, en.North});
-    r.phi36 = osgb36.lat;
-    r.lam36 = osgb36.lon;
-    const geodesy::LatLong wgs84 = datum.ToWgs84(osgb36);
-    r.phi84 = wgs84.lat;
-    r.lam84 = wgs84.lon;
+    RunRoadFrom(en.East, en.North, datum, r);
     return true;
 }
 
-// Runs the chain and writes its outputs by `write`, or blanks `outputs`.
+// Runs the road by `road` (false: it found no position) and writes the
+// outputs by `write`, or blanks `outputs`.
+template <typename Road, typename Write>
+void Run(Road&& road, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
+    if (detail::Succeeds([&] {
+            Figures r;
+            if (!road(r)) {
+                return false;
+            }
+            AngleParts parts(r);
+            write(parts);
+            return true;
+        })) {
+        out.outcome = Outcome::Converted;
+        return;
+    }
+    out.outcome = Outcome::Failed;
+    for (const Field f : outputs) {
+        out.texts[f].clear();
+    }
+}
+
+// The same from a typed reference, after the letter check.
 template <typename Write>
 void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, ReverseResult& out,
          const DatumStep& datum, Write&& write) {
     out.decoded = false;
     if (LettersRejected(reference.letters)) {
         out.outcome = Outcome::NgrError;
-    } else if (detail::Succeeds([&] {
-                   Figures r;
-                   if (!RunRoad(reference, datum, out, r)) {
-                       return false;
-                   }
-                   AngleParts parts(r);
-                   write(parts);
-                   return true;
-               })) {
-        out.outcome = Outcome::Converted;
+        for (const Field f : outputs) {
+            out.texts[f].clear();
+        }
         return;
-    } else {
-        out.outcome = Outcome::Failed;
     }
-    for (const Field f : outputs) {
-        out.texts[f].clear();
-    }
+    Run([&](Figures& r) { return RunRoad(reference, datum, out, r); }, outputs, out, write);
 }
 
 constexpr bool CopiesFollowTheirSources() {
@@ -194,6 +211,20 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
     (write(std::integral_constant<std::size_t, I>{}), ...);
 }
 
+// Writes each of `outputs` by its row, a copy from the text written before it.
+void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& texts) {
+    std::bitset<kFieldCount> written;
+    for (const Field f : outputs) {
+        const OutputRow& row = OutputRowOf(f);
+        if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
+            texts[f] = texts[row.copy_of];  // a copy of the text written before it
+        } else {
+            WriteText(row, parts, texts[f]);
+        }
+        written[IndexOf(f)] = true;
+    }
+}
+
 }  // namespace
 
 bool LettersRejected(std::string_view letters) {
@@ -209,18 +240,21 @@ void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
 
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum) {
-    Run(reference, outputs, out, datum, [&](AngleParts& parts) {
-        std::bitset<kFieldCount> written;
-        for (const Field f : outputs) {
-            const OutputRow& row = OutputRowOf(f);
-            if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
-                out.texts[f] = out.texts[row.copy_of];  // a copy of the text written before it
-            } else {
-                WriteText(row, parts, out.texts[f]);
-            }
-            written[IndexOf(f)] = true;
-        }
-    });
+    Run(reference, outputs, out, datum,
+        [&](AngleParts& parts) { WriteChosen(outputs, parts, out.texts); });
+}
+
+void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
+                       ReverseResult& out, const DatumStep& datum) {
+    out.decoded = true;
+    out.GridEast = east;
+    out.GridNorth = north;
+    Run(
+        [&](Figures& r) {
+            RunRoadFrom(east, north, datum, r);
+            return true;
+        },
+        outputs, out, [&](AngleParts& parts) { WriteChosen(outputs, parts, out.texts); });
 }
 
 }  // namespace chains
