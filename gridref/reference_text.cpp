@@ -1,5 +1,6 @@
 #include "gridref/reference_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -111,6 +112,33 @@ void E_N_to_NGR(double E, double N, std::string& reference) {
         return;
     }
     reference = GeneralReference(first, second, east, north);
+}
+
+void E_N_to_Reference(double E, double N, int figures, std::string& text) {
+    E_N_to_NGR(E, N, text);
+    const auto per_group = static_cast<std::size_t>(figures / 2);
+    // The words of the reference (letters, easting and northing figures),
+    // moved to the front of the text with one blank between them.
+    std::size_t kept = 0, word = 0, at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        std::size_t end = text.find(' ', at);
+        end = end == std::string::npos ? text.size() : end;
+        const std::size_t length = word == 0 ? end - at : std::min(end - at, per_group);
+        if (kept > 0) {
+            text[kept++] = ' ';
+        }
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(at + length),
+                  text.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += length;
+        at = end;
+        ++word;
+    }
+    text.resize(kept);
 }
 
 }  // namespace gridref
