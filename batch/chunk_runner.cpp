@@ -10,32 +10,24 @@ constexpr unsigned kChunksBesideWorkers = 2;
 
 }  // namespace
 
-void ChunkRunner::NoteRefusal(const Chunk& written) {
-    if (first_refusal_.number == 0 && !refusal_taken_) {
-        first_refusal_ = written.first_refusal;
+void ChunkRunner::Write(const Chunk& chunk) {
+    out_.Write(chunk.output);
+    if (!chunk.notes.Empty()) {
+        messages_.SayLines(chunk.notes.Take(said_));
     }
-}
-
-bool ChunkRunner::TakeNoted(RecordRefusal& out) {
-    if (first_refusal_.number == 0) {
-        return false;
-    }
-    out = first_refusal_;
-    first_refusal_ = {};
-    refusal_taken_ = true;
-    return true;
+    any_error_ = any_error_ || chunk.any_error;
+    left_out_ += chunk.left_out;
 }
 
 void InlineRunner::Submit(Chunk& chunk) {
-    ConvertChunk(chunk, converter_);
-    out_.Write(chunk.output);
-    any_error_ = any_error_ || chunk.any_error;
-    NoteRefusal(chunk);
+    converter_.Convert(chunk);
+    Write(chunk);
     chunk.Clear();
 }
 
-OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out)
-    : options_(options), out_(out) {
+OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
+                                 Messages& messages)
+    : ChunkRunner(out, messages), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
         slots_.push_back(std::make_unique<Slot>());
@@ -87,7 +79,7 @@ void OrderedPipeline::Work() {
             slot = work_.front();
             work_.pop_front();
         }
-        ConvertChunk(slot->chunk, converter);
+        converter.Convert(slot->chunk);
         {
             std::lock_guard lock(mutex_);
             slot->converted = true;
@@ -111,11 +103,9 @@ void OrderedPipeline::WriteInOrder() {
             slot = order_.front();
             order_.pop_front();
         }
-        out_.Write(slot->chunk.output);
+        Write(slot->chunk);
         {
             std::lock_guard lock(mutex_);
-            any_error_ = any_error_ || slot->chunk.any_error;
-            NoteRefusal(slot->chunk);
             slot->chunk.Clear();
             empty_.push_back(slot);
         }
@@ -137,16 +127,6 @@ void OrderedPipeline::Finish() {
         t.join();
     }
     writer_.join();
-}
-
-bool OrderedPipeline::AnyRowError() {
-    std::lock_guard lock(mutex_);
-    return any_error_;
-}
-
-bool OrderedPipeline::TakeFirstRefusal(RecordRefusal& out) {
-    std::lock_guard lock(mutex_);
-    return TakeNoted(out);
 }
 
 }  // namespace batch

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bitset>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -8,12 +10,13 @@
 #include <vector>
 
 #include "batch/chunk.h"
+#include "batch/messages.h"
 #include "batch/options.h"
 #include "batch/output_writer.h"
 #include "batch/record_converter.h"
 
-// Takes filled chunks in input order, converts them and writes their rows in
-// that same order.
+// Takes filled chunks in input order, converts them and writes their rows,
+// and what is said about them, in that same order.
 namespace batch {
 
 class ChunkRunner {
@@ -25,39 +28,40 @@ class ChunkRunner {
     virtual void Submit(Chunk& chunk) = 0;
     // Waits until every chunk handed on is written.
     virtual void Finish() = 0;
-    // Whether some row written had its error column set.
-    virtual bool AnyRowError() = 0;
-    // The first record of the run that is no position, once the rows before
-    // it are written: true just once, with `out` filled.
-    virtual bool TakeFirstRefusal(RecordRefusal& out) = 0;
+
+    // Once finished: whether some row written had its error column set, and
+    // how many rows the format had no place for.
+    bool AnyRowError() const { return any_error_; }
+    std::uint64_t LeftOut() const { return left_out_; }
 
   protected:
-    // Keeps the chunk's first refusal when no chunk before it had one.
-    void NoteRefusal(const Chunk& written);
-    bool TakeNoted(RecordRefusal& out);
+    ChunkRunner(OutputWriter& out, Messages& messages) : out_(out), messages_(messages) {}
+    // Writes a converted chunk's rows, then its notes, and keeps its totals;
+    // from one thread at a time, in input order.
+    void Write(const Chunk& chunk);
 
   private:
-    RecordRefusal first_refusal_;
-    bool refusal_taken_ = false;
+    OutputWriter& out_;
+    Messages& messages_;
+    std::bitset<kOnceNoteCount> said_;  // the notes said once, said
+    bool any_error_ = false;
+    std::uint64_t left_out_ = 0;
 };
 
 // Everything on the calling thread: each chunk is converted and written as it
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, OutputWriter& out) : converter_(options), out_(out) {}
+    InlineRunner(const Options& options, OutputWriter& out, Messages& messages)
+        : ChunkRunner(out, messages), converter_(options) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
     void Finish() override {}
-    bool AnyRowError() override { return any_error_; }
-    bool TakeFirstRefusal(RecordRefusal& out) override { return TakeNoted(out); }
 
   private:
     RecordConverter converter_;
-    OutputWriter& out_;
     Chunk chunk_;
-    bool any_error_ = false;
 };
 
 // Worker threads convert the chunks, each with its own converter; one writer
@@ -65,14 +69,13 @@ class InlineRunner : public ChunkRunner {
 // circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
-    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out);
+    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
+                    Messages& messages);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
     void Submit(Chunk& chunk) override;
     void Finish() override;
-    bool AnyRowError() override;
-    bool TakeFirstRefusal(RecordRefusal& out) override;
 
   private:
     struct Slot {
@@ -84,7 +87,6 @@ class OrderedPipeline : public ChunkRunner {
     void WriteInOrder();
 
     const Options options_;
-    OutputWriter& out_;
     std::vector<std::unique_ptr<Slot>> slots_;
     Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out
 
@@ -96,7 +98,6 @@ class OrderedPipeline : public ChunkRunner {
     std::deque<Slot*> work_;   // filled, waiting for a worker
     std::deque<Slot*> order_;  // filled, in input order, until written
     bool closing_ = false;
-    bool any_error_ = false;
 
     std::vector<std::thread> workers_;
     std::thread writer_;

@@ -114,31 +114,23 @@ void E_N_to_NGR(double E, double N, std::string& reference) {
     reference = GeneralReference(first, second, east, north);
 }
 
-void E_N_to_Reference(double E, double N, int figures, std::string& text) {
-    E_N_to_NGR(E, N, text);
+void ShortReference(std::string_view reference, int figures, std::string& out) {
     const auto per_group = static_cast<std::size_t>(figures / 2);
-    // The words of the reference (letters, easting and northing figures),
-    // moved to the front of the text with one blank between them.
-    std::size_t kept = 0, word = 0, at = 0;
-    while (at < text.size()) {
-        if (text[at] == ' ') {
+    out.clear();
+    std::size_t word = 0;
+    for (std::size_t at = 0; at < reference.size();) {
+        if (reference[at] == ' ') {
             ++at;
             continue;
         }
-        std::size_t end = text.find(' ', at);
-        end = end == std::string::npos ? text.size() : end;
-        const std::size_t length = word == 0 ? end - at : std::min(end - at, per_group);
-        if (kept > 0) {
-            text[kept++] = ' ';
+        const std::size_t end = std::min(reference.find(' ', at), reference.size());
+        if (word > 0) {
+            out += ' ';
         }
-        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
-                  text.begin() + static_cast<std::ptrdiff_t>(at + length),
-                  text.begin() + static_cast<std::ptrdiff_t>(kept));
-        kept += length;
+        out.append(reference.substr(at, word == 0 ? end - at : std::min(end - at, per_group)));
         at = end;
         ++word;
     }
-    text.resize(kept);
 }
 
 }  // namespace gridref

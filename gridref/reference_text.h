@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace gridref {
 
@@ -15,9 +16,10 @@ std::string E_N_to_NGR(double E, double N);
 // The same written into `text`, whose storage is reused.
 void E_N_to_NGR(double E, double N, std::string& text);
 
-// The reference of the same point with `figures` figures in all (2, 4, 6, 8
-// or 10): the letters and each group of E_N_to_NGR cut to half of them, so
-// truncated, never rounded, parted by single blanks: "TQ 300 803" for 6.
-void E_N_to_Reference(double E, double N, int figures, std::string& text);
+// A reference text with `figures` figures in all (2, 4, 6, 8 or 10): its
+// letters and each figure group cut to half of them, so truncated, never
+// rounded, parted by single blanks: "TQ  30028  80380" with 6 is
+// "TQ 300 803". Written into `out`, whose storage is reused.
+void ShortReference(std::string_view reference, int figures, std::string& out);
 
 }  // namespace gridref

@@ -132,7 +132,7 @@ TEST(ShortReference, TruncatesEachGroupToHalfTheFigures) {
     };
     std::string text = "a longer text that was here before";
     for (const Case& c : cases) {
-        E_N_to_Reference(c.E, c.N, c.figures, text);
+        ShortReference(E_N_to_NGR(c.E, c.N), c.figures, text);
         EXPECT_EQ(text, c.text) << c.E << " " << c.N << " " << c.figures;
     }
 }

@@ -1,0 +1,116 @@
+// Rows as the placemarks of a KML 2.2 document or the waypoints of a GPX 1.1
+// file.
+#include "batch/result_columns.h"
+#include "batch/row_format.h"
+#include "escaping/xml_text.h"
+
+namespace batch {
+namespace {
+
+using escaping::AppendXmlText;
+
+constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+void AppendElement(std::string_view tag, std::string_view text, std::string& out) {
+    out += '<';
+    out += tag;
+    out += '>';
+    AppendXmlText(text, out);
+    out += "</";
+    out += tag;
+    out += '>';
+}
+
+// A placemark for every record, named, with every column as its extended
+// data and a point where it converted.
+class KmlFormat : public RowFormat {
+  public:
+    explicit KmlFormat(const Options& options) : options_(options) {}
+
+    void Start(const TableLayout&, std::string& out) override {
+        out += kXmlDeclaration;
+        out += "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
+    }
+
+    void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
+             std::string& out) override {
+        out += "<Placemark>";
+        if (!input.name.empty()) {
+            AppendElement("name", input.name, out);
+        }
+        out += "<ExtendedData>";
+        for (std::size_t i = 0; i < input.fields.size(); ++i) {
+            AppendData(layout.keys[i], input.fields[i], out);
+        }
+        for (const std::size_t i : options_.fields) {
+            AppendData(kResultColumns[i].name, result.values[i], out);
+        }
+        out += "</ExtendedData>";
+        if (result.converted) {
+            out += "<Point><coordinates>";
+            AppendCoordinate(result.lon, out);
+            out += ',';
+            AppendCoordinate(result.lat, out);
+            out += "</coordinates></Point>";
+        }
+        out += "</Placemark>\n";
+    }
+
+    void End(std::string& out) override { out += "</Document>\n</kml>\n"; }
+
+  private:
+    static void AppendData(std::string_view name, std::string_view value, std::string& out) {
+        out += "<Data name=\"";
+        AppendXmlText(name, out);
+        out += "\">";
+        AppendElement("value", value, out);
+        out += "</Data>";
+    }
+
+    const Options& options_;
+};
+
+// A waypoint for every record that converted: its name, and its grid
+// reference as its description.
+class GpxFormat : public RowFormat {
+  public:
+    void Start(const TableLayout&, std::string& out) override {
+        out += kXmlDeclaration;
+        out +=
+            "<gpx version=\"1.1\" creator=\"zoridivod-convert\" "
+            "xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+    }
+
+    void Row(const TableLayout&, const RowInput& input, const RowResult& result,
+             std::string& out) override {
+        if (!result.converted) {
+            return;
+        }
+        out += "<wpt lat=\"";
+        AppendCoordinate(result.lat, out);
+        out += "\" lon=\"";
+        AppendCoordinate(result.lon, out);
+        out += "\">";
+        if (!input.name.empty()) {
+            AppendElement("name", input.name, out);
+        }
+        AppendElement("desc", result.grid_ref, out);
+        out += "</wpt>\n";
+    }
+
+    void End(std::string& out) override { out += "</gpx>\n"; }
+
+    bool WritesFailedRows() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<RowFormat> MakeKmlFormat(const Options& options) {
+    return std::make_unique<KmlFormat>(options);
+}
+
+std::unique_ptr<RowFormat> MakeGpxFormat(const Options&) {
+    return std::make_unique<GpxFormat>();
+}
+
+}  // namespace batch
