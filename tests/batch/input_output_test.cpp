@@ -294,6 +294,23 @@ TEST(CommandLine, HelpAndVersionExitZero) {
     const RunResult version = RunConvert(scratch, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.substr(0, 30), "zoridivod-convert (Zoridivod) ");
+    // Text that cannot be written is an error.
+    for (const char* option : {"--help", "--version"}) {
+        const RunResult full = RunShell(scratch, Program() + " " + option + " > /dev/full");
+        EXPECT_EQ(full.status, 2) << option;
+        EXPECT_EQ(full.err, "zoridivod-convert: standard output: No space left on device\n")
+            << option;
+    }
+}
+
+// Short options take their value attached or as the next argument.
+TEST(CommandLine, ShortOptionsTakeAttachedValues) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.txt", std::string(kTq) + "\n");
+    const RunResult attached = RunConvert(scratch, {"-j4", in});
+    EXPECT_EQ(attached.status, 0) << attached.err;
+    EXPECT_EQ(attached.out, RunConvert(scratch, {"-j", "4", in}).out);
+    EXPECT_EQ(RunConvert(scratch, {"-h"}).out, RunConvert(scratch, {"--help"}).out);
 }
 
 TEST(CommandLine, UsageErrorsExitTwo) {

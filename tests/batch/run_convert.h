@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Runs the built zoridivod-convert the way a user does, from a shell, on
@@ -41,6 +42,25 @@ RunResult RunConvert(const ScratchFolder& scratch, const std::vector<std::string
                      const std::string& stdin_file = "/dev/null");
 
 std::string ReadFile(const std::string& path);
+
+using Point = std::pair<double, double>;  // longitude, latitude
+
+// What GDAL's ogrinfo reads from a file (of a layer, or all): its features
+// and their points, in order.
+struct GdalReading {
+    int status = -1;
+    int features = 0;
+    std::vector<Point> points;
+    std::string text;  // what it printed
+};
+GdalReading Ogrinfo(const ScratchFolder& scratch, const std::string& file,
+                    const std::string& layer = "");
+
+// A GeoJSON, KML or GPX file (`kind` geojson, kml or gpx) read by Python's
+// strict readers (read_gis.py): a line a feature, status 0 unless the file
+// is malformed.
+RunResult ReadStrictly(const ScratchFolder& scratch, const std::string& kind,
+                       const std::string& file);
 
 // The lines of a text (each without its "\n") and the tab-separated cells of a line.
 std::vector<std::string> Lines(std::string_view text);
