@@ -147,6 +147,16 @@ constexpr Rounding WholeDegreesRule(Figure angle) {
     return detail::kWholeDegreesRules[static_cast<std::size_t>(angle)];
 }
 
+constexpr bool OneWholeDegreesRuleAnAngle() {
+    for (const OutputRow& row : kOutputTable) {
+        if (row.part == Part::Degrees && row.rounding != WholeDegreesRule(row.figure)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(OneWholeDegreesRuleAnAngle(), "the whole degrees of an angle show alike");
+
 // What a row's text holds, in words: "7 decimals", "whole degrees without
 // sign", "6 figures", "E or W".
 std::string Precision(const OutputRow& row);

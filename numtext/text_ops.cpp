@@ -147,13 +147,22 @@ std::string UpperText(std::string_view t) {
 }
 
 void AppendWords(std::string& out, std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    bool any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!blank(text[i])) {
-            out.push_back(text[i]);
-            any = true;
-        } else if (any && i + 1 < text.size() && !blank(text[i + 1])) {
+    constexpr std::size_t npos = std::string_view::npos;
+    // A text without tabs is parted by the blank alone, which is found fast.
+    const bool tabs = text.find('\t') != npos;
+    const auto word_at = [&](std::size_t from) {
+        return tabs ? text.find_first_not_of(" \t", from) : text.find_first_not_of(' ', from);
+    };
+    const auto blank_at = [&](std::size_t from) {
+        const std::size_t at = tabs ? text.find_first_of(" \t", from) : text.find(' ', from);
+        return at == npos ? text.size() : at;
+    };
+    std::size_t begin = word_at(0);
+    while (begin != npos) {
+        const std::size_t end = blank_at(begin);
+        out.append(text.data() + begin, end - begin);
+        begin = word_at(end);
+        if (begin != npos) {
             out.push_back(' ');
         }
     }
