@@ -31,6 +31,7 @@ void Chunk::Clear() {
     records.clear();
     layout.reset();
     reader_note.clear();
+    row_bytes = 0;
     output.clear();
     notes.Clear();
     any_error = false;

@@ -16,11 +16,13 @@
 // and the writer writes.
 namespace batch {
 
-// A chunk is handed on once it holds this many bytes of records or this many
-// records, whichever comes first; small enough that a few chunks per worker
-// stay within a few megabytes.
+// A chunk is handed on once it holds this many bytes of records, this many
+// records, or records whose rows come to about this many bytes, whichever
+// comes first; small enough that a few chunks per worker stay within a few
+// megabytes in every format.
 inline constexpr std::size_t kChunkBytes = 16 * 1024;
 inline constexpr std::size_t kChunkRecords = 1024;
+inline constexpr std::size_t kChunkRowBytes = 96 * 1024;
 
 enum class ChunkRecordKind {
     Row,    // a record to convert
@@ -43,6 +45,7 @@ struct Chunk {
     std::vector<ChunkRecord> records;
     std::shared_ptr<const TableLayout> layout;  // of the run, once its first record is read
     std::string reader_note;                    // a hint of the reader's, said once a run
+    std::size_t row_bytes = 0;                  // about how long the records' rows will be
 
     // Once converted:
     std::string output;          // the rows
@@ -50,7 +53,10 @@ struct Chunk {
     bool any_error = false;      // some row has its error column set
     std::uint64_t left_out = 0;  // rows that the format has no place for
 
-    bool Full() const { return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords; }
+    bool Full() const {
+        return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords ||
+               row_bytes >= kChunkRowBytes;
+    }
     ChunkRecord& Add(const Record& record, ChunkRecordKind role, std::uint32_t input = 0);
     // Empties the chunk for reuse, keeping its storage unless one long record
     // made it much larger than usual.

@@ -44,7 +44,7 @@ OrderedPipeline::~OrderedPipeline() {
 }
 
 Chunk& OrderedPipeline::EmptyChunk() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(empty_mutex_);
     empty_ready_.wait(lock, [this] { return !empty_.empty(); });
     filling_ = empty_.back();
     empty_.pop_back();
@@ -52,16 +52,23 @@ Chunk& OrderedPipeline::EmptyChunk() {
 }
 
 void OrderedPipeline::Submit(Chunk& chunk) {
+    Slot* slot = nullptr;
     {
-        std::lock_guard lock(mutex_);
-        Slot* slot = filling_;
+        std::lock_guard lock(empty_mutex_);
+        slot = filling_;
         filling_ = nullptr;
-        if (slot == nullptr || &slot->chunk != &chunk) {
-            return;  // not the chunk that EmptyChunk gave
-        }
+    }
+    if (slot == nullptr || &slot->chunk != &chunk) {
+        return;  // not the chunk that EmptyChunk gave
+    }
+    {
+        std::lock_guard lock(order_mutex_);
         slot->converted = false;
-        work_.push_back(slot);
         order_.push_back(slot);
+    }
+    {
+        std::lock_guard lock(work_mutex_);
+        work_.push_back(slot);
     }
     work_ready_.notify_one();
 }
@@ -71,8 +78,8 @@ void OrderedPipeline::Work() {
     for (;;) {
         Slot* slot = nullptr;
         {
-            std::unique_lock lock(mutex_);
-            work_ready_.wait(lock, [this] { return !work_.empty() || closing_; });
+            std::unique_lock lock(work_mutex_);
+            work_ready_.wait(lock, [this] { return !work_.empty() || work_closing_; });
             if (work_.empty()) {
                 return;
             }
@@ -80,11 +87,15 @@ void OrderedPipeline::Work() {
             work_.pop_front();
         }
         converter.Convert(slot->chunk);
+        bool front = false;
         {
-            std::lock_guard lock(mutex_);
+            std::lock_guard lock(order_mutex_);
             slot->converted = true;
+            front = order_.front() == slot;
         }
-        converted_ready_.notify_one();
+        if (front) {  // the writer waits for no other
+            converted_ready_.notify_one();
+        }
     }
 }
 
@@ -92,10 +103,10 @@ void OrderedPipeline::WriteInOrder() {
     for (;;) {
         Slot* slot = nullptr;
         {
-            std::unique_lock lock(mutex_);
+            std::unique_lock lock(order_mutex_);
             converted_ready_.wait(lock, [this] {
                 return (!order_.empty() && order_.front()->converted) ||
-                       (closing_ && order_.empty());
+                       (order_closing_ && order_.empty());
             });
             if (order_.empty()) {
                 return;
@@ -104,9 +115,9 @@ void OrderedPipeline::WriteInOrder() {
             order_.pop_front();
         }
         Write(slot->chunk);
+        slot->chunk.Clear();
         {
-            std::lock_guard lock(mutex_);
-            slot->chunk.Clear();
+            std::lock_guard lock(empty_mutex_);
             empty_.push_back(slot);
         }
         empty_ready_.notify_one();
@@ -115,17 +126,21 @@ void OrderedPipeline::WriteInOrder() {
 
 void OrderedPipeline::Finish() {
     {
-        std::lock_guard lock(mutex_);
-        if (closing_) {
+        std::lock_guard lock(work_mutex_);
+        if (work_closing_) {
             return;
         }
-        closing_ = true;
+        work_closing_ = true;
     }
     work_ready_.notify_all();
-    converted_ready_.notify_all();
     for (std::thread& t : workers_) {
         t.join();
     }
+    {
+        std::lock_guard lock(order_mutex_);
+        order_closing_ = true;
+    }
+    converted_ready_.notify_all();
     writer_.join();
 }
 

@@ -88,16 +88,24 @@ class OrderedPipeline : public ChunkRunner {
 
     const Options options_;
     std::vector<std::unique_ptr<Slot>> slots_;
-    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out
 
-    std::mutex mutex_;
-    std::condition_variable empty_ready_;      // a slot came back to empty_
-    std::condition_variable work_ready_;       // a slot was put into work_, or closing
-    std::condition_variable converted_ready_;  // a slot was converted, or closing
+    // Each queue has its own lock, so that the reader, the workers and the
+    // writer wait for each other only where they meet.
+    std::mutex empty_mutex_;               // empty_, filling_: the reader and the writer
+    std::condition_variable empty_ready_;  // a slot came back to empty_
     std::vector<Slot*> empty_;
-    std::deque<Slot*> work_;   // filled, waiting for a worker
-    std::deque<Slot*> order_;  // filled, in input order, until written
-    bool closing_ = false;
+
+    std::mutex work_mutex_;               // work_: the reader and the workers
+    std::condition_variable work_ready_;  // a slot was put into work_, or closing
+    std::deque<Slot*> work_;              // filled, waiting for a worker
+    bool work_closing_ = false;
+
+    std::mutex order_mutex_;                   // order_ and the slots' `converted`
+    std::condition_variable converted_ready_;  // the first slot of order_ was converted, or closing
+    std::deque<Slot*> order_;                  // filled, in input order, until written
+    bool order_closing_ = false;
+
+    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out (empty_mutex_)
 
     std::vector<std::thread> workers_;
     std::thread writer_;

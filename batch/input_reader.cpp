@@ -23,7 +23,8 @@ InputReader::InputReader(const Options& options, ChunkRunner& runner, Messages& 
       messages_(messages),
       splitter_(options.TableMode(), options.delimiter),
       block_(new char[kReadBlock]),
-      look_(options) {}
+      look_(options),
+      format_(MakeRowFormat(options)) {}
 
 ReadOutcome InputReader::ReadAll(int stdin_fd) {
     if (!options_.TableMode()) {
@@ -158,6 +159,7 @@ bool InputReader::Add(const Record& record) {
         return same;
     }
     ChunkRecord& added = AddToChunk(record, ChunkRecordKind::Row);
+    Current().row_bytes += format_->RowBytes(*layout_, record.text.size(), options_.fields.size());
     added.first_row = first_row_;
     first_row_ = false;
     if (!options_.TableMode() && record.kind == RecordKind::Data) {

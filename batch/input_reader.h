@@ -10,6 +10,7 @@
 #include "batch/messages.h"
 #include "batch/options.h"
 #include "batch/record_splitter.h"
+#include "batch/row_format.h"
 #include "batch/table_layout.h"
 #include "batch/table_look.h"
 
@@ -61,6 +62,7 @@ class InputReader {
     bool usage_error_ = false;
     TableFields header_fields_;
     TableLook look_;
+    std::unique_ptr<RowFormat> format_;  // to tell how long rows will be
 };
 
 }  // namespace batch

@@ -1,8 +1,7 @@
 #include "batch/row_format.h"
 
-#include <charconv>
-
-#include "numtext/number_parse.h"
+#include <algorithm>
+#include <vector>
 
 namespace batch {
 
@@ -26,16 +25,56 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
     return MakeTableFormat(options);
 }
 
+namespace {
+
+// What the results of a row usually hold, in bytes a column.
+constexpr std::size_t kResultBytes = 12;
+
+}  // namespace
+
+std::size_t RowFormat::RowBytes(const TableLayout& layout, std::size_t record_bytes,
+                                std::size_t results) {
+    if (&layout != measured_) {
+        measured_ = &layout;
+        const std::vector<std::string_view> empty(layout.width);
+        RowResult result;
+        result.converted = true;
+        result.lat = result.lon = "0";
+        RowInput input;
+        input.fields = empty;
+        std::string row;
+        Row(layout, input, result, row);
+        markup_ = row.size();
+    }
+    return record_bytes + markup_ + kResultBytes * results;
+}
+
 void AppendCoordinate(std::string_view text, std::string& out) {
-    // The double that the chains worked from: the text as the window reads
-    // it (a converted row's texts are finite numbers).
-    const double value = numtext::ParseLeadingNumber(text);
-    // Fixed notation, since a GPX coordinate is an xsd:decimal, which has no
-    // exponent.
-    char digits[400];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
-    out.append(digits, end);
+    // The texts here are the numbers the parser accepted or the chains
+    // wrote: a sign, digits, at most one point.
+    std::size_t i = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        if (text[0] == '-') {
+            out += '-';
+        }
+        ++i;
+    }
+    const std::size_t point = std::min(text.find('.', i), text.size());
+    while (i + 1 < point && text[i] == '0') {  // leading zeros, but the units' digit
+        ++i;
+    }
+    if (i == point) {
+        out += '0';  // ".5"
+    } else {
+        out.append(text.substr(i, point - i));
+    }
+    std::size_t end = text.size();
+    while (end > point + 1 && text[end - 1] == '0') {
+        --end;
+    }
+    if (end > point + 1) {
+        out.append(text.substr(point, end - point));
+    }
 }
 
 }  // namespace batch

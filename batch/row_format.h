@@ -32,12 +32,24 @@ class RowFormat {
     virtual void End(std::string& out) = 0;
     // Whether a row that did not convert is written (GPX has no place for it).
     virtual bool WritesFailedRows() const { return true; }
+
+    // About how many bytes the row of a record of `record_bytes` takes: its
+    // text, the markup of a row of this layout and the usual length of
+    // `results` result columns. The reader sizes its chunks by it, so that
+    // the rows of the formats that say more do not take more memory.
+    std::size_t RowBytes(const TableLayout& layout, std::size_t record_bytes, std::size_t results);
+
+  private:
+    const TableLayout* measured_ = nullptr;
+    std::size_t markup_ = 0;  // of a row of empty fields in the layout measured
 };
 
 std::unique_ptr<RowFormat> MakeRowFormat(const Options& options);
 
-// A WGS84 coordinate text as the shortest decimal without exponent that
-// reads back as its double: a number of JSON, KML and GPX.
+// A WGS84 coordinate text as a plain decimal number of JSON, KML and GPX: a
+// "+" and leading and trailing zeros dropped ("+051.50" is 51.5, ".5" 0.5),
+// every other digit as written, so that it reads back as the double the
+// conversion read from the text.
 void AppendCoordinate(std::string_view text, std::string& out);
 
 }  // namespace batch

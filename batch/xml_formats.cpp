@@ -1,5 +1,7 @@
 // Rows as the placemarks of a KML 2.2 document or the waypoints of a GPX 1.1
 // file.
+#include <vector>
+
 #include "batch/result_columns.h"
 #include "batch/row_format.h"
 #include "escaping/xml_text.h"
@@ -25,7 +27,11 @@ void AppendElement(std::string_view tag, std::string_view text, std::string& out
 // data and a point where it converted.
 class KmlFormat : public RowFormat {
   public:
-    explicit KmlFormat(const Options& options) : options_(options) {}
+    explicit KmlFormat(const Options& options) {
+        for (const std::size_t i : options.fields) {
+            results_.push_back({DataStart(kResultColumns[i].name), i});
+        }
+    }
 
     void Start(const TableLayout&, std::string& out) override {
         out += kXmlDeclaration;
@@ -34,16 +40,23 @@ class KmlFormat : public RowFormat {
 
     void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
              std::string& out) override {
+        if (&layout != keyed_) {  // the names are escaped once a run
+            keyed_ = &layout;
+            inputs_.clear();
+            for (const std::string& key : layout.keys) {
+                inputs_.push_back(DataStart(key));
+            }
+        }
         out += "<Placemark>";
         if (!input.name.empty()) {
             AppendElement("name", input.name, out);
         }
         out += "<ExtendedData>";
         for (std::size_t i = 0; i < input.fields.size(); ++i) {
-            AppendData(layout.keys[i], input.fields[i], out);
+            AppendData(inputs_[i], input.fields[i], out);
         }
-        for (const std::size_t i : options_.fields) {
-            AppendData(kResultColumns[i].name, result.values[i], out);
+        for (const Result& r : results_) {
+            AppendData(r.start, result.values[r.column], out);
         }
         out += "</ExtendedData>";
         if (result.converted) {
@@ -59,15 +72,28 @@ class KmlFormat : public RowFormat {
     void End(std::string& out) override { out += "</Document>\n</kml>\n"; }
 
   private:
-    static void AppendData(std::string_view name, std::string_view value, std::string& out) {
-        out += "<Data name=\"";
-        AppendXmlText(name, out);
-        out += "\">";
-        AppendElement("value", value, out);
-        out += "</Data>";
+    struct Result {
+        std::string start;
+        std::size_t column;
+    };
+
+    // '<Data name="NAME"><value>', the start of a column's data.
+    static std::string DataStart(std::string_view name) {
+        std::string start = "<Data name=\"";
+        AppendXmlText(name, start);
+        start += "\"><value>";
+        return start;
     }
 
-    const Options& options_;
+    static void AppendData(const std::string& start, std::string_view value, std::string& out) {
+        out += start;
+        AppendXmlText(value, out);
+        out += "</value></Data>";
+    }
+
+    std::vector<Result> results_;
+    const TableLayout* keyed_ = nullptr;
+    std::vector<std::string> inputs_;
 };
 
 // A waypoint for every record that converted: its name, and its grid

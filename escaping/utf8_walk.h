@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,17 @@
 namespace escaping::detail {
 
 inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// A test of a byte as a table of its 256 answers.
+using ByteTable = std::array<bool, 256>;
+template <typename Test>
+constexpr ByteTable TableOf(Test test) {
+    ByteTable table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c] = test(static_cast<unsigned char>(c));
+    }
+    return table;
+}
 
 // Appends any bytes to `out`: runs of bytes that `is_plain` takes, nearly all
 // of a batch's text, go in whole; each other well-formed UTF-8 character is

@@ -57,7 +57,11 @@ void AppendSpecial(std::string_view character, std::string& out) {
 }  // namespace
 
 void AppendXmlText(std::string_view bytes, std::string& out) {
-    detail::AppendEscaped(bytes, out, IsPlain, AppendSpecial);
+    // Lambdas, so that the test of each byte is inlined: a look-up.
+    static constexpr detail::ByteTable kPlain = detail::TableOf(IsPlain);
+    detail::AppendEscaped(
+        bytes, out, [](unsigned char c) { return kPlain[c]; },
+        [](std::string_view character, std::string& text) { AppendSpecial(character, text); });
 }
 
 }  // namespace escaping
