@@ -36,7 +36,6 @@ OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, Outpu
     for (unsigned i = 0; i < workers; ++i) {
         workers_.emplace_back([this] { Work(); });
     }
-    writer_ = std::thread([this] { WriteInOrder(); });
 }
 
 OrderedPipeline::~OrderedPipeline() {
@@ -87,41 +86,35 @@ void OrderedPipeline::Work() {
             work_.pop_front();
         }
         converter.Convert(slot->chunk);
-        bool front = false;
-        {
-            std::lock_guard lock(order_mutex_);
-            slot->converted = true;
-            front = order_.front() == slot;
-        }
-        if (front) {  // the writer waits for no other
-            converted_ready_.notify_one();
-        }
+        WriteWhatIsReady(slot);
     }
 }
 
-void OrderedPipeline::WriteInOrder() {
-    for (;;) {
-        Slot* slot = nullptr;
-        {
-            std::unique_lock lock(order_mutex_);
-            converted_ready_.wait(lock, [this] {
-                return (!order_.empty() && order_.front()->converted) ||
-                       (order_closing_ && order_.empty());
-            });
-            if (order_.empty()) {
-                return;
-            }
-            slot = order_.front();
-            order_.pop_front();
-        }
+// The worker that converted the first chunk of the order writes it, and
+// every converted one after it, unless another worker is writing already:
+// that one then finds this chunk too before it stops. No thread waits for
+// the writing, and none is woken for it.
+void OrderedPipeline::WriteWhatIsReady(Slot* converted) {
+    std::unique_lock lock(order_mutex_);
+    converted->converted = true;
+    if (writing_) {
+        return;
+    }
+    writing_ = true;
+    while (!order_.empty() && order_.front()->converted) {
+        Slot* slot = order_.front();
+        order_.pop_front();
+        lock.unlock();
         Write(slot->chunk);
         slot->chunk.Clear();
         {
-            std::lock_guard lock(empty_mutex_);
+            std::lock_guard empty(empty_mutex_);
             empty_.push_back(slot);
         }
         empty_ready_.notify_one();
+        lock.lock();
     }
+    writing_ = false;
 }
 
 void OrderedPipeline::Finish() {
@@ -136,12 +129,6 @@ void OrderedPipeline::Finish() {
     for (std::thread& t : workers_) {
         t.join();
     }
-    {
-        std::lock_guard lock(order_mutex_);
-        order_closing_ = true;
-    }
-    converted_ready_.notify_all();
-    writer_.join();
 }
 
 }  // namespace batch

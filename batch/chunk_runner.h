@@ -64,9 +64,9 @@ class InlineRunner : public ChunkRunner {
     Chunk chunk_;
 };
 
-// Worker threads convert the chunks, each with its own converter; one writer
-// thread writes them in the order they were handed on. A fixed set of chunks
-// circulates, so memory stays bounded however long the input.
+// Worker threads convert the chunks, each with its own converter, and write
+// them in the order they were handed on, one worker at a time. A fixed set
+// of chunks circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
     OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
@@ -84,7 +84,7 @@ class OrderedPipeline : public ChunkRunner {
     };
 
     void Work();
-    void WriteInOrder();
+    void WriteWhatIsReady(Slot* converted);
 
     const Options options_;
     std::vector<std::unique_ptr<Slot>> slots_;
@@ -100,15 +100,13 @@ class OrderedPipeline : public ChunkRunner {
     std::deque<Slot*> work_;              // filled, waiting for a worker
     bool work_closing_ = false;
 
-    std::mutex order_mutex_;                   // order_ and the slots' `converted`
-    std::condition_variable converted_ready_;  // the first slot of order_ was converted, or closing
-    std::deque<Slot*> order_;                  // filled, in input order, until written
-    bool order_closing_ = false;
+    std::mutex order_mutex_;   // order_, the slots' `converted` and writing_
+    std::deque<Slot*> order_;  // filled, in input order, until written
+    bool writing_ = false;     // a worker is writing chunks
 
     Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out (empty_mutex_)
 
     std::vector<std::thread> workers_;
-    std::thread writer_;
 };
 
 }  // namespace batch
