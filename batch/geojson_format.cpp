@@ -18,11 +18,7 @@ std::string MemberStart(std::string_view key) {
 
 class GeoJsonFormat : public RowFormat {
   public:
-    explicit GeoJsonFormat(const Options& options) {
-        for (const std::size_t i : options.fields) {
-            results_.push_back({MemberStart(kResultColumns[i].name), i});
-        }
-    }
+    explicit GeoJsonFormat(const Options& options) : starts_(options, MemberStart) {}
 
     void Start(const TableLayout&, std::string& out) override {
         out += "{\"type\":\"FeatureCollection\",\"features\":[\n";
@@ -32,34 +28,23 @@ class GeoJsonFormat : public RowFormat {
     // its input fields and result columns as string properties.
     void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
              std::string& out) override {
-        if (&layout != keyed_) {  // the names are escaped once a run
-            keyed_ = &layout;
-            inputs_.clear();
-            for (const std::string& key : layout.keys) {
-                inputs_.push_back(MemberStart(key));
-            }
-        }
         if (!input.first) {
             out += ",\n";
         }
         out += "{\"type\":\"Feature\",\"geometry\":";
         if (result.converted) {
             out += "{\"type\":\"Point\",\"coordinates\":[";
-            AppendCoordinate(result.lon, out);
-            out += ',';
-            AppendCoordinate(result.lat, out);
+            AppendLonLat(result, out);
             out += "]}";
         } else {
             out += "null";
         }
         out += ",\"properties\":{";
         const std::size_t opened = out.size();
-        for (std::size_t i = 0; i < input.fields.size(); ++i) {
-            AppendMember(inputs_[i], input.fields[i], out);
-        }
-        for (const Result& r : results_) {
-            AppendMember(r.start, result.values[r.column], out);
-        }
+        starts_.ForEach(layout, input, result,
+                        [&](const std::string& start, std::string_view text) {
+                            AppendMember(start, text, out);
+                        });
         if (out.size() > opened) {
             out.erase(opened, 1);  // the first member's comma
         }
@@ -69,20 +54,13 @@ class GeoJsonFormat : public RowFormat {
     void End(std::string& out) override { out += "\n]}\n"; }
 
   private:
-    struct Result {
-        std::string start;
-        std::size_t column;
-    };
-
     static void AppendMember(const std::string& start, std::string_view value, std::string& out) {
         out += start;
         escaping::AppendJsonText(value, out);
         out += '"';
     }
 
-    std::vector<Result> results_;
-    const TableLayout* keyed_ = nullptr;
-    std::vector<std::string> inputs_;
+    PropertyStarts starts_;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "batch/result_columns.h"
+
 namespace batch {
 
 std::unique_ptr<RowFormat> MakeTableFormat(const Options& options);
@@ -23,6 +25,23 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
             break;
     }
     return MakeTableFormat(options);
+}
+
+PropertyStarts::PropertyStarts(const Options& options, Make make) : make_(make) {
+    for (const std::size_t i : options.fields) {
+        results_.push_back({make_(kResultColumns[i].name), i});
+    }
+}
+
+const std::vector<std::string>& PropertyStarts::Inputs(const TableLayout& layout) {
+    if (&layout != made_for_) {
+        made_for_ = &layout;
+        inputs_.clear();
+        for (const std::string& key : layout.keys) {
+            inputs_.push_back(make_(key));
+        }
+    }
+    return inputs_;
 }
 
 namespace {
@@ -75,6 +94,12 @@ void AppendCoordinate(std::string_view text, std::string& out) {
     if (end > point + 1) {
         out.append(text.substr(point, end - point));
     }
+}
+
+void AppendLonLat(const RowResult& result, std::string& out) {
+    AppendCoordinate(result.lon, out);
+    out += ',';
+    AppendCoordinate(result.lat, out);
 }
 
 }  // namespace batch

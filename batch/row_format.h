@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/options.h"
 #include "batch/row_converter.h"
@@ -46,10 +47,49 @@ class RowFormat {
 
 std::unique_ptr<RowFormat> MakeRowFormat(const Options& options);
 
+// The starts of the properties of a GIS format's rows (a JSON member's, a
+// KML Data element's), each name escaped once: those of the result columns
+// chosen, and those of a layout's input fields, made again when the layout
+// is another.
+class PropertyStarts {
+  public:
+    using Make = std::string (*)(std::string_view name);
+    struct Result {
+        std::string start;
+        std::size_t column;  // of kResultColumns
+    };
+
+    PropertyStarts(const Options& options, Make make);
+
+    // Calls write(start, text) for each input field of the row, then for
+    // each result column chosen.
+    template <typename Write>
+    void ForEach(const TableLayout& layout, const RowInput& input, const RowResult& result,
+                 Write write) {
+        const std::vector<std::string>& inputs = Inputs(layout);
+        for (std::size_t i = 0; i < input.fields.size(); ++i) {
+            write(inputs[i], input.fields[i]);
+        }
+        for (const Result& r : results_) {
+            write(r.start, result.values[r.column]);
+        }
+    }
+
+  private:
+    const std::vector<std::string>& Inputs(const TableLayout& layout);
+
+    Make make_;
+    std::vector<Result> results_;
+    const TableLayout* made_for_ = nullptr;
+    std::vector<std::string> inputs_;
+};
+
 // A WGS84 coordinate text as a plain decimal number of JSON, KML and GPX: a
 // "+" and leading and trailing zeros dropped ("+051.50" is 51.5, ".5" 0.5),
 // every other digit as written, so that it reads back as the double the
 // conversion read from the text.
 void AppendCoordinate(std::string_view text, std::string& out);
+// A converted row's point as "LON,LAT", the order of GeoJSON and KML.
+void AppendLonLat(const RowResult& result, std::string& out);
 
 }  // namespace batch

@@ -77,19 +77,24 @@ std::vector<std::string> UniqueKeys(const std::vector<std::string>& names) {
     return keys;
 }
 
+// The field of --name, when it is given.
+std::optional<std::string> ResolveName(const Options& options,
+                                       const std::vector<std::string>& names, TableLayout& out) {
+    if (options.name_field.number == 0 && options.name_field.name.empty()) {
+        return std::nullopt;
+    }
+    std::size_t index = 0;
+    auto error = Resolve(options.name_field, "--name", names, index);
+    out.name = index;
+    return error;
+}
+
 }  // namespace
 
 std::optional<std::string> MakeLineLayout(const Options& options, TableLayout& out) {
     out = {};
     out.keys = {"input"};
-    if (options.name_field.number != 0 || !options.name_field.name.empty()) {
-        std::size_t index = 0;
-        if (auto error = Resolve(options.name_field, "--name", out.keys, index)) {
-            return error;
-        }
-        out.name = index;
-    }
-    return std::nullopt;
+    return ResolveName(options, out.keys, out);
 }
 
 std::optional<std::string> MakeTableLayout(const Options& options, const TableFields& first,
@@ -113,14 +118,7 @@ std::optional<std::string> MakeTableLayout(const Options& options, const TableFi
         }
         out.positions.push_back(index);
     }
-    if (options.name_field.number != 0 || !options.name_field.name.empty()) {
-        std::size_t index = 0;
-        if (auto error = Resolve(options.name_field, "--name", out.header, index)) {
-            return error;
-        }
-        out.name = index;
-    }
-    return std::nullopt;
+    return ResolveName(options, out.header, out);
 }
 
 }  // namespace batch

@@ -27,11 +27,7 @@ void AppendElement(std::string_view tag, std::string_view text, std::string& out
 // data and a point where it converted.
 class KmlFormat : public RowFormat {
   public:
-    explicit KmlFormat(const Options& options) {
-        for (const std::size_t i : options.fields) {
-            results_.push_back({DataStart(kResultColumns[i].name), i});
-        }
-    }
+    explicit KmlFormat(const Options& options) : starts_(options, DataStart) {}
 
     void Start(const TableLayout&, std::string& out) override {
         out += kXmlDeclaration;
@@ -40,30 +36,18 @@ class KmlFormat : public RowFormat {
 
     void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
              std::string& out) override {
-        if (&layout != keyed_) {  // the names are escaped once a run
-            keyed_ = &layout;
-            inputs_.clear();
-            for (const std::string& key : layout.keys) {
-                inputs_.push_back(DataStart(key));
-            }
-        }
         out += "<Placemark>";
         if (!input.name.empty()) {
             AppendElement("name", input.name, out);
         }
         out += "<ExtendedData>";
-        for (std::size_t i = 0; i < input.fields.size(); ++i) {
-            AppendData(inputs_[i], input.fields[i], out);
-        }
-        for (const Result& r : results_) {
-            AppendData(r.start, result.values[r.column], out);
-        }
+        starts_.ForEach(
+            layout, input, result,
+            [&](const std::string& start, std::string_view text) { AppendData(start, text, out); });
         out += "</ExtendedData>";
         if (result.converted) {
             out += "<Point><coordinates>";
-            AppendCoordinate(result.lon, out);
-            out += ',';
-            AppendCoordinate(result.lat, out);
+            AppendLonLat(result, out);
             out += "</coordinates></Point>";
         }
         out += "</Placemark>\n";
@@ -72,11 +56,6 @@ class KmlFormat : public RowFormat {
     void End(std::string& out) override { out += "</Document>\n</kml>\n"; }
 
   private:
-    struct Result {
-        std::string start;
-        std::size_t column;
-    };
-
     // '<Data name="NAME"><value>', the start of a column's data.
     static std::string DataStart(std::string_view name) {
         std::string start = "<Data name=\"";
@@ -91,9 +70,7 @@ class KmlFormat : public RowFormat {
         out += "</value></Data>";
     }
 
-    std::vector<Result> results_;
-    const TableLayout* keyed_ = nullptr;
-    std::vector<std::string> inputs_;
+    PropertyStarts starts_;
 };
 
 // A waypoint for every record that converted: its name, and its grid

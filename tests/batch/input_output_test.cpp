@@ -13,11 +13,7 @@ namespace {
 
 constexpr const char* kHeader =
     "input,wgs84_lat,wgs84_lon,osgb36_lat,osgb36_lon,easting,northing,grid_ref,error";
-constexpr const char* kLondonResults =
-    "51.5074,-0.1278,51.5068896,-0.1261935,530028.75,180380.10,TQ 30028 80380,";
 constexpr const char* kTq = "TQ 30034 80403";
-constexpr const char* kTqResults =
-    "51.5076046,-0.1277159,51.5070943,-0.1261094,530034,0180403,TQ 30034 80403,";
 
 // A large input of every kind of line, bad ones among them unless `all_good`.
 std::string MixedLines(int count, bool all_good = false) {

@@ -9,6 +9,13 @@
 // files in a scratch folder of its own.
 namespace batch::test_support {
 
+// The result columns of the rows of "51.5074, -0.1278" and of
+// "TQ 30034 80403", as CSV.
+inline constexpr const char* kLondonResults =
+    "51.5074,-0.1278,51.5068896,-0.1261935,530028.75,180380.10,TQ 30028 80380,";
+inline constexpr const char* kTqResults =
+    "51.5076046,-0.1277159,51.5070943,-0.1261094,530034,0180403,TQ 30034 80403,";
+
 struct RunResult {
     std::string out;
     std::string err;
