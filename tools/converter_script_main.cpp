@@ -11,6 +11,28 @@
 #include "script_player.h"
 #include "ui_target.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: converter-script [--ui] FILE... | --catalogue\n"
+    "Plays each script FILE (- or none: standard input) against a fresh window\n"
+    "model, or with --ui the real window, and prints what the window holds.\n"
+    "\n"
+    "Commands, one a line (# starts a comment; TEXT in double quotes):\n"
+    "  new                 a fresh window, after its start-up\n"
+    "  type FIELD \"TEXT\"   replace the whole text of an entry or open field\n"
+    "  paste FIELD \"TEXT\"  select the field's text and paste TEXT there: a whole\n"
+    "                      position goes into its own fields, whatever FIELD is;\n"
+    "                      several numbers that are no position are refused;\n"
+    "                      any other text replaces the field's text, cleaned\n"
+    "  pick PICKER INDEX   pick entry 0 or 1 of N_S or E_W\n"
+    "  about               choose About; prints its title and text\n"
+    "  dump                print every field\n"
+    "  expect LINE         check a dump line\n"
+    "  trace on|off        print each handler as it is entered\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bool ui = false;
     std::vector<std::string> files;
@@ -21,8 +43,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--catalogue") {
             std::cout << script::Catalogue();  // for the screen-reader test
             return 0;
+        } else if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
         } else if (arg.size() > 1 && arg.front() == '-') {
-            std::cerr << "usage: converter-script [--ui] FILE... | --catalogue\n";
+            std::cerr << kUsage;
             return 2;
         } else {
             files.push_back(arg);

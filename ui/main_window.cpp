@@ -22,6 +22,7 @@
 #include "ui/layout_table.h"
 #include "ui/output_menus.h"
 #include "ui/paste_router.h"
+#include "ui/refusal_notice.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
@@ -85,7 +86,8 @@ MainWindow::MainWindow(QWidget* parent)
               }
           },
           this)),
-      output_menus_(new OutputMenus(*copy_results_, *paste_router_, this)) {
+      output_menus_(new OutputMenus(*copy_results_, *paste_router_, this)),
+      refusal_notice_(new RefusalNotice(this)) {
     setWindowTitle(FromUtf8(kCaption));
     setWindowIcon(AppIcon());
     setCentralWidget(form_);
@@ -198,7 +200,7 @@ void MainWindow::Mirror(Field f) {
                               QStringLiteral(": ") + FromUtf8(window::RowOf(Field::Error1).hint) +
                               QStringLiteral(". ") + description;
             }
-            FieldWidget(Field::NGRletin)->setAccessibleDescription(description);
+            refusal_notice_->Describe(*FieldWidget(Field::NGRletin), description);
             break;
         }
         case FieldKind::Caption:
@@ -211,6 +213,16 @@ void MainWindow::Paste(Field f, const QString& text, const PasteSpot& spot) {
     model_.UserPaste(f, ToUtf8(text), spot.start, spot.length);
     pasting_ = false;
     Mirror(f);
+    // A refused text says why beside the field; a position that went into
+    // its own fields takes the focus there.
+    if (!model_.PasteRefusal().empty()) {
+        refusal_notice_->Show(*FieldWidget(f), FromUtf8(model_.PasteRefusal()));
+        return;
+    }
+    refusal_notice_->Hide();
+    if (QWidget* last = FieldWidget(model_.PastedLast()); !last->hasFocus()) {
+        last->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::FocusClickOnlyField(int step) {

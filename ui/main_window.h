@@ -13,6 +13,7 @@ namespace ui {
 class ConverterForm;
 class OutputMenus;
 class PasteRouter;
+class RefusalNotice;
 struct PasteSpot;
 
 // The converter window on Qt. The window model is the single source of
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
     QAction* copy_results_;
     PasteRouter* paste_router_;
     OutputMenus* output_menus_;
+    RefusalNotice* refusal_notice_;
     // While a paste fills fields, their new texts go in as edits that the
     // field's undo can take back.
     bool pasting_ = false;

@@ -96,12 +96,14 @@ bool PasteRouter::eventFilter(QObject* watched, QEvent* event) {
             if (drop->source() == edit || !drop->mimeData()->hasText()) {
                 break;
             }
+            // The field takes the focus first, so that a paste that fills
+            // other fields can move it on.
+            edit->setFocus(Qt::MouseFocusReason);
             edit->deselect();
             edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
             paste_(*edit, drop->mimeData()->text(), SelectionOf(*edit));
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
-            edit->setFocus(Qt::MouseFocusReason);
             return true;
         }
         case QEvent::ContextMenu: {

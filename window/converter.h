@@ -14,7 +14,6 @@
 
 namespace position {
 struct DmsRow;
-class Refusal;
 }  // namespace position
 
 namespace window {
@@ -66,15 +65,28 @@ class Converter : public WindowView {
     void UserPick(Field picker, int index);
     // The user pastes `text` into an entry or open field over its selection
     // (start and length in characters). A whole position or grid reference
-    // fills the fields of its group as if typed; a text of several numbers
-    // that is no position there is refused with the desktop's beep; any other
-    // text, cleaned of characters a field cannot show, replaces the selection,
-    // cut to the field's maximum length.
+    // goes into the fields it belongs to, whichever field takes the paste
+    // (PastePosition); a text of several numbers that is no position is
+    // refused with the desktop's beep; any other text, cleaned of characters
+    // a field cannot show, replaces the selection, cut to the field's maximum
+    // length.
     void UserPaste(Field f, std::string_view text, int selection_start, int selection_length);
-    // Why the last paste was refused, in the words of the position reader
-    // ("trailing words"); empty when it was not refused, or when what it held
-    // is a position, but of another group of fields.
+    // Puts a whole position or grid reference into the fields it belongs to,
+    // field by field as if typed: a grid reference into NGRletin, NGRein and
+    // NGRnin; a decimal pair into Lat and Lon; D/M/S into the degree fields of
+    // its rows, then their pickers (into Lat and Lon, composed, when a number
+    // is longer than its field takes). Returns false, changing no field, when
+    // `text` is no position (PasteRefusal says why). Also the way in for a
+    // position chosen elsewhere than in a field, such as a point of the map.
+    bool PastePosition(std::string_view text);
+    // Why the text of the last paste is no position, in the words of the
+    // position reader ("trailing words"); empty when it was a position, or
+    // plain text that the field took.
     const std::string& PasteRefusal() const { return paste_refusal_; }
+    // The field that the last paste wrote last, where the focus goes after
+    // it: the last text field that took a part of a position, else the field
+    // pasted into.
+    Field PastedLast() const { return pasted_last_; }
     void UserChooseAbout();
 
     std::string Text(Field f) const override { return texts_[Index(f)]; }
@@ -113,9 +125,8 @@ class Converter : public WindowView {
     void NGRnin_Change();
     void About_Click();
 
-    // Paste of a whole position: false when `text` is none for the group of
-    // `f`, and then `why` is the reader's refusal, if it refused.
-    bool PasteWholePosition(Field f, std::string_view text, position::Refusal& why);
+    // Writes a part of a pasted position into a field, as typing would.
+    void PastePart(Field f, std::string_view text);
     void PasteDegreeRow(const position::DmsRow& row, Field deg, Field min, Field sec);
 
     // Degree entry.
@@ -146,6 +157,7 @@ class Converter : public WindowView {
     chains::ForwardResult forward_;
     chains::ReverseResult reverse_;
     std::string paste_refusal_;
+    Field pasted_last_ = Field::LaDeg;
 };
 
 }  // namespace window

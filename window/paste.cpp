@@ -1,6 +1,6 @@
-// The window's paste rule. A whole position pasted into a field of its group
-// fills that group as if typed, field by field; a text of several numbers
-// that is no position there is refused whole, with the desktop's beep; any
+// The window's paste rule. A whole position pasted into any field goes into
+// the fields it belongs to as if typed, field by field; a text of several
+// numbers that is no position is refused whole, with the desktop's beep; any
 // other text is cleaned of what a field cannot show and replaces the
 // selection, cut to the field's maximum length as typing is.
 #include <algorithm>
@@ -12,14 +12,6 @@
 
 namespace window {
 namespace {
-
-bool IsGridEntry(Field f) {
-    return f == Field::NGRletin || f == Field::NGRein || f == Field::NGRnin;
-}
-
-bool IsWgs84Entry(Field f) {
-    return IsDegreeField(f) || f == Field::Lat || f == Field::Lon;
-}
 
 // Whether a part fits the typing length of the field that would take it.
 bool Fits(Field f, const std::string& part) {
@@ -43,19 +35,19 @@ std::string ComposedText(const position::DmsRow& row, Field into) {
 
 void Converter::UserPaste(Field f, std::string_view text, int selection_start,
                           int selection_length) {
-    paste_refusal_.clear();
     if (!IsEditable(f)) {
+        paste_refusal_.clear();
         return;
     }
-    position::Refusal why;
-    if (PasteWholePosition(f, text, why)) {
+    pasted_last_ = f;
+    if (PastePosition(text)) {
         return;
     }
     if (position::HoldsSeveralNumbers(text)) {
-        paste_refusal_.assign(why.Text());
         platform_.Beep();  // never read for its first number
         return;
     }
+    paste_refusal_.clear();
     const std::string& current = texts_[Index(f)];
     const int length = numtext::TextLength(current);
     const int start = std::clamp(selection_start, 0, length);
@@ -70,29 +62,22 @@ void Converter::UserPaste(Field f, std::string_view text, int selection_start,
     UserEdit(f, before + inserted + after);
 }
 
-bool Converter::PasteWholePosition(Field f, std::string_view text, position::Refusal& why) {
+bool Converter::PastePosition(std::string_view text) {
     position::Position p;
     position::ReadPosition(text, {.easting_northing = false, .single_coordinate = true}, p);
-    why = p.refusal;
-    using position::Form;
-    if (IsGridEntry(f)) {
-        if (p.form != Form::GridReference) {
-            return false;
-        }
-        UserEdit(Field::NGRletin, p.letters);
-        UserEdit(Field::NGRein, p.east);
-        UserEdit(Field::NGRnin, p.north);
-        return true;
-    }
-    if (!IsWgs84Entry(f)) {
-        return false;
-    }
+    paste_refusal_.assign(p.refusal.Text());
     const bool latitude_fits = RowFits(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
     const bool longitude_fits = RowFits(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
+    using position::Form;
     switch (p.form) {
+        case Form::GridReference:
+            PastePart(Field::NGRletin, p.letters);
+            PastePart(Field::NGRein, p.east);
+            PastePart(Field::NGRnin, p.north);
+            return true;
         case Form::DecimalPair:
-            UserEdit(Field::Lat, p.lat);
-            UserEdit(Field::Lon, p.lon);
+            PastePart(Field::Lat, p.lat);
+            PastePart(Field::Lon, p.lon);
             return true;
         case Form::DmsPair:
             if (latitude_fits && longitude_fits) {
@@ -101,8 +86,8 @@ bool Converter::PasteWholePosition(Field f, std::string_view text, position::Ref
                 UserPick(Field::N_S, p.latitude.hemisphere);
                 UserPick(Field::E_W, p.longitude.hemisphere);
             } else {
-                UserEdit(Field::Lat, ComposedText(p.latitude, Field::Lat));
-                UserEdit(Field::Lon, ComposedText(p.longitude, Field::Lon));
+                PastePart(Field::Lat, ComposedText(p.latitude, Field::Lat));
+                PastePart(Field::Lon, ComposedText(p.longitude, Field::Lon));
             }
             return true;
         case Form::DmsLatitude:
@@ -110,7 +95,7 @@ bool Converter::PasteWholePosition(Field f, std::string_view text, position::Ref
                 PasteDegreeRow(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
                 UserPick(Field::N_S, p.latitude.hemisphere);
             } else {
-                UserEdit(Field::Lat, ComposedText(p.latitude, Field::Lat));
+                PastePart(Field::Lat, ComposedText(p.latitude, Field::Lat));
             }
             return true;
         case Form::DmsLongitude:
@@ -118,18 +103,25 @@ bool Converter::PasteWholePosition(Field f, std::string_view text, position::Ref
                 PasteDegreeRow(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
                 UserPick(Field::E_W, p.longitude.hemisphere);
             } else {
-                UserEdit(Field::Lon, ComposedText(p.longitude, Field::Lon));
+                PastePart(Field::Lon, ComposedText(p.longitude, Field::Lon));
             }
             return true;
-        default:
+        case Form::NotAPosition:
+        case Form::EastingNorthing:  // never read for a paste
             return false;
     }
+    return false;
+}
+
+void Converter::PastePart(Field f, std::string_view text) {
+    UserEdit(f, text);
+    pasted_last_ = f;
 }
 
 void Converter::PasteDegreeRow(const position::DmsRow& row, Field deg, Field min, Field sec) {
-    UserEdit(deg, row.degrees);
-    UserEdit(min, row.minutes);
-    UserEdit(sec, row.seconds);
+    PastePart(deg, row.degrees);
+    PastePart(min, row.minutes);
+    PastePart(sec, row.seconds);
 }
 
 }  // namespace window

@@ -1,7 +1,8 @@
 """The running window as a screen reader finds it through AT-SPI: every value
 read with its text and a name that says what it is, entry fields that say
-what to type, the pickers' names, "NGR ERROR" while shown, the About box; and
-typing, clicking and the keyboard through the accessibility registry.
+what to type, the pickers' names, "NGR ERROR" while shown, the reason of a
+refused paste, the About box; and typing, clicking and the keyboard through
+the accessibility registry.
 
 Usage (in an X session, inside a D-Bus session of its own):
   dbus-run-session -- python3 screen_reader_test.py ZORIDIVOD CONVERTER_SCRIPT
@@ -27,6 +28,8 @@ KEY_END = 0xFF57
 KEY_BACKSPACE = 0xFF08
 KEY_Q = 0x71
 KEY_A = 0x61
+KEY_C = 0x63
+KEY_V = 0x76
 
 
 def read_catalogue():
@@ -122,12 +125,16 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(len(found), 1, "one node named %r" % description)
         return found[0]
 
+    def click(self, node):
+        """Clicks into the middle of a field and waits for its focus."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5, node.name + " focused")
+
     def type_over(self, name, text):
         """Clicks into the field, deletes its text by keys and types `text`."""
         node = self.field(name)
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
-        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5, name + " focused")
+        self.click(node)
         key(KEY_END)
         for _ in range(len(text_of(node))):
             key(KEY_BACKSPACE)
@@ -186,6 +193,33 @@ class ScreenReader(unittest.TestCase):
         self.type_over("NGRletin", "TQ")
         wait_for(lambda: not showing(error), 5, "NGR ERROR hidden")
         self.assertEqual(letters.description, FIELDS["NGRletin"]["hint"])
+
+    def test_a_refused_paste_says_why_in_the_field(self):
+        # The text reaches the clipboard from the window itself: typed into
+        # Lat, which takes any text, and copied.
+        refused = "51 75 0 N 0 7 39 W"
+        self.type_over("Lat", refused)
+        key(KEY_A, CONTROL_MASK)
+        key(KEY_C, CONTROL_MASK)
+        into = self.field("NGRein")
+        hint = FIELDS["NGRein"]["hint"]
+        self.assertEqual(into.description, hint)
+        self.click(into)
+        key(KEY_A, CONTROL_MASK)
+        key(KEY_V, CONTROL_MASK)
+        notice = "Not a position: 75 minutes"
+        wait_for(lambda: into.description.startswith(notice), 5, "the reason in the description")
+        self.assertEqual(into.description, notice + ". " + hint)
+        self.assertEqual(text_of(into), "00000")
+        # The tooltip that shows it is in the tree too, which a screen reader
+        # announces as it appears.
+        tip = wait_for(lambda: next((n for n in walk(self.app)
+                                     if n.getRoleName() == "tool tip" and showing(n)), None),
+                       5, "the tooltip")
+        self.assertEqual(tip.name or text_of(tip), notice)
+        # The next key in the field ends the notice.
+        key(KEY_END)
+        wait_for(lambda: into.description == hint, 5, "the field's own description again")
 
     def test_the_about_box_is_read_and_closed(self):
         key(KEY_A, ALT_MASK)

@@ -1,23 +1,37 @@
 // Pasting into the real window: every way of pasting takes the window's
 // paste rule (the context menu's Paste, the middle button's selection, a
-// drop from elsewhere; Ctrl+V is played by the paste scenario in both
-// modes), and each filled field's undo takes its own paste back.
+// drop from elsewhere; Ctrl+V is played by the paste scenarios in both
+// modes), the focus follows a position into its fields, each filled field's
+// undo takes its own paste back, and a refused paste says why.
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolTip>
 
 #include "open_window.h"
 #include "ui/paste_router.h"
 #include "ui/utf8_text.h"
+#include "window/field_catalogue.h"
 
 namespace {
 
 using window::Field;
 
 constexpr const char* kReference = "TQ 30034 80403";
+
+// The tooltip's window, while one is shown.
+QWidget* TipWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::ToolTip) {
+            return top;
+        }
+    }
+    return nullptr;
+}
 
 class Pasting : public OpenWindow {
   protected:
@@ -82,7 +96,7 @@ TEST_F(Pasting, MiddleButtonPastesTheSelection) {
 }
 
 TEST_F(Pasting, DropFromElsewhereTakesThePasteRule) {
-    QLineEdit& target = Edit(Field::NGRnin);
+    QLineEdit& target = Edit(Field::Lat);
     QMimeData data;
     data.setText(QString::fromLatin1(kReference));
     const QPointF inside(target.width() / 2.0, target.height() / 2.0);
@@ -92,17 +106,114 @@ TEST_F(Pasting, DropFromElsewhereTakesThePasteRule) {
     QApplication::sendEvent(&target, &drop);
     EXPECT_TRUE(drop.isAccepted());
     ExpectReferenceFilled();
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Field::NGRnin));
 }
 
-TEST_F(Pasting, RefusedTextLeavesTheFieldAsItWas) {
-    QApplication::clipboard()->setText(QStringLiteral("51.5074, -0.1278"));
-    QLineEdit& edit = Edit(Field::NGRein);
-    edit.setFocus(Qt::MouseFocusReason);
-    edit.selectAll();
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), QStringLiteral("00000"));
-    EXPECT_EQ(window_.Model().Text(Field::NGRein), "00000");
-    EXPECT_EQ(window_.Model().Text(Field::Label17), "");
+// A position pasted with Ctrl+V into a field of another group goes into its
+// own fields, the focus after it into the last of them, whose undo takes its
+// part back.
+TEST_F(Pasting, APositionGoesIntoItsFieldsAndTheFocusFollows) {
+    struct Case {
+        Field into;
+        const char* text;
+        Field last;
+        Field filled;
+        const char* filled_text;
+    };
+    const Case cases[] = {
+        {Field::LaDeg, kReference, Field::NGRnin, Field::NGRletin, "TQ"},
+        {Field::NGRletin, "51.5074, -0.1278", Field::Lon, Field::Lat, "51.5074"},
+        {Field::Text6, "51 30 26.6 N 0 7 39 W", Field::LoSec, Field::LaSec, "26.6"},
+        {Field::NGRein, "0 7 39 E", Field::LoSec, Field::LoMin, "7"},
+    };
+    for (const Case& c : cases) {
+        QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+        QLineEdit& into = Edit(c.into);
+        const QString before = into.text();
+        into.setFocus(Qt::MouseFocusReason);
+        into.selectAll();
+        QTest::keyClick(&into, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(into.text(), before) << c.text;
+        EXPECT_EQ(Edit(c.filled).text(), QString::fromLatin1(c.filled_text)) << c.text;
+        EXPECT_EQ(QApplication::focusWidget(), Widget(c.last)) << c.text;
+    }
+    // The last field's undo takes back its own part: the reference's
+    // northing figures, pasted first and since left alone.
+    QLineEdit& north = Edit(Field::NGRnin);
+    ASSERT_EQ(north.text(), QStringLiteral("80403"));
+    north.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&north, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(north.text(), QStringLiteral("00000"));
+    EXPECT_EQ(window_.Model().Text(Field::NGRnin), "00000");
+    EXPECT_EQ(Edit(Field::NGRein).text(), QStringLiteral("30034"));
+}
+
+// A refused paste changes nothing, and says why beside the field for a few
+// seconds: in a tooltip, and at the head of the field's accessible
+// description, until the user goes on.
+TEST_F(Pasting, ARefusedPasteSaysWhy) {
+    struct Case {
+        Field into;
+        const char* text;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {Field::NGRein, "51.5074, -0.1278 (London)", "Not a position: trailing words"},
+        {Field::LaMin, "51 75 0 N 0 7 39 W", "Not a position: 75 minutes"},
+        {Field::Text5, "TQ 3003 804", "Not a position: figure groups of unequal length"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit& edit = Edit(c.into);
+        const QString hint = edit.accessibleDescription();
+        const QString before = edit.text();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.text));
+        edit.setFocus(Qt::MouseFocusReason);
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+
+        EXPECT_EQ(edit.text(), before) << c.text;
+        EXPECT_EQ(ui::FromUtf8(window_.Model().Text(c.into)), before) << c.text;
+        EXPECT_EQ(window_.Model().Text(Field::Label17), "") << c.text;
+        EXPECT_EQ(QApplication::focusWidget(), &edit) << c.text;
+        EXPECT_TRUE(QToolTip::isVisible()) << c.text;
+        EXPECT_EQ(QToolTip::text(), QString::fromLatin1(c.notice));
+        // Beside the field: its top within a field's height below the
+        // field's bottom, overlapping the field's width.
+        const QWidget* tip = TipWindow();
+        ASSERT_NE(tip, nullptr) << c.text;
+        const QRect field(edit.mapToGlobal(QPoint(0, 0)), edit.size());
+        const QRect shown = tip->frameGeometry();
+        EXPECT_GE(shown.top(), field.center().y()) << c.text;
+        EXPECT_LE(shown.top(), field.bottom() + 2 * field.height()) << c.text;
+        EXPECT_LT(shown.left(), field.right()) << c.text;
+        EXPECT_GE(shown.right(), field.left()) << c.text;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&edit);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Description),
+                  QString::fromLatin1(c.notice) + QStringLiteral(". ") + hint);
+    }
+
+    // A key in the field ends the notice.
+    QLineEdit& last = Edit(Field::Text5);
+    QTest::keyClick(&last, Qt::Key_End);
+    EXPECT_EQ(last.accessibleDescription(), ui::FromUtf8(window::HintOf(Field::Text5)));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+// The paste into the letters field: the notice comes before "NGR ERROR" and
+// the hint, and leaves both when it ends.
+TEST_F(Pasting, ARefusalInTheLettersFieldKeepsNgrError) {
+    TypeOver(Field::NGRletin, QStringLiteral("TI"));
+    QLineEdit& letters = Edit(Field::NGRletin);
+    const QString with_error = letters.accessibleDescription();
+    ASSERT_TRUE(with_error.startsWith(QStringLiteral("NGR ERROR")));
+    QApplication::clipboard()->setText(QStringLiteral("TQ 3003 804"));
+    letters.selectAll();
+    QTest::keyClick(&letters, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(letters.accessibleDescription(),
+              QStringLiteral("Not a position: figure groups of unequal length. ") + with_error);
+    letters.clearFocus();
+    EXPECT_EQ(letters.accessibleDescription(), with_error);
 }
 
 TEST_F(Pasting, EachFieldUndoesItsOwnPaste) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "numtext/text_ops.h"
 #include "window/converter.h"
 
 namespace window {
@@ -145,11 +146,28 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   0,
                   {{Field::Lat, "51.5074000"}, {Field::LaDeg, "50"}, {Field::Lon, "-1.0000000"}}},
-        // Several numbers that are no position in that field: refused whole,
-        // with the reader's reason when it read no position at all.
-        PasteCase{"PairIntoGridField", Field::NGRein, "51.5074, -0.1278", -1, 0, {}, 0, 1, true},
-        PasteCase{
-            "GridReferenceIntoDegrees", Field::LaDeg, "TQ 30034 80403", -1, 0, {}, 0, 1, true},
+        // Several numbers that are no position: refused whole, in any field,
+        // with the reader's reason.
+        PasteCase{"CommaForAPoint",
+                  Field::NGRein,
+                  "51,5 -0,12",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "a comma is no decimal point"},
+        PasteCase{"ThreeFigureGroups",
+                  Field::LaDeg,
+                  "TQ 123 45678 9",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "three figure groups"},
         PasteCase{"TrailingWords",
                   Field::Lat,
                   "51.5074, -0.1278 (London)",
@@ -160,8 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   true,
                   "trailing words"},
-        PasteCase{
-            "PairIntoTheReferencesWgs84", Field::Text6, "51.5074, -0.1278", -1, 0, {}, 0, 1, true},
+        PasteCase{"TrailingWordsInTheReferencesWgs84",
+                  Field::Text6,
+                  "TQ 30034 80403 Westminster",
+                  -1,
+                  0,
+                  {},
+                  0,
+                  1,
+                  true,
+                  "trailing words"},
         PasteCase{"MinutesOfSixtyOrMore",
                   Field::LaMin,
                   "51 75 0 N 0 7 39 W",
@@ -222,6 +248,106 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   0,
                   {{Field::LaDeg, "51 degrees"}}}));
+
+// A whole position goes into the fields it belongs to whichever field takes
+// the paste, and the paste ends in the last field it wrote.
+struct RoutedCase {
+    const char* name;
+    const char* text;
+    std::vector<std::pair<Field, const char*>> written;  // in this order
+    Field last;
+    std::vector<std::pair<Field, int>> picked = {};  // then these picks
+};
+
+void PrintTo(const RoutedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Routing : public ::testing::TestWithParam<RoutedCase> {};
+
+TEST_P(Routing, FromEveryFieldIntoTheFieldsOfTheForm) {
+    const RoutedCase& c = GetParam();
+    for (const CatalogueRow& row : kCatalogue) {
+        if (!IsEditable(row.field)) {
+            continue;
+        }
+        test_support::FakePlatform platform;
+        Converter window(platform);
+        window.Form_Load();
+        Converter untouched(platform);
+        untouched.Form_Load();
+        for (const auto& [field, text] : c.written) {
+            untouched.UserEdit(field, text);
+        }
+        for (const auto& [picker, index] : c.picked) {
+            untouched.UserPick(picker, index);
+        }
+
+        window.UserPaste(row.field, c.text, 0, numtext::TextLength(window.Text(row.field)));
+
+        // The window is the one that typing the parts into their fields makes.
+        for (const CatalogueRow& any : kCatalogue) {
+            EXPECT_EQ(window.Text(any.field), untouched.Text(any.field))
+                << "pasted into " << row.name << ": " << any.name;
+        }
+        EXPECT_EQ(window.Selected(Field::N_S), untouched.Selected(Field::N_S)) << row.name;
+        EXPECT_EQ(window.Selected(Field::E_W), untouched.Selected(Field::E_W)) << row.name;
+        EXPECT_EQ(window.PastedLast(), c.last) << row.name;
+        EXPECT_EQ(window.PasteRefusal(), "") << row.name;
+        EXPECT_EQ(platform.beeps, 0) << row.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryField, Routing,
+    ::testing::Values(
+        RoutedCase{"GridReference",
+                   "TQ 30034 80403",
+                   {{Field::NGRletin, "TQ"}, {Field::NGRein, "30034"}, {Field::NGRnin, "80403"}},
+                   Field::NGRnin},
+        RoutedCase{"DecimalPair",
+                   "51.5074N 0.1278E",
+                   {{Field::Lat, "51.5074"}, {Field::Lon, "0.1278"}},
+                   Field::Lon},
+        RoutedCase{"DmsPair",
+                   "51 30 26.6 S 0 7 39 E",
+                   {{Field::LaDeg, "51"},
+                    {Field::LaMin, "30"},
+                    {Field::LaSec, "26.6"},
+                    {Field::LoDeg, "0"},
+                    {Field::LoMin, "7"},
+                    {Field::LoSec, "39"}},
+                   Field::LoSec,
+                   {{Field::N_S, 1}, {Field::E_W, 0}}},
+        RoutedCase{"DmsPairComposed",
+                   "51 30 26.64 N 0 7 39 W",
+                   {{Field::Lat, "51.5074000"}, {Field::Lon, "-0.1275000"}},
+                   Field::Lon},
+        RoutedCase{"OneLatitude",
+                   "51 30 26.6 S",
+                   {{Field::LaDeg, "51"}, {Field::LaMin, "30"}, {Field::LaSec, "26.6"}},
+                   Field::LaSec,
+                   {{Field::N_S, 1}}},
+        RoutedCase{
+            "OneLongitudeComposed", "0 7 39.25 E", {{Field::Lon, "0.1275694"}}, Field::Lon}));
+
+// The way in for a position chosen outside the fields: a grid reference of
+// the map's goes in as if pasted; a text that is no position changes nothing.
+TEST(PastePosition, FillsTheFieldsOrChangesNothing) {
+    test_support::FakePlatform platform;
+    Converter window(platform);
+    window.Form_Load();
+    EXPECT_TRUE(window.PastePosition("NN 17 70"));
+    EXPECT_EQ(window.Text(Field::NGRletin), "NN");
+    EXPECT_EQ(window.Text(Field::Label17), "217000");
+    EXPECT_EQ(window.PastedLast(), Field::NGRnin);
+
+    EXPECT_FALSE(window.PastePosition("NN 17 70 Ben Nevis"));
+    EXPECT_EQ(window.PasteRefusal(), "trailing words");
+    EXPECT_EQ(window.Text(Field::NGRletin), "NN");
+    EXPECT_EQ(window.Text(Field::NGRnin), "70");
+    EXPECT_EQ(platform.beeps, 0);
+}
 
 }  // namespace
 }  // namespace window
