@@ -42,8 +42,8 @@ class GeoJsonFormat : public RowFormat {
         out += ",\"properties\":{";
         const std::size_t opened = out.size();
         starts_.ForEach(layout, input, result,
-                        [&](const std::string& start, std::string_view text) {
-                            AppendMember(start, text, out);
+                        [&](const std::string& start, std::string_view text, bool escape) {
+                            AppendMember(start, text, escape, out);
                         });
         if (out.size() > opened) {
             out.erase(opened, 1);  // the first member's comma
@@ -54,9 +54,14 @@ class GeoJsonFormat : public RowFormat {
     void End(std::string& out) override { out += "\n]}\n"; }
 
   private:
-    static void AppendMember(const std::string& start, std::string_view value, std::string& out) {
+    static void AppendMember(const std::string& start, std::string_view value, bool escape,
+                             std::string& out) {
         out += start;
-        escaping::AppendJsonText(value, out);
+        if (escape) {
+            escaping::AppendJsonText(value, out);
+        } else {
+            out += value;
+        }
         out += '"';
     }
 

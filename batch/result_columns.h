@@ -12,6 +12,9 @@
 // it is made from and whether it is one of the default columns or one of the
 // further notations of --all. A new result is a new row here and, when it is
 // not an output of the chains, a new source that the row converter fills.
+// A result's text is a number, letters A to Z, blanks, or one of the error
+// texts: printable ASCII without quotes, backslashes or XML's markup
+// characters, which the GIS formats write without escaping.
 namespace batch {
 
 enum class ColumnSource : unsigned char {

@@ -61,17 +61,18 @@ class PropertyStarts {
 
     PropertyStarts(const Options& options, Make make);
 
-    // Calls write(start, text) for each input field of the row, then for
-    // each result column chosen.
+    // Calls write(start, text, escape) for each input field of the row,
+    // then for each result column chosen. `escape` is false for the results,
+    // whose texts need none (see ResultColumn).
     template <typename Write>
     void ForEach(const TableLayout& layout, const RowInput& input, const RowResult& result,
                  Write write) {
         const std::vector<std::string>& inputs = Inputs(layout);
         for (std::size_t i = 0; i < input.fields.size(); ++i) {
-            write(inputs[i], input.fields[i]);
+            write(inputs[i], input.fields[i], true);
         }
         for (const Result& r : results_) {
-            write(r.start, result.values[r.column]);
+            write(r.start, result.values[r.column], false);
         }
     }
 

@@ -41,9 +41,10 @@ class KmlFormat : public RowFormat {
             AppendElement("name", input.name, out);
         }
         out += "<ExtendedData>";
-        starts_.ForEach(
-            layout, input, result,
-            [&](const std::string& start, std::string_view text) { AppendData(start, text, out); });
+        starts_.ForEach(layout, input, result,
+                        [&](const std::string& start, std::string_view text, bool escape) {
+                            AppendData(start, text, escape, out);
+                        });
         out += "</ExtendedData>";
         if (result.converted) {
             out += "<Point><coordinates>";
@@ -64,9 +65,14 @@ class KmlFormat : public RowFormat {
         return start;
     }
 
-    static void AppendData(const std::string& start, std::string_view value, std::string& out) {
+    static void AppendData(const std::string& start, std::string_view value, bool escape,
+                           std::string& out) {
         out += start;
-        AppendXmlText(value, out);
+        if (escape) {
+            AppendXmlText(value, out);
+        } else {
+            out += value;
+        }
         out += "</value></Data>";
     }
 
