@@ -27,7 +27,8 @@ std::string NameList(const std::vector<std::string>& names) {
 // The index of the field a choice names: its number, or the one header name
 // that is the name exactly, else the one that is it but for case.
 std::optional<std::string> Resolve(const FieldChoice& choice, std::string_view option,
-                                   const std::vector<std::string>& header, std::size_t& index) {
+                                   const std::vector<std::string>& header, std::size_t& index,
+                                   std::string_view fields = "of the header") {
     if (choice.number != 0) {
         index = choice.number - 1;
         return std::nullopt;
@@ -45,7 +46,8 @@ std::optional<std::string> Resolve(const FieldChoice& choice, std::string_view o
         }
         if (found.size() > 1) {
             return std::string(option) + " '" + choice.name + "' names " +
-                   std::to_string(found.size()) + " fields of the header: " + NameList(header);
+                   std::to_string(found.size()) + " fields " + std::string(fields) + ": " +
+                   NameList(header);
         }
     }
     return std::string(option) + " '" + choice.name +
@@ -79,12 +81,13 @@ std::vector<std::string> UniqueKeys(const std::vector<std::string>& names) {
 
 // The field of --name, when it is given.
 std::optional<std::string> ResolveName(const Options& options,
-                                       const std::vector<std::string>& names, TableLayout& out) {
+                                       const std::vector<std::string>& names, TableLayout& out,
+                                       std::string_view fields) {
     if (options.name_field.number == 0 && options.name_field.name.empty()) {
         return std::nullopt;
     }
     std::size_t index = 0;
-    auto error = Resolve(options.name_field, "--name", names, index);
+    auto error = Resolve(options.name_field, "--name", names, index, fields);
     out.name = index;
     return error;
 }
@@ -94,7 +97,7 @@ std::optional<std::string> ResolveName(const Options& options,
 std::optional<std::string> MakeLineLayout(const Options& options, TableLayout& out) {
     out = {};
     out.keys = {"input"};
-    return ResolveName(options, out.keys, out);
+    return ResolveName(options, out.keys, out, "of a line");
 }
 
 std::optional<std::string> MakeTableLayout(const Options& options, const TableFields& first,
@@ -118,7 +121,7 @@ std::optional<std::string> MakeTableLayout(const Options& options, const TableFi
         }
         out.positions.push_back(index);
     }
-    return ResolveName(options, out.header, out);
+    return ResolveName(options, out.header, out, "of the header");
 }
 
 }  // namespace batch

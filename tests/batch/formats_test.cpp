@@ -191,6 +191,20 @@ TEST(Formats, FieldsChooseTheResultColumnsInEveryFormat) {
                   "\"39.78\"], [\"easting\", \"530034\"]]]"});
 }
 
+// In line mode the one field that can name a placemark is the input.
+TEST(Formats, LineModeNamesByTheInput) {
+    ScratchFolder scratch;
+    scratch.Write("in.txt", "tq 300 804\n");
+    RunShell(scratch, Program() + " --format kml --name input --fields error in.txt > n.kml");
+    EXPECT_EQ(Lines(ReadStrictly(scratch, "kml", "n.kml").out),
+              std::vector<std::string>{"[\"tq 300 804\", \"-0.1282067,51.5075855\", [[\"input\", "
+                                       "\"tq 300 804\"], [\"error\", \"\"]]]"});
+    const RunResult other = RunConvert(scratch, {"--format", "kml", "--name", "site", "in.txt"});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("--name 'site' names no field of a line: 'input'"), std::string::npos)
+        << other.err;
+}
+
 // An empty input is still a whole document.
 TEST(Formats, NoRecordsMakeAnEmptyDocument) {
     ScratchFolder scratch;
