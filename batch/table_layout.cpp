@@ -50,8 +50,8 @@ std::optional<std::string> Resolve(const FieldChoice& choice, std::string_view o
                    NameList(header);
         }
     }
-    return std::string(option) + " '" + choice.name +
-           "' names no field of the header: " + NameList(header);
+    return std::string(option) + " '" + choice.name + "' names no field " + std::string(fields) +
+           ": " + NameList(header);
 }
 
 // Each name as it is unless an earlier field or a result column has it; then
