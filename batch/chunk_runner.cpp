@@ -1,5 +1,7 @@
 #include "batch/chunk_runner.h"
 
+#include <chrono>
+
 namespace batch {
 namespace {
 
@@ -7,6 +9,9 @@ namespace {
 // share of those being filled and written.
 constexpr unsigned kChunksPerWorker = 2;
 constexpr unsigned kChunksBesideWorkers = 2;
+
+// How long an idle worker waits awake for the next chunk before it sleeps.
+constexpr auto kStandBy = std::chrono::microseconds(50);
 
 }  // namespace
 
@@ -51,12 +56,8 @@ Chunk& OrderedPipeline::EmptyChunk() {
 }
 
 void OrderedPipeline::Submit(Chunk& chunk) {
-    Slot* slot = nullptr;
-    {
-        std::lock_guard lock(empty_mutex_);
-        slot = filling_;
-        filling_ = nullptr;
-    }
+    Slot* slot = filling_;  // the reader's own
+    filling_ = nullptr;
     if (slot == nullptr || &slot->chunk != &chunk) {
         return;  // not the chunk that EmptyChunk gave
     }
@@ -65,16 +66,42 @@ void OrderedPipeline::Submit(Chunk& chunk) {
         slot->converted = false;
         order_.push_back(slot);
     }
+    bool first = false;
     {
         std::lock_guard lock(work_mutex_);
+        first = work_.empty();
         work_.push_back(slot);
+        queued_.fetch_add(1);
     }
-    work_ready_.notify_one();
+    // A worker waiting awake takes the first chunk waiting without being
+    // woken; any other needs a worker woken for it.
+    if (!first || !standby_.load()) {
+        work_ready_.notify_one();
+    }
+}
+
+void OrderedPipeline::StandBy() {
+    if (standby_.exchange(true)) {
+        return;  // another worker stands by
+    }
+    const auto until = std::chrono::steady_clock::now() + kStandBy;
+    for (unsigned spin = 1; queued_.load() == 0; ++spin) {
+        if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) {
+            break;
+        }
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    standby_.store(false);
 }
 
 void OrderedPipeline::Work() {
     RecordConverter converter(options_);
     for (;;) {
+        if (queued_.load() == 0) {
+            StandBy();
+        }
         Slot* slot = nullptr;
         {
             std::unique_lock lock(work_mutex_);
@@ -84,7 +111,9 @@ void OrderedPipeline::Work() {
             }
             slot = work_.front();
             work_.pop_front();
+            queued_.fetch_sub(1);
         }
+
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <bitset>
 #include <condition_variable>
 #include <cstdint>
@@ -84,6 +85,9 @@ class OrderedPipeline : public ChunkRunner {
     };
 
     void Work();
+    // Waking a sleeping worker costs the reader more than handing on a
+    // chunk: one idle worker at a time waits awake, briefly, for the next.
+    void StandBy();
     void WriteWhatIsReady(Slot* converted);
 
     const Options options_;
@@ -91,7 +95,7 @@ class OrderedPipeline : public ChunkRunner {
 
     // Each queue has its own lock, so that the reader, the workers and the
     // writer wait for each other only where they meet.
-    std::mutex empty_mutex_;               // empty_, filling_: the reader and the writer
+    std::mutex empty_mutex_;               // empty_: the reader and the writing worker
     std::condition_variable empty_ready_;  // a slot came back to empty_
     std::vector<Slot*> empty_;
 
@@ -99,12 +103,14 @@ class OrderedPipeline : public ChunkRunner {
     std::condition_variable work_ready_;  // a slot was put into work_, or closing
     std::deque<Slot*> work_;              // filled, waiting for a worker
     bool work_closing_ = false;
+    std::atomic<std::size_t> queued_{0};  // work_.size(), read without the lock
+    std::atomic<bool> standby_{false};    // a worker waits awake
 
     std::mutex order_mutex_;   // order_, the slots' `converted` and writing_
     std::deque<Slot*> order_;  // filled, in input order, until written
     bool writing_ = false;     // a worker is writing chunks
 
-    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out (empty_mutex_)
+    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out: the reader's alone
 
     std::vector<std::thread> workers_;
 };
