@@ -10,8 +10,10 @@ namespace {
 constexpr unsigned kChunksPerWorker = 2;
 constexpr unsigned kChunksBesideWorkers = 2;
 
-// How long an idle worker waits awake for the next chunk before it sleeps.
+// How long an idle worker waits awake for the next chunk before it sleeps,
+// and how many wait so at once.
 constexpr auto kStandBy = std::chrono::microseconds(50);
+constexpr unsigned kMostStandingBy = 2;
 
 }  // namespace
 
@@ -66,54 +68,53 @@ void OrderedPipeline::Submit(Chunk& chunk) {
         slot->converted = false;
         order_.push_back(slot);
     }
-    bool first = false;
+    bool wake = false;
     {
         std::lock_guard lock(work_mutex_);
-        first = work_.empty();
         work_.push_back(slot);
         queued_.fetch_add(1);
+        // The workers waiting awake take as many chunks without being woken.
+        wake = work_.size() > standing_by_;
     }
-    // A worker waiting awake takes the first chunk waiting without being
-    // woken; any other needs a worker woken for it.
-    if (!first || !standby_.load()) {
+    if (wake) {
         work_ready_.notify_one();
     }
 }
 
-void OrderedPipeline::StandBy() {
-    if (standby_.exchange(true)) {
-        return;  // another worker stands by
-    }
+OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
+    std::unique_lock lock(work_mutex_);
     const auto until = std::chrono::steady_clock::now() + kStandBy;
-    for (unsigned spin = 1; queued_.load() == 0; ++spin) {
-        if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) {
-            break;
-        }
+    while (work_.empty() && !work_closing_) {
+        if (standing_by_ < kMostStandingBy && std::chrono::steady_clock::now() < until) {
+            // Wait awake, briefly, without the lock.
+            ++standing_by_;
+            lock.unlock();
+            for (unsigned spin = 1; queued_.load() == 0; ++spin) {
+                if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) {
+                    break;
+                }
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
+                __builtin_ia32_pause();
 #endif
+            }
+            lock.lock();
+            --standing_by_;
+            continue;
+        }
+        work_ready_.wait(lock);
     }
-    standby_.store(false);
+    if (work_.empty()) {
+        return nullptr;  // closing
+    }
+    Slot* slot = work_.front();
+    work_.pop_front();
+    queued_.fetch_sub(1);
+    return slot;
 }
 
 void OrderedPipeline::Work() {
     RecordConverter converter(options_);
-    for (;;) {
-        if (queued_.load() == 0) {
-            StandBy();
-        }
-        Slot* slot = nullptr;
-        {
-            std::unique_lock lock(work_mutex_);
-            work_ready_.wait(lock, [this] { return !work_.empty() || work_closing_; });
-            if (work_.empty()) {
-                return;
-            }
-            slot = work_.front();
-            work_.pop_front();
-            queued_.fetch_sub(1);
-        }
-
+    while (Slot* slot = TakeWork()) {
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);
     }

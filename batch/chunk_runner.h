@@ -85,9 +85,10 @@ class OrderedPipeline : public ChunkRunner {
     };
 
     void Work();
-    // Waking a sleeping worker costs the reader more than handing on a
-    // chunk: one idle worker at a time waits awake, briefly, for the next.
-    void StandBy();
+    // The next chunk to convert, or none once closing. Waking a sleeping
+    // worker costs the reader more than handing on a chunk: a few idle
+    // workers at a time wait awake, briefly, for the next.
+    Slot* TakeWork();
     void WriteWhatIsReady(Slot* converted);
 
     const Options options_;
@@ -104,7 +105,7 @@ class OrderedPipeline : public ChunkRunner {
     std::deque<Slot*> work_;              // filled, waiting for a worker
     bool work_closing_ = false;
     std::atomic<std::size_t> queued_{0};  // work_.size(), read without the lock
-    std::atomic<bool> standby_{false};    // a worker waits awake
+    unsigned standing_by_ = 0;            // workers waiting awake
 
     std::mutex order_mutex_;   // order_, the slots' `converted` and writing_
     std::deque<Slot*> order_;  // filled, in input order, until written
