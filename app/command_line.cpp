@@ -59,6 +59,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             line.action = CommandLine::Action::Version;
             return line;
         }
+        if (arg == "--ostn15") {
+            line.ostn15 = true;
+            continue;
+        }
         if (arg.size() < 2 || arg.front() != '-') {
             return Refuse("unexpected argument '" + std::string(arg) + "'");
         }
@@ -99,6 +103,10 @@ std::string HelpText() {
            "\n"
            "  -h, --help        show this help and exit\n"
            "  -v, --version     show the version and exit\n"
+           "      --ostn15      start with the OSTN15 transformation instead of the\n"
+           "                    seven-parameter Helmert shift (the Transformation menu\n"
+           "                    chooses either); when its grids cannot be used, says\n"
+           "                    why and starts with the Helmert shift\n"
            "\n"
            "Qt's own options are taken as well, among them:\n"
            "  -platform NAME    the windowing platform: xcb, wayland, offscreen\n"
@@ -107,7 +115,7 @@ std::string HelpText() {
            "  -reverse          lay the window out from right to left\n"
            "\n"
            "In the window: Ctrl+Shift+C copies the results, Ctrl+Q closes it,\n"
-           "Alt+A opens About.\n";
+           "Alt+T opens the Transformation menu, Alt+A opens About.\n";
 }
 
 std::string VersionText() {

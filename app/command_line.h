@@ -13,10 +13,11 @@ struct CommandLine {
     std::string error;     // for Error: what was wrong, one line
     std::string platform;  // Qt's -platform, empty when not given
     std::string display;   // Qt's -display, empty when not given
+    bool ostn15 = false;   // --ostn15: start with the OSTN15 transformation
 };
 
 // Reads the arguments after the program name. The program's own options are
-// --help (-h) and --version (-v); Qt's own options, with one or two leading
+// --help (-h), --version (-v) and --ostn15; Qt's own options, with one or two leading
 // dashes and their values, are let through for QApplication to take.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,15 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::AppIcon());
 
     ui::MainWindow window;
+    if (line.ostn15) {
+        const std::string problem = window.StartWith(chains::Transformation::Ostn15);
+        if (!problem.empty()) {
+            std::fprintf(stderr,
+                         "zoridivod: OSTN15 cannot be used: %s; starting with the "
+                         "seven-parameter Helmert shift\n",
+                         problem.c_str());
+        }
+    }
     window.Open();
     return QApplication::exec();
 }

@@ -32,8 +32,8 @@ void InlineRunner::Submit(Chunk& chunk) {
     chunk.Clear();
 }
 
-OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
-                                 Messages& messages)
+OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
+                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages)
     : ChunkRunner(out, messages), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
@@ -41,7 +41,7 @@ OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers, Outpu
         empty_.push_back(slots_.back().get());
     }
     for (unsigned i = 0; i < workers; ++i) {
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this, datum = datums.For(i)] { Work(datum); });
     }
 }
 
@@ -112,8 +112,8 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
     return slot;
 }
 
-void OrderedPipeline::Work() {
-    RecordConverter converter(options_);
+void OrderedPipeline::Work(WorkerDatum datum) {
+    RecordConverter converter(options_, datum);
     while (Slot* slot = TakeWork()) {
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);

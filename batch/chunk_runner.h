@@ -15,6 +15,7 @@
 #include "batch/options.h"
 #include "batch/output_writer.h"
 #include "batch/record_converter.h"
+#include "batch/worker_datums.h"
 
 // Takes filled chunks in input order, converts them and writes their rows,
 // and what is said about them, in that same order.
@@ -53,8 +54,8 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, OutputWriter& out, Messages& messages)
-        : ChunkRunner(out, messages), converter_(options) {}
+    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out, Messages& messages)
+        : ChunkRunner(out, messages), converter_(options, datum) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
@@ -65,13 +66,14 @@ class InlineRunner : public ChunkRunner {
     Chunk chunk_;
 };
 
-// Worker threads convert the chunks, each with its own converter, and write
-// them in the order they were handed on, one worker at a time. A fixed set
+// Worker threads convert the chunks, each with its own converter and datum
+// step (worker i takes datums.For(i)), and write them in the order they were
+// handed on, one worker at a time. A fixed set
 // of chunks circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
-    OrderedPipeline(const Options& options, unsigned workers, OutputWriter& out,
-                    Messages& messages);
+    OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
+                    OutputWriter& out, Messages& messages);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
@@ -84,7 +86,7 @@ class OrderedPipeline : public ChunkRunner {
         bool converted = false;
     };
 
-    void Work();
+    void Work(WorkerDatum datum);
     // The next chunk to convert, or none once closing. Waking a sleeping
     // worker costs the reader more than handing on a chunk: a few idle
     // workers at a time wait awake, briefly, for the next.

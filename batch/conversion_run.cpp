@@ -4,12 +4,16 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "batch/chunk_runner.h"
 #include "batch/input_reader.h"
 #include "batch/messages.h"
 #include "batch/output_writer.h"
+#include "batch/worker_datums.h"
+#include "ostn15/data_folder.h"
+#include "ostn15/errors.h"
 
 namespace batch {
 
@@ -30,11 +34,19 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     Messages messages(streams.err);
     OutputWriter out(streams.out);
     const unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobs();
+    // A grid that cannot be used stops the run before any row.
+    std::optional<WorkerDatums> datums;
+    try {
+        datums.emplace(options.transform, jobs, ostn15::DataFolderOfThisProgram());
+    } catch (const ostn15::GridError& e) {
+        messages.Say(e.what());
+        return 2;
+    }
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, out, messages);
+        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages);
     } else {
-        runner = std::make_unique<OrderedPipeline>(options, jobs, out, messages);
+        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages);
     }
     InputReader reader(options, *runner, messages);
     const ReadOutcome read = reader.ReadAll(streams.in);

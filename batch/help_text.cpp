@@ -48,6 +48,13 @@ std::string HelpText() {
         "                       (TQ 300 804: 530050 180450), not its south-west corner;\n"
         "                       the easting and northing then carry the half metre of a\n"
         "                       10-figure reference (530034.5)\n"
+        "      --transform=NAME the datum transformation: helmert (the default, the\n"
+        "                       window's seven-parameter Helmert shift) or ostn15\n"
+        "                       (Ordnance Survey's OSTN15 grid, WGS84 taken as ETRS89)\n"
+        "      --height=FIELD   with --columns and --transform=ostn15: the field (a\n"
+        "                       number or header name) holds a height, ellipsoidal on\n"
+        "                       WGS84 rows, ODN on grid rows, converted by the OSGM15\n"
+        "                       geoid\n"
         "\n"
         "Writing:\n"
         "      --format=F       csv (default), tsv, geojson, kml or gpx\n"
@@ -55,7 +62,8 @@ std::string HelpText() {
         "                       those given as well wins\n"
         "      --fields=LIST    the result columns written, in this order, by name\n"
         "      --all            add the window's other notations of a grid reference's\n"
-        "                       position, after those of --fields\n"
+        "                       position, after those of --fields (--height adds the\n"
+        "                       heights likewise)\n"
         "      --figures=N      grid_ref with N figures, 2, 4, 6, 8 or 10 (default),\n"
         "                       truncated; without it a grid reference read keeps its\n"
         "                       figures as entered\n"
@@ -76,11 +84,19 @@ std::string HelpText() {
     text +=
         "                             error is one of: not a position, not a grid square,\n"
         "                             outside the National Grid, conversion failed,\n"
-        "                             too many fields\n"
+        "                             too many fields, outside the OSTN15 grid (its\n"
+        "                             columns empty), outside the OSGM15 geoid,\n"
+        "                             not a height\n"
         "With --all, or named by --fields, for grid references and eastings and\n"
         "northings (empty on WGS84 rows):\n";
     for (const ResultColumn& column : kResultColumns) {
         if (column.set == ColumnSet::Notation) {
+            text += ColumnLine(column);
+        }
+    }
+    text += "With --height, last (both filled on every row whose height converted):\n";
+    for (const ResultColumn& column : kResultColumns) {
+        if (column.set == ColumnSet::Height) {
             text += ColumnLine(column);
         }
     }
@@ -124,7 +140,8 @@ std::string HelpText() {
         " 0  every row converted\n"
         " 1  some row has an error\n"
         " 2  a usage error, an input that could not be read or was left out, or an\n"
-        "    output that could not be written (the other inputs are still converted)\n";
+        "    output that could not be written (the other inputs are still converted),\n"
+        "    or a grid of --transform=ostn15 that cannot be used (before any row)\n";
     return text;
 }
 

@@ -98,12 +98,17 @@ std::optional<std::string> ReadFields(std::string_view text, Options& options) {
 }
 
 // The default result columns, or those of --fields, then with --all every
-// further notation not named.
+// further notation not named, then with --height the heights not named.
 void ChooseFields(bool fields_given, Options& o) {
-    for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
-        const bool wanted = kResultColumns[i].set == ColumnSet::Default ? !fields_given : o.all;
-        if (wanted && std::find(o.fields.begin(), o.fields.end(), i) == o.fields.end()) {
-            o.fields.push_back(i);
+    for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Height}) {
+        const bool wanted = set == ColumnSet::Default    ? !fields_given
+                            : set == ColumnSet::Notation ? o.all
+                                                         : o.Heights();
+        for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+            if (kResultColumns[i].set == set && wanted &&
+                std::find(o.fields.begin(), o.fields.end(), i) == o.fields.end()) {
+                o.fields.push_back(i);
+            }
         }
     }
 }
@@ -143,8 +148,9 @@ std::optional<char> ReadDelimiter(std::string_view text) {
 }
 
 bool TakesValue(std::string_view name) {
-    for (const std::string_view option : {"--columns", "--jobs", "-j", "--format", "--fields",
-                                          "--figures", "--delimiter", "--name"}) {
+    for (const std::string_view option :
+         {"--columns", "--jobs", "-j", "--format", "--fields", "--figures", "--delimiter", "--name",
+          "--transform", "--height"}) {
         if (name == option) {
             return true;
         }
@@ -262,6 +268,20 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             }
             o.figures = static_cast<int>(*figures);
             o.figures_given = true;
+        } else if (name == "--transform") {
+            const auto transform = chains::TransformationNamed(*value);
+            if (!transform) {
+                return Usage("invalid --transform '" + std::string(*value) +
+                             "': expected helmert or ostn15");
+            }
+            o.transform = *transform;
+        } else if (name == "--height") {
+            const auto choice = ReadFieldChoice(*value);
+            if (!choice) {
+                return Usage("invalid --height '" + std::string(*value) +
+                             "': expected a field number from 1 or a name of the header");
+            }
+            o.height_field = *choice;
         } else if (name == "--jobs" || name == "-j") {
             const auto jobs = PositiveNumber(*value);
             if (!jobs || *jobs > kMostJobs) {
@@ -276,10 +296,32 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     o.header = header.value_or(true);
     o.delimiter = delimiter.value_or(tsv ? '\t' : ',');
     o.format = format.value_or(tsv ? Format::Tsv : Format::Csv);
+    if (o.Heights()) {
+        if (!o.TableMode()) {
+            return Usage("--height needs --columns: heights are read from a field of a table");
+        }
+        if (o.transform != chains::Transformation::Ostn15) {
+            return Usage(
+                "--height needs --transform ostn15: heights are converted by the "
+                "OSGM15 geoid");
+        }
+        for (const FieldChoice& column : o.columns) {
+            if (SameField(column, o.height_field)) {
+                return Usage("--height names a field of the position");
+            }
+        }
+    } else {
+        for (const std::size_t i : o.fields) {
+            if (kResultColumns[i].set == ColumnSet::Height) {
+                return Usage("--fields " + std::string(kResultColumns[i].name) +
+                             " needs --height: the field of the heights");
+            }
+        }
+    }
     ChooseFields(fields_given, o);
     const auto by_name = [](const FieldChoice& c) { return c.number == 0 && !c.name.empty(); };
     if (!o.header && (std::any_of(o.columns.begin(), o.columns.end(), by_name) ||
-                      (o.TableMode() && by_name(o.name_field)))) {
+                      (o.TableMode() && (by_name(o.name_field) || by_name(o.height_field))))) {
         return Usage("fields named by their header need one: --no-header takes field numbers");
     }
     return line;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chains/transformation.h"
+
 // The command line of zoridivod-convert.
 namespace batch {
 
@@ -30,6 +32,11 @@ struct Options {
     bool header = true;
     char delimiter = ',';  // --delimiter: the separator of a table's fields
     Format format = Format::Csv;
+    // --transform: the datum transformation of every row.
+    chains::Transformation transform = chains::Transformation::Helmert;
+    // --height: the field of a height in table mode, converted by the OSGM15
+    // geoid (needs --transform ostn15).
+    FieldChoice height_field;
     int figures = 10;                 // --figures: of grid_ref
     bool figures_given = false;       // a typed reference's grid_ref is then of its point too
     std::vector<std::size_t> fields;  // the result columns written, indices of kResultColumns
@@ -37,6 +44,7 @@ struct Options {
     std::vector<std::string> files;   // "-" for standard input; none: standard input
 
     bool TableMode() const { return !columns.empty(); }
+    bool Heights() const { return height_field.number != 0 || !height_field.name.empty(); }
     // The separator of the rows written as a table.
     char OutputSeparator() const { return format == Format::Tsv ? '\t' : ','; }
 };

@@ -11,8 +11,8 @@ std::string InputName(const Options& options, std::uint32_t input) {
     return options.files[input];
 }
 
-RecordConverter::RecordConverter(const Options& options)
-    : options_(options), rows_(options_), format_(MakeRowFormat(options_)) {}
+RecordConverter::RecordConverter(const Options& options, WorkerDatum datum)
+    : options_(options), rows_(options_, datum), format_(MakeRowFormat(options_)) {}
 
 std::string RecordConverter::Place(const ChunkRecord& record) const {
     return InputName(options_, record.input) + ": record " + std::to_string(record.number);
@@ -77,7 +77,7 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
                         " is longer than 1 MiB; written as a row that is not a position");
     } else if (!options_.TableMode()) {
         inputs_.push_back(text);
-        converted = rows_.Convert(text, result_);
+        converted = rows_.Convert(text, {}, result_);
         read = true;
     } else {
         fields_.Split(text, options_.delimiter);
@@ -103,7 +103,11 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
                     (count == 1 ? " field" : " fields") + ", not field " + std::to_string(beyond) +
                     " of --columns: its row, and any such, is " + std::string(kNotAPosition));
         } else {
-            converted = rows_.Convert(position, result_);
+            // A record too short to hold the height has none.
+            const std::optional<std::size_t> height = layout.height;
+            converted = rows_.Convert(
+                position, height && *height < count ? fields_[*height] : std::string_view(),
+                result_);
             read = true;
         }
     }

@@ -20,7 +20,8 @@ namespace batch {
 
 class RecordConverter {
   public:
-    explicit RecordConverter(const Options& options);
+    // Converts with the datum step (and heights) of `datum`.
+    explicit RecordConverter(const Options& options, WorkerDatum datum = {});
 
     // Converts every record of the chunk into its output and notes.
     void Convert(Chunk& chunk);

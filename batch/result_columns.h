@@ -19,13 +19,16 @@ namespace batch {
 
 enum class ColumnSource : unsigned char {
     Output,  // an output of the chains: `forward` on rows of a WGS84 position, else `reverse`
-    GridReference,  // the grid reference, at the figures asked for
-    Error,          // empty when the row converted, else why not
+    GridReference,      // the grid reference, at the figures asked for
+    Error,              // empty when the row converted, else why not
+    EllipsoidalHeight,  // ETRS89 ellipsoidal height, metres (with --height)
+    OdnHeight,          // ODN height of OSGM15, metres (with --height)
 };
 
 enum class ColumnSet : unsigned char {
     Default,   // written unless --fields chooses others
     Notation,  // written with --all; empty on rows of a WGS84 position
+    Height,    // written with --height, last; it needs --height
 };
 
 struct ResultColumn {
@@ -43,7 +46,7 @@ using chains::Field;
 
 // In the order written by default, then the window's order of its further
 // notations of a grid reference's position.
-inline constexpr std::array<ResultColumn, 25> kResultColumns = {{
+inline constexpr std::array<ResultColumn, 27> kResultColumns = {{
     // clang-format off
     {"wgs84_lat",  ColumnSource::Output, ColumnSet::Default, Field::Lat,    Field::Text6,   "WGS84 latitude, decimal degrees"},
     {"wgs84_lon",  ColumnSource::Output, ColumnSet::Default, Field::Lon,    Field::Text5,   "WGS84 longitude, decimal degrees"},
@@ -70,6 +73,10 @@ inline constexpr std::array<ResultColumn, 25> kResultColumns = {{
     {"wgs84_lon_dms_min",        ColumnSource::Output, ColumnSet::Notation, Field::Text15, Field::Text15, ""},
     {"wgs84_lon_dms_sec",        ColumnSource::Output, ColumnSet::Notation, Field::Text18, Field::Text18, ""},
     {"wgs84_lon_dms_hemisphere", ColumnSource::Output, ColumnSet::Notation, Field::Text14, Field::Text14, ""},
+    // Both filled on every row whose heights converted: the one read from the
+    // input, to 3 decimals, and the one converted from it.
+    {"ellipsoidal_height", ColumnSource::EllipsoidalHeight, ColumnSet::Height, Field::Error1, Field::Error1, "ellipsoidal height (ETRS89), metres, 3 decimals"},
+    {"odn_height",         ColumnSource::OdnHeight,         ColumnSet::Height, Field::Error1, Field::Error1, "ODN height (OSGM15), metres, 3 decimals"},
     // clang-format on
 }};
 
@@ -97,11 +104,13 @@ constexpr std::size_t ColumnOf(ColumnSource source) {
     return kResultColumns.size();
 }
 
-// The error column's texts.
+// The error column's texts (and ostn15::StatusText's, from OSTN15 and
+// OSGM15).
 inline constexpr std::string_view kNotAPosition = "not a position";
 inline constexpr std::string_view kNotAGridSquare = "not a grid square";
 inline constexpr std::string_view kOutsideTheGrid = "outside the National Grid";
 inline constexpr std::string_view kConversionFailed = "conversion failed";
 inline constexpr std::string_view kTooManyFields = "too many fields";
+inline constexpr std::string_view kNotAHeight = "not a height";
 
 }  // namespace batch

@@ -7,6 +7,7 @@
 
 #include "batch/options.h"
 #include "batch/result_columns.h"
+#include "batch/worker_datums.h"
 #include "chains/degree_composition.h"
 #include "chains/forward_chain.h"
 #include "chains/reverse_chain.h"
@@ -14,8 +15,9 @@
 
 // One position text to the result columns of its row: the texts that a
 // freshly started window shows once that position is entered, made by the
-// chains the window runs, and the grid reference at the figures asked for.
-// Only the texts that the columns chosen hold are formatted.
+// chains the window runs (with the datum step of the run's transformation),
+// the grid reference at the figures asked for and, with --height, the
+// heights. Only the texts that the columns chosen hold are formatted.
 namespace batch {
 
 // The results of one row; the texts stay valid until the converter's next
@@ -32,11 +34,15 @@ struct RowResult {
 
 class RowConverter {
   public:
-    explicit RowConverter(const Options& options);
+    // Converts by the datum step of `datum`, and with --height the heights
+    // by its transformer.
+    explicit RowConverter(const Options& options, WorkerDatum datum = {});
 
-    // Reads `text` as one position and fills `out`. Returns whether the row
-    // converted.
-    bool Convert(std::string_view text, RowResult& out);
+    // Reads `text` as one position and fills `out`; with --height, `height`
+    // is the text of the position's height: ellipsoidal for a WGS84
+    // position, ODN for a grid reference or easting and northing. Returns
+    // whether the row converted.
+    bool Convert(std::string_view text, std::string_view height, RowResult& out);
 
     // The results of a record that is not converted: every column empty but
     // the error.
@@ -55,8 +61,16 @@ class RowConverter {
     bool RunReverse();
     // grid_ref of a reverse row: as entered, or the reference of its point.
     void ReverseGridReference(const chains::ReverseResult& r);
+    // The heights of a converted row at its WGS84 position, taken as ETRS89,
+    // into the two height texts: empty, or why not.
+    std::string_view ConvertHeight(const geodesy::LatLong& etrs89, bool from_ellipsoidal);
+    // Sets the height columns chosen.
+    void SetHeights(RowResult& out) const;
 
     Options options_;
+    WorkerDatum datum_;
+    std::string_view height_;  // the height text of the row being converted
+    std::string ellipsoidal_height_, odn_height_;
     position::ReadOptions read_options_;
     std::vector<chains::Field> reverse_outputs_;  // those the columns and coordinates need
     bool every_reverse_output_ = false;

@@ -121,6 +121,16 @@ std::optional<std::string> MakeTableLayout(const Options& options, const TableFi
         }
         out.positions.push_back(index);
     }
+    if (options.Heights()) {
+        std::size_t index = 0;
+        if (auto error = Resolve(options.height_field, "--height", out.header, index)) {
+            return error;
+        }
+        if (std::find(out.positions.begin(), out.positions.end(), index) != out.positions.end()) {
+            return "--height names a field of the position";
+        }
+        out.height = index;
+    }
     return ResolveName(options, out.header, out, "of the header");
 }
 

@@ -20,6 +20,7 @@ struct TableLayout {
     std::size_t width = 1;
     std::vector<std::size_t> positions;  // the position's field or fields, from 0
     std::optional<std::size_t> name;     // --name's field, from 0
+    std::optional<std::size_t> height;   // --height's field, from 0
     // The header's fields (empty without a header), and the names of the
     // input fields as properties of GeoJSON and KML: the header's, each made
     // unique ("name_2"), none of them a result column's name; "field_N"

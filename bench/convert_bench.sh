@@ -2,9 +2,11 @@
 # zoridivod-convert as a whole process beside what a user runs instead, PROJ's
 # cs2cs, on the same random points in Great Britain: wall time over
 # 1 000 000 lines each way (hyperfine) and peak resident memory at 100 000,
-# 1 000 000 and 10 000 000 lines (/usr/bin/time -v); then each output format
-# beside CSV on the same lines, time and peak memory. Prints tables of
-# figures, ratios and goals.
+# 1 000 000 and 10 000 000 lines (/usr/bin/time -v); then the same with
+# --transform ostn15 beside cs2cs EPSG:4258 EPSG:27700 (and back) reading the
+# same OSTN15 grid, in interleaved rounds; then each output format beside CSV
+# on the same lines, time and peak memory. Prints tables of figures, ratios
+# and goals.
 #   bench/convert_bench.sh BUILD_DIR
 set -euo pipefail
 
@@ -37,6 +39,21 @@ points 10000000 "$data/forward-10m.txt"
 "$convert" --no-header "$data/forward.txt" | cut -d, -f8 >"$data/back.txt"
 "$convert" --no-header "$data/back.txt" | cut -d, -f6,7 | tr , ' ' >"$data/back-en.txt"
 
+# cs2cs reads the OSTN15 grid that zoridivod-convert reads, under the name
+# that PROJ's database gives it, with the network off: a folder that holds
+# only that file, before PROJ's own data folder (proj.db).
+grids=$(dirname "$0")/../data/ostn15
+projdata=$data/proj-data
+mkdir -p "$projdata"
+ln -sf "$(realpath "$grids/uk_os_OSTN15_NTv2_OSGBtoETRS.tif")" "$projdata/"
+proj_env="env PROJ_NETWORK=OFF PROJ_DATA=$projdata:/usr/share/proj"
+# The grid must be in use: its figure for TP09, not the ballpark one.
+tp09=$(echo "51.48936564950 -0.11992557180" | $proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700)
+case "$tp09" in
+530624.97*178388.46*) ;;
+*) echo "convert-bench: cs2cs does not read the OSTN15 grid: $tp09" >&2; exit 1 ;;
+esac
+
 times=$data/times.csv
 hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$times" \
     -n convert-forward-1 "$convert --no-header --jobs 1 <$data/forward.txt >/dev/null" \
@@ -46,9 +63,55 @@ hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$times" \
     -n convert-back "$convert --no-header <$data/back.txt >/dev/null" \
     -n cs2cs-back "cs2cs -f %.7f EPSG:27700 EPSG:4326 <$data/back-en.txt >/dev/null" >&2
 
+# Wall times of named commands in interleaved rounds (each round runs every
+# command once, after one warm-up round), so that the load of a shared
+# machine weighs on figure and reference alike; the median of each into a
+# CSV file of hyperfine's columns (command, mean, stddev, median).
+#   interleaved CSV NAME CMD [NAME CMD]...
+interleaved() {
+    local csv=$1 round i
+    shift
+    local -a names commands
+    while [ $# -gt 0 ]; do
+        names+=("$1")
+        commands+=("$2")
+        shift 2
+    done
+    local raw=$csv.raw
+    : >"$raw"
+    for round in $(seq 0 "$runs"); do
+        for i in "${!names[@]}"; do
+            local start end
+            start=$(date +%s%N)
+            sh -c "${commands[$i]}"
+            end=$(date +%s%N)
+            [ "$round" -gt 0 ] && echo "${names[$i]} $(((end - start) / 1000))" >>"$raw"
+        done
+    done
+    echo "command,mean,stddev,median" >"$csv"
+    for i in "${!names[@]}"; do
+        awk -v name="${names[$i]}" '$1 == name { print $2 }' "$raw" | sort -n |
+            awk -v name="${names[$i]}" '{ t[NR] = $1 } END {
+                m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+                printf "%s,,,%.6f\n", name, m / 1e6 }' >>"$csv"
+    done
+}
+
+# With OSTN15: the same points, beside cs2cs by the same grid, interleaved.
+echo "convert-bench: OSTN15, $runs interleaved rounds" >&2
+ostn15_times=$data/ostn15-times.csv
+ostn15="$convert --no-header --transform ostn15"
+interleaved "$ostn15_times" \
+    ostn15-forward-1 "$ostn15 --jobs 1 <$data/forward.txt >/dev/null" \
+    ostn15-forward "$ostn15 <$data/forward.txt >/dev/null" \
+    cs2cs-ostn15-forward "$proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700 <$data/forward.txt >/dev/null" \
+    ostn15-back-1 "$ostn15 --jobs 1 <$data/back.txt >/dev/null" \
+    ostn15-back "$ostn15 <$data/back.txt >/dev/null" \
+    cs2cs-ostn15-back "$proj_env cs2cs -f %.7f EPSG:27700 EPSG:4258 <$data/back-en.txt >/dev/null"
+
 # Median wall time in seconds of a named command.
 median() {
-    awk -F, -v name="$1" '$1 == name { print $4 }' "$times"
+    awk -F, -v name="$1" '$1 == name { print $4 }' "$times" "$ostn15_times"
 }
 
 # Peak resident set size in KiB, the median of three runs.
@@ -65,6 +128,10 @@ rss_1m=$(peak "$convert" --no-header "$data/forward.txt")
 rss_10m=$(peak "$convert" --no-header "$data/forward-10m.txt")
 rss_1m_j1=$(peak "$convert" --no-header --jobs 1 "$data/forward.txt")
 rss_cs2cs=$(peak sh -c "cs2cs -f %.2f EPSG:4326 EPSG:27700 <$data/forward.txt")
+rss_ostn15=$(peak $ostn15 "$data/forward.txt")
+rss_ostn15_j1=$(peak $ostn15 --jobs 1 "$data/forward.txt")
+rss_cs2cs_ostn15=$(peak sh -c "$proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700 <$data/forward.txt")
+rss_cs2cs_threads=$((rss_cs2cs_ostn15 * cores))
 
 # One table row: label, figure, reference label, reference, goal (a ratio,
 # or - for none).
@@ -105,6 +172,24 @@ row "peak memory, 1 000 000 lines, --jobs 1" "$rss_1m_j1" \
     "cs2cs, 1 000 000 lines" "$rss_cs2cs" 1 KiB
 row "peak memory, 10 000 000 lines, default jobs" "$rss_10m" \
     "the same at 100 000 lines" "$rss_100k" 1.1 KiB
+
+echo
+echo "zoridivod-convert --transform ostn15, whole process, $cores cores, medians of $runs interleaved rounds"
+echo
+echo "| figure | value | reference | value | ratio | goal |"
+echo "|---|---:|---|---:|---:|---|"
+row "forward, 1 000 000 lines, --jobs 1" "$(median ostn15-forward-1)" \
+    "cs2cs EPSG:4258 EPSG:27700 -f %.2f, OSTN15" "$(median cs2cs-ostn15-forward)" 0.6 s
+row "forward, 1 000 000 lines, default jobs$many_note" "$(median ostn15-forward)" \
+    "cs2cs EPSG:4258 EPSG:27700 -f %.2f, OSTN15" "$(median cs2cs-ostn15-forward)" "$many_goal" s
+row "back, 1 000 000 grid references, --jobs 1" "$(median ostn15-back-1)" \
+    "cs2cs EPSG:27700 EPSG:4258 -f %.7f, OSTN15" "$(median cs2cs-ostn15-back)" 0.6 s
+row "back, 1 000 000 grid references, default jobs$many_note" "$(median ostn15-back)" \
+    "cs2cs EPSG:27700 EPSG:4258 -f %.7f, OSTN15" "$(median cs2cs-ostn15-back)" "$many_goal" s
+row "peak memory, 1 000 000 lines, default jobs" "$rss_ostn15" \
+    "cs2cs with OSTN15 x $cores threads" "$rss_cs2cs_threads" 1 KiB
+row "peak memory, 1 000 000 lines, --jobs 1" "$rss_ostn15_j1" \
+    "cs2cs with OSTN15" "$rss_cs2cs_ostn15" 1 KiB
 
 # Each format beside CSV, default jobs, both ways: the formats' runs are
 # interleaved round by round, so that a change in the machine's load falls on

@@ -1,7 +1,7 @@
 // The real window on Qt's offscreen platform: one character typed into LaDeg
 // until every changed widget has repainted, beside the same number of
 // setText calls and repaints on plain widgets with nothing computed behind
-// them.
+// them; and the same keystroke with OSTN15 chosen beside the Helmert one.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ratio_table.h"
@@ -45,7 +46,11 @@ void Settle() {
 // figure and changes the text.
 class TypingWindow {
   public:
-    TypingWindow() {
+    explicit TypingWindow(chains::Transformation t = chains::Transformation::Helmert) {
+        if (const std::string why = window_.StartWith(t); !why.empty()) {
+            std::fprintf(stderr, "OSTN15 cannot be used: %s\n", why.c_str());
+            std::exit(1);
+        }
         window_.Open();
         if (!QTest::qWaitForWindowExposed(&window_)) {
             std::fprintf(stderr, "the window was never exposed\n");
@@ -139,8 +144,8 @@ std::vector<ChangedWidget> ChangesOfOneKeystroke() {
     return changed;
 }
 
-void BM_WindowKeystroke(benchmark::State& state) {
-    TypingWindow typing;
+void Keystrokes(benchmark::State& state, chains::Transformation t) {
+    TypingWindow typing(t);
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -150,9 +155,19 @@ void BM_WindowKeystroke(benchmark::State& state) {
         typing.Keystroke(flip ? '1' : '2');
         flip = !flip;
     }
+}
+
+void BM_WindowKeystroke(benchmark::State& state) {
+    Keystrokes(state, chains::Transformation::Helmert);
     state.counters["changed widgets"] = static_cast<double>(ChangesOfOneKeystroke().size());
 }
 BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The same keystroke with OSTN15 chosen: the same widgets change.
+void BM_WindowKeystrokeOstn15(benchmark::State& state) {
+    Keystrokes(state, chains::Transformation::Ostn15);
+}
+BENCHMARK(BM_WindowKeystrokeOstn15)->Unit(benchmark::kMicrosecond);
 
 // The same widgets, plain: line edits and labels of the same sizes, labels
 // as selectable as the window's, in a window of their own, written with
@@ -206,7 +221,9 @@ namespace bench {
 
 std::vector<Row> WindowRows() {
     return {{"LaDeg keystroke (real window, offscreen)", "BM_WindowKeystroke", "BM_PlainSetText",
-             "setText + repaint of the same widgets, plain", 1, 1.1}};
+             "setText + repaint of the same widgets, plain", 1, 1.1},
+            {"LaDeg keystroke with OSTN15 (real window, offscreen)", "BM_WindowKeystrokeOstn15",
+             "BM_WindowKeystroke", "the same keystroke with the Helmert shift", 1, 1.2}};
 }
 
 }  // namespace bench

@@ -13,6 +13,9 @@ enum class Outcome {
     Failed,          // a number or a step of the road failed: its outputs blank
     NgrError,        // the grid letters name no square: "NGR ERROR"
     OutsideTheGrid,  // a WGS84 position whose easting and northing lie off the grid
+    // The datum step's grid (OSTN15) does not hold the position: the outputs
+    // that would come from it are blank.
+    OutsideDatumGrid,
 };
 
 // The texts a chain writes, by field; their strings keep their storage from

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <optional>
+
 #include "geodesy/roads.h"
 
 namespace chains {
 
 // The datum step of both roads: WGS84 to OSGB36 on the forward chain, OSGB36
 // back to WGS84 on the reverse. The chains take it as an argument, so that a
-// run chooses its transformation. Throws errors::ComputationError where the
-// step cannot give a finite position.
+// run chooses its transformation. A step defined on a grid gives no position
+// (nullopt) for one outside that grid: its own outcome, neither a figure nor
+// a failure. Throws errors::ComputationError where the step cannot give a
+// finite position.
 class DatumStep {
   public:
     virtual ~DatumStep() = default;
-    virtual geodesy::LatLong ToOsgb36(const geodesy::LatLong& wgs84) const = 0;
-    virtual geodesy::LatLong ToWgs84(const geodesy::LatLong& osgb36) const = 0;
+    virtual std::optional<geodesy::LatLong> ToOsgb36(const geodesy::LatLong& wgs84) const = 0;
+    virtual std::optional<geodesy::LatLong> ToWgs84(const geodesy::LatLong& osgb36) const = 0;
+    // Whether the forward chain projects the OSGB36 position as shown, to 7
+    // decimals (the window's Helmert road), or the step's unrounded position
+    // (the National Grid as OSTN15 defines it).
+    virtual bool ProjectsShownPosition() const = 0;
 };
 
 // The published seven-parameter Helmert set and its negation
-// (geodesy::WGS84ToOSGB36, geodesy::OSGB36ToWGS84): the window's datum step.
+// (geodesy::WGS84ToOSGB36, geodesy::OSGB36ToWGS84): the window's datum step,
+// defined everywhere, projecting the shown position.
 const DatumStep& HelmertDatum();
 
 }  // namespace chains

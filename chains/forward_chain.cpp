@@ -21,11 +21,18 @@ bool Convert(std::string_view lat, std::string_view lon, const DatumStep& datum,
 
     const double phi = ParseLeadingNumber(lat);
     const double lam = ParseLeadingNumber(lon);
-    const geodesy::LatLong osgb36 = datum.ToOsgb36({phi, lam});
+    out.wgs84 = {phi, lam};
+    const std::optional<geodesy::LatLong> osgb36 = datum.ToOsgb36({phi, lam});
+    if (!osgb36) {
+        FailForward(out);
+        out.outcome = Outcome::OutsideDatumGrid;
+        return true;
+    }
     // Each value is read back from the text it is shown as.
-    const double phi36 = FormatDigitsReadBack(osgb36.lat, kLatPattern, out.texts[Field::Text2]);
-    const double lam36 = FormatDigitsReadBack(osgb36.lon, kLonPattern, out.texts[Field::Text3]);
-    const geodesy::Grid grid = geodesy::Projected({phi36, lam36});
+    const double phi36 = FormatDigitsReadBack(osgb36->lat, kLatPattern, out.texts[Field::Text2]);
+    const double lam36 = FormatDigitsReadBack(osgb36->lon, kLonPattern, out.texts[Field::Text3]);
+    const geodesy::Grid grid = geodesy::Projected(
+        datum.ProjectsShownPosition() ? geodesy::LatLong{phi36, lam36} : *osgb36);
     out.GridEast = FormatDigitsReadBack(grid.east, kEastPattern, out.texts[Field::Label3]);
     out.GridNorth = FormatDigitsReadBack(grid.north, kNorthPattern, out.texts[Field::Label4]);
     if (!gridref::E_N_in_Grid(out.GridEast, out.GridNorth)) {

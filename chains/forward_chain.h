@@ -26,8 +26,11 @@ inline constexpr std::array<Field, 3> kBlankedOffTheGrid = {
 };
 
 struct ForwardResult {
-    Outcome outcome = Outcome::Failed;  // Converted, OutsideTheGrid or Failed
+    Outcome outcome = Outcome::Failed;  // Converted, OutsideTheGrid, OutsideDatumGrid or Failed
     FieldTexts texts;                   // the texts of kForwardOutputs
+    // The WGS84 position read from the texts of Lat and Lon; set unless a
+    // number failed.
+    geodesy::LatLong wgs84{0, 0};
     // The easting and northing as shown, read back; not set when it failed.
     double GridEast = 0;
     double GridNorth = 0;
@@ -35,13 +38,14 @@ struct ForwardResult {
 
 // Converts the WGS84 position of the texts of Lat and Lon into `out`, whose
 // strings are reused. The datum step gives the OSGB36 position, shown to 7
-// decimals; from there on each stage works on the text that the stage before
-// it has shown: the projection on the OSGB36 position as shown, the grid
+// decimals; the projection works on that position as shown (Helmert) or on
+// the step's unrounded position (OSTN15), as the step says; the grid
 // reference on the easting and northing as shown.
 //
-// Outside the grid the OSGB36 position stays, the easting and northing are
-// empty and the grid reference is one blank. When a number or a step fails
-// every output is blank (FailForward).
+// Off the National Grid the OSGB36 position stays, the easting and northing
+// are empty and the grid reference is one blank. Outside the datum step's
+// grid, or when a number or a step fails, every output is blank
+// (FailForward).
 void RunForwardChain(std::string_view lat, std::string_view lon, ForwardResult& out,
                      const DatumStep& datum = HelmertDatum());
 

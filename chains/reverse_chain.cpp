@@ -1,7 +1,9 @@
 #include "chains/reverse_chain.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "chains/failure.h"
@@ -115,22 +117,31 @@ double Shown(double value, const OutputRow& row) {
     }
 }
 
+enum class Road { Stopped, Whole, OutsideDatumGrid };
+
 // The road from an easting and northing in metres: the inverse projection
-// and the datum step.
-void RunRoadFrom(double east, double north, const DatumStep& datum, Figures& r) {
+// and the datum step; OutsideDatumGrid when the datum step gives no WGS84
+// position.
+Road RunRoadFrom(double east, double north, const DatumStep& datum, ReverseResult& out,
+                 Figures& r) {
     r.east = east;
     r.north = north;
     const geodesy::LatLong osgb36 = geodesy::Unprojected({east, north});
     r.phi36 = osgb36.lat;
     r.lam36 = osgb36.lon;
-    const geodesy::LatLong wgs84 = datum.ToWgs84(osgb36);
-    r.phi84 = wgs84.lat;
-    r.lam84 = wgs84.lon;
+    const std::optional<geodesy::LatLong> wgs84 = datum.ToWgs84(osgb36);
+    if (!wgs84) {
+        return Road::OutsideDatumGrid;
+    }
+    r.phi84 = wgs84->lat;
+    r.lam84 = wgs84->lon;
+    out.wgs84 = *wgs84;
+    return Road::Whole;
 }
 
-// Decodes the reference and runs the road; false when the figures were
+// Decodes the reference and runs the road: Stopped when the figures were
 // written with an exponent, so that the chain goes no further.
-bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
+Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
              Figures& r) {
     const gridref::EastNorth en =
         gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
@@ -138,26 +149,28 @@ bool RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
     out.GridNorth = en.North;
     out.decoded = true;
     if (en.written_with_exponent) {
-        return false;  // no figures of a square
+        return Road::Stopped;  // no figures of a square
     }
-    RunRoadFrom(en.East, en.North, datum, r);
-    return true;
+    return RunRoadFrom(en.East, en.North, datum, out, r);
 }
 
-// Runs the road by `road` (false: it found no position) and writes the
-// outputs by `write`, or blanks `outputs`.
-template <typename Road, typename Write>
-void Run(Road&& road, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
+// Runs the road by `road` and writes the outputs by `write` (with the WGS84
+// outputs left out when the position lies outside the datum step's grid), or
+// blanks `outputs`.
+template <typename RoadOf, typename Write>
+void Run(RoadOf&& road, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
+    Road result = Road::Stopped;
     if (detail::Succeeds([&] {
             Figures r;
-            if (!road(r)) {
+            result = road(r);
+            if (result == Road::Stopped) {
                 return false;
             }
             AngleParts parts(r);
-            write(parts);
+            write(parts, result == Road::Whole);
             return true;
         })) {
-        out.outcome = Outcome::Converted;
+        out.outcome = result == Road::Whole ? Outcome::Converted : Outcome::OutsideDatumGrid;
         return;
     }
     out.outcome = Outcome::Failed;
@@ -196,13 +209,20 @@ constexpr bool CopiesFollowTheirSources() {
 }
 static_assert(CopiesFollowTheirSources());
 
-// Every output, each by code of its own row.
-template <std::size_t... I>
+constexpr bool ShowsWgs84(const OutputRow& row) {
+    return row.figure == Figure::Wgs84Lat || row.figure == Figure::Wgs84Lon;
+}
+
+// Every output, each by code of its own row; with `with_wgs84` false the
+// WGS84 ones are emptied instead.
+template <bool with_wgs84, std::size_t... I>
 void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>) {
     const auto write = [&](auto index) {
         constexpr Field f = kReverseOutputs[decltype(index)::value];
         constexpr Field source = OutputRowOf(f).copy_of;
-        if constexpr (source != f) {
+        if constexpr (!with_wgs84 && ShowsWgs84(OutputRowOf(f))) {
+            texts[f].clear();
+        } else if constexpr (source != f) {
             texts[f] = texts[source];  // a copy of the text written before it
         } else {
             WriteText(OutputRowOf(f), parts, texts[f]);
@@ -211,12 +231,16 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
     (write(std::integral_constant<std::size_t, I>{}), ...);
 }
 
-// Writes each of `outputs` by its row, a copy from the text written before it.
-void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& texts) {
+// Writes each of `outputs` by its row, a copy from the text written before
+// it; with `with_wgs84` false the WGS84 ones are emptied instead.
+void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& texts,
+                 bool with_wgs84) {
     std::bitset<kFieldCount> written;
     for (const Field f : outputs) {
         const OutputRow& row = OutputRowOf(f);
-        if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
+        if (!with_wgs84 && ShowsWgs84(row)) {
+            texts[f].clear();
+        } else if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
             texts[f] = texts[row.copy_of];  // a copy of the text written before it
         } else {
             WriteText(row, parts, texts[f]);
@@ -227,21 +251,33 @@ void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& 
 
 }  // namespace
 
+bool ShowsWgs84(Field output) {
+    return std::find(kReverseOutputs.begin(), kReverseOutputs.end(), output) !=
+               kReverseOutputs.end() &&
+           ShowsWgs84(OutputRowOf(output));
+}
+
 bool LettersRejected(std::string_view letters) {
     return gridref::NGR_Letters_Rejected(letters);
 }
 
 void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
                      const DatumStep& datum) {
-    Run(reference, kReverseOutputs, out, datum, [&](AngleParts& parts) {
-        WriteEvery(parts, out.texts, std::make_index_sequence<kReverseOutputs.size()>());
+    Run(reference, kReverseOutputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
+        constexpr auto every = std::make_index_sequence<kReverseOutputs.size()>();
+        if (with_wgs84) {
+            WriteEvery<true>(parts, out.texts, every);
+        } else {
+            WriteEvery<false>(parts, out.texts, every);
+        }
     });
 }
 
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum) {
-    Run(reference, outputs, out, datum,
-        [&](AngleParts& parts) { WriteChosen(outputs, parts, out.texts); });
+    Run(reference, outputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
+        WriteChosen(outputs, parts, out.texts, with_wgs84);
+    });
 }
 
 void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
@@ -249,12 +285,10 @@ void RunReverseChainAt(double east, double north, std::span<const Field> outputs
     out.decoded = true;
     out.GridEast = east;
     out.GridNorth = north;
-    Run(
-        [&](Figures& r) {
-            RunRoadFrom(east, north, datum, r);
-            return true;
-        },
-        outputs, out, [&](AngleParts& parts) { WriteChosen(outputs, parts, out.texts); });
+    Run([&](Figures& r) { return RunRoadFrom(east, north, datum, out, r); }, outputs, out,
+        [&](AngleParts& parts, bool with_wgs84) {
+            WriteChosen(outputs, parts, out.texts, with_wgs84);
+        });
 }
 
 }  // namespace chains

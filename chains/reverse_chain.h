@@ -38,14 +38,20 @@ struct GridReferenceTexts {
 };
 
 struct ReverseResult {
-    Outcome outcome = Outcome::Failed;  // Converted, NgrError or Failed
+    Outcome outcome = Outcome::Failed;  // Converted, NgrError, OutsideDatumGrid or Failed
     // Whether the reference was decoded: then GridEast and GridNorth hold its
     // easting and northing in metres, also when the run failed after it.
     bool decoded = false;
     double GridEast = 0;
     double GridNorth = 0;
     FieldTexts texts;  // the texts of the outputs asked for
+    // The WGS84 position in full precision, when converted.
+    geodesy::LatLong wgs84{0, 0};
 };
+
+// Whether an output of the reverse chain shows a part of its WGS84 position:
+// the outputs blanked when the datum step's grid does not hold the position.
+bool ShowsWgs84(Field output);
 
 // The letter check: true when the letters name no square of the grid.
 bool LettersRejected(std::string_view letters);
@@ -54,7 +60,9 @@ bool LettersRejected(std::string_view letters);
 // into `out`. Rejected letters give NgrError; figures beyond the range of a
 // double or written with an exponent (such as "12e10", no place in a
 // square), or a step that cannot give a finite result, give Failed. Either
-// way every output is empty.
+// way every output is empty. A position outside the datum step's grid gives
+// OutsideDatumGrid: the easting, northing and OSGB36 outputs are written,
+// the WGS84 ones are empty.
 void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
                      const DatumStep& datum = HelmertDatum());
 
@@ -66,8 +74,8 @@ void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field>
 // square a reference names, instead of a typed reference: no letter check
 // and no decoding, the road and `outputs` (a choice of kReverseOutputs) as
 // from a reference that decodes to that point. GridEast and GridNorth hold
-// the point. Converted, or Failed with `outputs` empty where a step cannot
-// give a finite result.
+// the point. Converted; OutsideDatumGrid as from a reference; or Failed with
+// `outputs` empty where a step cannot give a finite result.
 void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
                        ReverseResult& out, const DatumStep& datum = HelmertDatum());
 

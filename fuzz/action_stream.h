@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "chains/transformation.h"
 #include "window/field_catalogue.h"
 
 // The byte form of a sequence of user actions on the converter window, read
@@ -21,7 +22,9 @@
 //                       the selection it replaces
 //   op % 4 == 1  pick:  one byte: bit 0 picker (N_S, E_W), (byte >> 1) % 4 - 1
 //                       the index, so -1 and 2 are tried as well
-//   op % 4 == 2  About
+//   op % 4 == 2  About; with bit 2 of op set (op 6, 14, ...) the choice of
+//                a transformation instead: bit 3 clear the Helmert shift,
+//                set OSTN15
 //   op % 4 == 3  a fresh window (start-up runs again)
 namespace fuzz {
 
@@ -35,14 +38,15 @@ inline constexpr std::size_t kEditableCount = std::size(kEditableFields);
 // Longest text one edit carries.
 inline constexpr std::size_t kMaxEditBytes = 4096;
 
-enum class ActionKind { Edit, Paste, Pick, About, New };
+enum class ActionKind { Edit, Paste, Pick, About, Transform, New };
 
 struct Action {
     ActionKind kind = ActionKind::New;
     window::Field field = window::Field::LaDeg;  // edited field or picker
     int index = 0;                               // picked entry
-    std::string_view text;                       // edited or pasted text
-    int selection_start = 0;                     // pasted over, in characters
+    chains::Transformation transformation = chains::Transformation::Helmert;  // chosen
+    std::string_view text;    // edited or pasted text
+    int selection_start = 0;  // pasted over, in characters
     int selection_length = 0;
 };
 
@@ -81,7 +85,9 @@ class ActionReader {
                 break;
             }
             case 2:
-                a.kind = ActionKind::About;
+                a.kind = (op & 4) ? ActionKind::Transform : ActionKind::About;
+                a.transformation =
+                    (op & 8) ? chains::Transformation::Ostn15 : chains::Transformation::Helmert;
                 break;
             default:
                 a.kind = ActionKind::New;
@@ -132,6 +138,9 @@ inline void AppendPick(std::string& out, window::Field picker, int index) {
 
 inline void AppendAbout(std::string& out) {
     out += static_cast<char>(2);
+}
+inline void AppendTransform(std::string& out, chains::Transformation t) {
+    out += static_cast<char>(t == chains::Transformation::Ostn15 ? 14 : 6);
 }
 inline void AppendNew(std::string& out) {
     out += static_cast<char>(3);

@@ -1,7 +1,7 @@
 // Fuzz target: the input is a sequence of user actions on the converter
-// window model (edits of any editable field with any bytes, picks, About, a
-// fresh window). After every action the window must still show only what it
-// can show; any broken invariant or escaping exception aborts the run.
+// window model (edits of any editable field with any bytes, picks, About,
+// the choice of transformation, a fresh window). After every action the window must still show only
+// what it can show; any broken invariant or escaping exception aborts the run.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "action_stream.h"
+#include "ostn15/data_folder.h"
 #include "window/converter.h"
 #include "window_invariants.h"
 
@@ -44,7 +45,9 @@ bool IsOpenField(Field f) {
 
 class Session {
   public:
-    Session() { Start(); }
+    // The OSTN15 grids are checked and read once for the whole run, not for
+    // every fresh window.
+    explicit Session(window::Ostn15Source& ostn15) : ostn15_(ostn15) { Start(); }
 
     void Play(const fuzz::Action& a) {
         const fuzz::Snapshot before = fuzz::Snapshot::Of(*converter_);
@@ -75,6 +78,14 @@ class Session {
             case fuzz::ActionKind::About:
                 converter_->UserChooseAbout();
                 break;
+            case fuzz::ActionKind::Transform:
+                // The build's grids are intact: the choice always holds.
+                if (!converter_->UserChooseTransformation(a.transformation) ||
+                    converter_->Transformation() != a.transformation) {
+                    Fail("the transformation chosen is not in force: " +
+                         converter_->Ostn15Problem());
+                }
+                break;
             case fuzz::ActionKind::New:
                 Start();
                 return;
@@ -102,7 +113,7 @@ class Session {
 
     void Start() {
         platform_ = {};
-        converter_ = std::make_unique<window::Converter>(platform_);
+        converter_ = std::make_unique<window::Converter>(platform_, ostn15_);
         converter_->SetChangeListener([this](Field f) { reported_.insert(f); });
         user_typed_.fill(false);
         converter_->Form_Load();
@@ -140,6 +151,7 @@ class Session {
         }
     }
 
+    window::Ostn15Source& ostn15_;
     RecordingPlatform platform_;
     std::unique_ptr<window::Converter> converter_;
     std::set<Field> reported_;
@@ -150,7 +162,9 @@ class Session {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Session session;
+    // The build's own grids, found as an installed program finds them.
+    static window::Ostn15Source ostn15(ostn15::DataFolderOfThisProgram());
+    Session session(ostn15);
     fuzz::ActionReader reader(data, size);
     while (const auto action = reader.Next()) {
         session.Play(*action);

@@ -43,6 +43,10 @@ class RecordingTarget : public script::ScriptTarget {
         fuzz::AppendPick(actions, picker, index);
         model_.Pick(picker, index);
     }
+    std::string Transform(chains::Transformation t) override {
+        fuzz::AppendTransform(actions, t);
+        return model_.Transform(t);
+    }
     std::pair<std::string, std::string> About() override {
         fuzz::AppendAbout(actions);
         return model_.About();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chains/reverse_chain.h"
 #include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 
@@ -240,10 +241,13 @@ std::string CheckInvariants(const window::Converter& c,
         return "forward OSGB36 outputs are half filled";
     }
 
-    // The reverse outputs are all filled or all empty; while "NGR ERROR" is
-    // shown the three hemisphere letters keep what they had.
+    // The reverse outputs are all filled or all empty, but that with OSTN15
+    // the WGS84 ones are empty beyond its grid; while "NGR ERROR" is shown
+    // the three hemisphere letters keep what they had.
     int filled = 0;
     int counted = 0;
+    int wgs84_filled = 0;
+    int wgs84_counted = 0;
     for (const OutputRule& row : kOutputs) {
         const Field f = row.field;
         const bool forward = f == Field::Lat || f == Field::Lon || f == Field::Text2 ||
@@ -253,8 +257,15 @@ std::string CheckInvariants(const window::Converter& c,
         if (forward || keeps || typed(f)) {
             continue;
         }
-        ++counted;
-        filled += text(f).empty() ? 0 : 1;
+        const bool wgs84 = chains::ShowsWgs84(f);
+        (wgs84 ? wgs84_counted : counted) += 1;
+        (wgs84 ? wgs84_filled : filled) += text(f).empty() ? 0 : 1;
+    }
+    const bool outside_ostn15 = c.Transformation() == chains::Transformation::Ostn15 &&
+                                wgs84_filled == 0 && filled == counted;
+    if (!outside_ostn15) {
+        filled += wgs84_filled;
+        counted += wgs84_counted;
     }
     if (filled != 0 && filled != counted) {
         return "reverse outputs are half filled: " + std::to_string(filled) + " of " +

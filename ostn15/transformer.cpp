@@ -13,20 +13,23 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Degrees in and out around a grid step, which works in radians.
-std::string PipelineAround(const std::string& step) {
-    return "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step " + step +
-           " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
-}
+// The grid steps work in radians. Degrees go in and come out as PROJ's
+// unitconvert steps around the grid step of the pipeline
+// "unitconvert deg to rad, hgridshift, unitconvert rad to deg" take them,
+// without the pipeline's dispatch: forward, each angle times the radians per
+// degree in and times the degrees per radian out; the inverse divides by the
+// same factors, as the inverse steps do. The figures are the pipeline's bit
+// for bit (ostn15_tests holds them to it).
+constexpr double kRadiansPerDegree = 0.017453292519943296;  // PROJ's DEG_TO_RAD
+constexpr double kDegreesPerRadian = 1 / kRadiansPerDegree;
 
 // The forward direction of each operation is the grid's own: OSGB36 to
 // ETRS89, and an ODN height to an ellipsoidal height (+multiplier=1 adds N).
 // Both name the grid by its absolute path and without '@', so a grid that
-// cannot be read stops the operation being made. The geoid step takes its
-// position in radians and gives back only a height, so it needs no
-// conversion of units around it.
-std::string HorizontalPipeline(const Grids& grids) {
-    return PipelineAround("+proj=hgridshift +grids=" + grids.Horizontal().string());
+// cannot be read stops the operation being made. The geoid step gives back
+// only a height.
+std::string HorizontalStep(const Grids& grids) {
+    return "+proj=hgridshift +grids=" + grids.Horizontal().string();
 }
 std::string GeoidStep(const Grids& grids) {
     return "+proj=vgridshift +grids=" + grids.Geoid().string() + " +multiplier=1";
@@ -66,7 +69,7 @@ struct Transformer::Pipelines {
         }
         proj_context_set_enable_network(ctx.get(), 0);
         proj_log_level(ctx.get(), PJ_LOG_NONE);
-        horizontal = Create(HorizontalPipeline(grids), HorizontalGrid(), grids.Horizontal());
+        horizontal = Create(HorizontalStep(grids), HorizontalGrid(), grids.Horizontal());
         geoid = Create(GeoidStep(grids), GeoidGrid(), grids.Geoid());
     }
 
@@ -104,12 +107,18 @@ struct Transformer::Pipelines {
         if (!Finite(p)) {
             return {Status::kOutsideGrid, {kNaN, kNaN}};
         }
-        PJ_COORD coord = proj_coord(p.lon, p.lat, 0, 0);
+        const bool forward = direction == PJ_FWD;
+        PJ_COORD coord =
+            forward ? proj_coord(p.lon * kRadiansPerDegree, p.lat * kRadiansPerDegree, 0, 0)
+                    : proj_coord(p.lon / kDegreesPerRadian, p.lat / kDegreesPerRadian, 0, 0);
         const Status status = Run(horizontal.get(), direction, coord, Status::kOutsideGrid);
         if (status != Status::kConverted) {
             return {status, {kNaN, kNaN}};
         }
-        return {status, {coord.v[1], coord.v[0]}};
+        if (forward) {
+            return {status, {coord.v[1] * kDegreesPerRadian, coord.v[0] * kDegreesPerRadian}};
+        }
+        return {status, {coord.v[1] / kRadiansPerDegree, coord.v[0] / kRadiansPerDegree}};
     }
 
     Height Lift(const geodesy::LatLong& p, double height, PJ_DIRECTION direction) {

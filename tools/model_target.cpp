@@ -26,6 +26,13 @@ void ModelTarget::Pick(window::Field picker, int index) {
     converter_->UserPick(picker, index);
 }
 
+std::string ModelTarget::Transform(chains::Transformation t) {
+    if (converter_->UserChooseTransformation(t)) {
+        return {};
+    }
+    return converter_->Ostn15Problem();
+}
+
 std::pair<std::string, std::string> ModelTarget::About() {
     last_box_ = {};
     converter_->UserChooseAbout();

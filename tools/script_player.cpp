@@ -83,6 +83,18 @@ class Player {
         if (verb == "pick") {
             return PickCommand(rest, why);
         }
+        if (verb == "transform") {
+            const auto t = chains::TransformationNamed(rest);
+            if (!t) {
+                why = "transform takes helmert or ostn15";
+                return false;
+            }
+            const std::string disabled = target_.Transform(*t);
+            if (!disabled.empty()) {
+                out_ << "transform " << rest << " disabled " << Quote(disabled) << "\n";
+            }
+            return true;
+        }
         if (verb == "expect") {
             return ExpectCommand(rest, number, why);
         }

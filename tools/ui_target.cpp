@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -18,6 +20,7 @@
 
 #include "numtext/text_ops.h"
 #include "ui/main_window.h"
+#include "ui/transformation_menu.h"
 #include "ui/utf8_text.h"
 #include "ui/widget_view.h"
 
@@ -129,6 +132,34 @@ class UiTarget : public ScriptTarget {
             QTest::keyClick(&list, Qt::Key_Up);
         }
         QTest::keyClick(&list, Qt::Key_Return);
+    }
+
+    // As the user chooses from the keyboard: Alt+T opens the menu (which
+    // checks the OSTN15 grids when it first opens), the arrow keys reach the
+    // entry and Enter takes it. A disabled entry cannot be reached: its tool
+    // tip is read and the menu closed with Escape.
+    std::string Transform(chains::Transformation t) override {
+        const ui::TransformationMenu& menus = window_->Transformations();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window_.get(), Qt::Key_T, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu != menus.Menu()) {
+            return "the Transformation menu did not open";
+        }
+        QAction* entry = menus.EntryOf(t);
+        if (!entry->isEnabled()) {
+            const std::string why = ui::ToUtf8(entry->toolTip());
+            QTest::keyClick(menu, Qt::Key_Escape);
+            if (window_->menuBar()->hasFocus()) {  // the menu bar lets go of the keyboard too
+                QTest::keyClick(window_->menuBar(), Qt::Key_Escape);
+            }
+            return why;
+        }
+        for (int step = 0; menu->activeAction() != entry && step < 4; ++step) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+        return {};
     }
 
     std::pair<std::string, std::string> About() override {

@@ -23,6 +23,7 @@
 #include "ui/output_menus.h"
 #include "ui/paste_router.h"
 #include "ui/refusal_notice.h"
+#include "ui/transformation_menu.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
           },
           this)),
       output_menus_(new OutputMenus(*copy_results_, *paste_router_, this)),
+      transformation_menu_(new TransformationMenu(*menuBar(), about_, model_, this)),
       refusal_notice_(new RefusalNotice(this)) {
     setWindowTitle(FromUtf8(kCaption));
     setWindowIcon(AppIcon());
@@ -121,6 +123,29 @@ MainWindow::MainWindow(QWidget* parent)
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     model_.SetChangeListener([this](Field f) { Mirror(f); });
+    model_.SetTransformationListener([this](chains::Transformation t) {
+        transformation_menu_->Show(t);
+        DescribeTransformation(t);
+    });
+}
+
+std::string MainWindow::StartWith(chains::Transformation t) {
+    if (t == chains::Transformation::Ostn15) {
+        transformation_menu_->CheckOstn15();
+    }
+    if (model_.UserChooseTransformation(t)) {
+        return {};
+    }
+    return model_.Ostn15Problem();
+}
+
+void MainWindow::DescribeTransformation(chains::Transformation t) {
+    for (const window::CatalogueRow& row : window::kCatalogue) {
+        if (window::FromTransformation(row.field)) {
+            FieldWidget(row.field)->setAccessibleDescription(
+                FromUtf8(window::HintOf(row.field, t)));
+        }
+    }
 }
 
 QWidget* MainWindow::FieldWidget(Field f) const {

@@ -15,6 +15,7 @@ class OutputMenus;
 class PasteRouter;
 class RefusalNotice;
 struct PasteSpot;
+class TransformationMenu;
 
 // The converter window on Qt. The window model is the single source of
 // truth: the user's edits and picks go to it as user actions, and every
@@ -27,6 +28,11 @@ class MainWindow : public QMainWindow {
     // Start-up: the model makes the window top-most and picks "N" and "W";
     // then the window appears at its place with the focus in LaDeg.
     void Open();
+    // Before Open: makes `t` the transformation the window starts with.
+    // Returns why it cannot be (OSTN15 with its grids not intact, the file
+    // named), and the window then starts with the Helmert shift and the
+    // OSTN15 entry disabled; empty when it is chosen.
+    std::string StartWith(chains::Transformation t);
 
     window::Converter& Model() { return model_; }
     const window::Converter& Model() const { return model_; }
@@ -34,6 +40,7 @@ class MainWindow : public QMainWindow {
     QAction* AboutAction() const { return about_; }
     QAction* CopyResultsAction() const { return copy_results_; }
     const OutputMenus& Menus() const { return *output_menus_; }
+    const TransformationMenu& Transformations() const { return *transformation_menu_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +52,8 @@ class MainWindow : public QMainWindow {
     void Paste(window::Field f, const QString& text, const PasteSpot& spot);
     void PlaceOnScreen();
     void FocusClickOnlyField(int step);
+    // The outputs that come from the transformation describe it.
+    void DescribeTransformation(chains::Transformation t);
 
     QtPlatform platform_;
     window::Converter model_;
@@ -53,6 +62,7 @@ class MainWindow : public QMainWindow {
     QAction* copy_results_;
     PasteRouter* paste_router_;
     OutputMenus* output_menus_;
+    TransformationMenu* transformation_menu_;
     RefusalNotice* refusal_notice_;
     // While a paste fills fields, their new texts go in as edits that the
     // field's undo can take back.

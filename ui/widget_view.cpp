@@ -6,6 +6,7 @@
 
 #include "ui/field_colours.h"
 #include "ui/main_window.h"
+#include "ui/transformation_menu.h"
 #include "ui/utf8_text.h"
 
 namespace ui {
@@ -50,6 +51,10 @@ double WidgetView::GridEast() const {
 
 double WidgetView::GridNorth() const {
     return window_.Model().GridNorth();
+}
+
+chains::Transformation WidgetView::Transformation() const {
+    return window_.Transformations().Checked();
 }
 
 }  // namespace ui

@@ -20,6 +20,8 @@ class WidgetView : public window::WindowView {
     bool Error1Shown() const override;
     double GridEast() const override;
     double GridNorth() const override;
+    // The transformation whose entry the menu shows checked.
+    chains::Transformation Transformation() const override;
 
   private:
     const MainWindow& window_;

@@ -7,8 +7,12 @@ namespace window {
 
 void Converter::update() {
     Trace("update");
-    chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_);
-    if (forward_.outcome == chains::Outcome::Failed) {
+    forward_ran_ = true;
+    reverse_ran_last_ = false;
+    chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_, choice_.Step());
+    // Outside the OSTN15 grid the outputs are blanked as a failed run's are.
+    if (forward_.outcome == chains::Outcome::Failed ||
+        forward_.outcome == chains::Outcome::OutsideDatumGrid) {
         WriteFailedForward();
         return;
     }
@@ -38,8 +42,11 @@ void Converter::NGRletin_Change() {
 
 void Converter::NGRcalc() {
     Trace("NGRcalc");
+    reverse_ran_ = true;
+    reverse_ran_last_ = true;
     chains::RunReverseChain(
-        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_);
+        {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_,
+        choice_.Step());
     if (reverse_.decoded) {
         grid_east_ = reverse_.GridEast;
         grid_north_ = reverse_.GridNorth;
@@ -51,6 +58,7 @@ void Converter::NGRcalc() {
             }
             return;
         case chains::Outcome::Converted:
+        case chains::Outcome::OutsideDatumGrid:  // the WGS84 outputs empty
             for (const Field f : chains::kReverseOutputs) {
                 Put(f, reverse_.texts[f]);
             }

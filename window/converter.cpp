@@ -6,7 +6,16 @@
 
 namespace window {
 
-Converter::Converter(Platform& platform) : platform_(platform) {
+Converter::Converter(Platform& platform, std::filesystem::path data_folder)
+    : Converter(platform, std::make_unique<Ostn15Source>(std::move(data_folder)), nullptr) {}
+
+Converter::Converter(Platform& platform, Ostn15Source& ostn15)
+    : Converter(platform, nullptr, &ostn15) {}
+
+Converter::Converter(Platform& platform, std::unique_ptr<Ostn15Source> own, Ostn15Source* shared)
+    : platform_(platform),
+      own_ostn15_(std::move(own)),
+      choice_(shared != nullptr ? *shared : *own_ostn15_) {
     // The initial texts are set without raising any event.
     for (const CatalogueRow& row : kCatalogue) {
         texts_[Index(row.field)] = std::string(row.initial);
@@ -48,6 +57,30 @@ void Converter::UserPick(Field picker, int index) {
 
 void Converter::UserChooseAbout() {
     About_Click();
+}
+
+bool Converter::UserChooseTransformation(chains::Transformation t) {
+    if (t == choice_.Current()) {
+        return true;
+    }
+    if (!choice_.Choose(t)) {
+        return false;
+    }
+    if (transformation_listener_) {
+        transformation_listener_(t);
+    }
+    // The chain that ran last runs last again.
+    const bool reverse_last = reverse_ran_last_;
+    if (reverse_ran_ && !reverse_last) {
+        NGRcalc();
+    }
+    if (forward_ran_) {
+        update();
+    }
+    if (reverse_ran_ && reverse_last) {
+        NGRcalc();
+    }
+    return true;
 }
 
 int Converter::Selected(Field picker) const {

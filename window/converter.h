@@ -1,15 +1,20 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "chains/degree_composition.h"
 #include "chains/forward_chain.h"
 #include "chains/reverse_chain.h"
+#include "chains/transformation.h"
+#include "ostn15/data_folder.h"
 #include "window/field_catalogue.h"
 #include "window/platform.h"
+#include "window/transformation_choice.h"
 #include "window/window_view.h"
 
 namespace position {
@@ -49,10 +54,23 @@ class Converter : public WindowView {
     // Called with the name of each handler as it is entered.
     using Tracer = std::function<void(std::string_view)>;
 
-    explicit Converter(Platform& platform);
+    // Called after the transformation in force changed, before the chains
+    // run again with it.
+    using TransformationListener = std::function<void(chains::Transformation)>;
+
+    // The OSTN15 grids are looked for in ostn15/ of `data_folder` when first
+    // needed.
+    explicit Converter(Platform& platform,
+                       std::filesystem::path data_folder = ostn15::DataFolderOfThisProgram());
+    // The same with the OSTN15 step of `ostn15`, which windows made one
+    // after another on one thread may share; it outlives the window.
+    Converter(Platform& platform, Ostn15Source& ostn15);
 
     void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
     void SetTracer(Tracer tracer) { tracer_ = std::move(tracer); }
+    void SetTransformationListener(TransformationListener listener) {
+        transformation_listener_ = std::move(listener);
+    }
 
     // Start-up: top-most, then "N" and "W" picked, which runs the forward
     // chain on 50° N, 1° W.
@@ -89,6 +107,21 @@ class Converter : public WindowView {
     Field PastedLast() const { return pasted_last_; }
     void UserChooseAbout();
 
+    // The transformation between WGS84 and OSGB36 in force: the Helmert
+    // shift from start, until the user chooses another.
+    chains::Transformation Transformation() const override { return choice_.Current(); }
+    // Why the OSTN15 entry is disabled: the grid file and what is wrong with
+    // it; empty while it can be chosen. The grids are checked on the first
+    // call (the menu's first opening), not at start-up.
+    const std::string& Ostn15Problem() { return choice_.Ostn15Problem(); }
+    // The user chooses a transformation's entry. Another than the one in
+    // force runs again the chains that have shown figures: the forward
+    // chain, and the reverse chain once its fields have been edited, the
+    // one that ran last running last again (GridEast and GridNorth end as
+    // it leaves them). OSTN15 with its grids not intact changes nothing;
+    // returns whether `t` is then in force.
+    bool UserChooseTransformation(chains::Transformation t);
+
     std::string Text(Field f) const override { return texts_[Index(f)]; }
     const std::string& TextRef(Field f) const { return texts_[Index(f)]; }
     Colour ColourOf(Field f) const override { return colours_[Index(f)]; }
@@ -98,6 +131,8 @@ class Converter : public WindowView {
     double GridNorth() const override { return grid_north_; }
 
   private:
+    Converter(Platform& platform, std::unique_ptr<Ostn15Source> own, Ostn15Source* shared);
+
     static constexpr std::size_t Index(Field f) { return static_cast<std::size_t>(f); }
 
     // Model operations used by the handlers. Every write tells the change
@@ -142,6 +177,14 @@ class Converter : public WindowView {
     Platform& platform_;
     ChangeListener listener_;
     Tracer tracer_;
+    TransformationListener transformation_listener_;
+    std::unique_ptr<Ostn15Source> own_ostn15_;  // unless shared
+    TransformationChoice choice_;
+    // Which chains have run, and whether the reverse chain ran after the
+    // forward one.
+    bool forward_ran_ = false;
+    bool reverse_ran_ = false;
+    bool reverse_ran_last_ = false;
 
     std::array<std::string, kFieldCount> texts_;
     std::array<Colour, kFieldCount> colours_{};

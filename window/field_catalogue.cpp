@@ -4,10 +4,16 @@
 
 #include "chains/forward_chain.h"
 #include "chains/output_table.h"
+#include "chains/reverse_chain.h"
 
 namespace window {
 
-std::string HintOf(Field f) {
+bool FromTransformation(Field f) {
+    const auto& forward = chains::kForwardOutputs;
+    return std::find(forward.begin(), forward.end(), f) != forward.end() || chains::ShowsWgs84(f);
+}
+
+std::string HintOf(Field f, chains::Transformation t) {
     const CatalogueRow& row = RowOf(f);
     if (!row.hint.empty() || !chains::IsOutput(f)) {
         return std::string(row.hint);
@@ -24,6 +30,13 @@ std::string HintOf(Field f) {
     }
     if (row.kind == FieldKind::Open) {
         hint += "; may be typed into";
+    }
+    if (FromTransformation(f)) {
+        hint += "; by ";
+        hint += chains::LongNameOf(t);
+        if (t == chains::Transformation::Ostn15) {
+            hint += ", empty outside its grid";
+        }
     }
     return hint;
 }

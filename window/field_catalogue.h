@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "chains/field.h"
+#include "chains/transformation.h"
 
 // Every field of the converter window, band by band from the top down, with
 // its kind, initial text, maximum length in characters (0: none), what its
@@ -307,10 +308,15 @@ constexpr const CatalogueRow& RowOf(Field f) {
     return kCatalogue[static_cast<std::size_t>(f)];
 }
 
+// Whether an output's figure comes from the transformation in force: the
+// forward chain's outputs and the reverse chain's WGS84 ones.
+bool FromTransformation(Field f);
+
 // What to type into a field and its range, or what its value holds: the
 // catalogue's hint, or for an output of the chains the words of its row of
-// the output table.
-std::string HintOf(Field f);
+// the output table, and for an output that comes from the transformation
+// `t`, its name ("by OSTN15, empty outside its grid").
+std::string HintOf(Field f, chains::Transformation t = chains::Transformation::Helmert);
 
 // Fields whose text the user can edit.
 constexpr bool IsEditable(Field f) {

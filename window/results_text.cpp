@@ -66,7 +66,11 @@ std::string ResultsText(const WindowView& view) {
     if (!reverse.empty()) {
         text += Fill(kTypedReferenceLine, view) + reverse;
     }
-    return text;
+    if (text.empty()) {
+        return text;
+    }
+    return "Transformation " + std::string(chains::ShortNameOf(view.Transformation())) + "\n" +
+           text;
 }
 
 }  // namespace window

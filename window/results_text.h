@@ -8,8 +8,10 @@ namespace window {
 
 // The results the window shows, as plain text in the window's own texts, for
 // the clipboard: one line for each row of results, lines ended by "\n",
-// a line left out when all its values are empty.
+// a line left out when all its values are empty. The first line names the
+// transformation whose figures these are; there is none without a value.
 //
+//   Transformation Helmert                    (or OSTN15)
 //   WGS84 <Lat> <Lon>
 //   OSGB36 <Text2> <Text3>
 //   Eastings <Label3> Northings <Label4>

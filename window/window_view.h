@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chains/transformation.h"
 #include "window/field_catalogue.h"
 
 namespace window {
@@ -24,6 +25,8 @@ class WindowView {
     virtual bool Error1Shown() const = 0;
     virtual double GridEast() const = 0;
     virtual double GridNorth() const = 0;
+    // The transformation whose figures the window shows.
+    virtual chains::Transformation Transformation() const = 0;
 };
 
 }  // namespace window

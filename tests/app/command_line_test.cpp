@@ -19,9 +19,12 @@ TEST(CommandLine, ReadsItsOwnOptionsAndLetsQtsThrough) {
         std::vector<std::string_view> args;
         Action action;
         std::string platform, display;
+        bool ostn15 = false;
     };
     const Case cases[] = {
         {{}, Action::Run, "", ""},
+        {{"--ostn15"}, Action::Run, "", "", true},
+        {{"-platform", "offscreen", "--ostn15"}, Action::Run, "offscreen", "", true},
         {{"--help"}, Action::Help, "", ""},
         {{"-h"}, Action::Help, "", ""},
         {{"--version"}, Action::Version, "", ""},
@@ -41,6 +44,7 @@ TEST(CommandLine, ReadsItsOwnOptionsAndLetsQtsThrough) {
         EXPECT_EQ(line.action, c.action) << where << " " << line.error;
         EXPECT_EQ(line.platform, c.platform) << where;
         EXPECT_EQ(line.display, c.display) << where;
+        EXPECT_EQ(line.ostn15, c.ostn15) << where;
     }
 }
 
@@ -58,6 +62,8 @@ TEST(CommandLine, RefusesWhatNeitherItNorQtKnows) {
         {{"-platform", "offscreen", "-display"}, "option '-display' needs a value"},
         {{"-reverse=yes"}, "unknown option '-reverse=yes'"},
         {{"--help=me"}, "unknown option '--help=me'"},
+        {{"-ostn15"}, "unknown option '-ostn15'"},
+        {{"--ostn15=yes"}, "unknown option '--ostn15=yes'"},
         // Refused before a later --help is seen.
         {{"--frobnicate", "--help"}, "unknown option '--frobnicate'"},
     };
@@ -70,7 +76,8 @@ TEST(CommandLine, RefusesWhatNeitherItNorQtKnows) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = app::HelpText();
-    for (const char* option : {"--help", "--version", "-platform", "-display", "-style"}) {
+    for (const char* option :
+         {"--help", "--version", "--ostn15", "-platform", "-display", "-style"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

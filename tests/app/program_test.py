@@ -107,5 +107,31 @@ class QtOptions(unittest.TestCase):
             process.communicate(timeout=10)
 
 
+class Ostn15Option(unittest.TestCase):
+    def start(self, env):
+        process = subprocess.Popen([PROGRAM, "-platform", "offscreen", "--ostn15"], env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        try:
+            time.sleep(2)
+            running = process.poll() is None
+        finally:
+            process.terminate()
+            _, err = process.communicate(timeout=10)
+        return running, err
+
+    def test_starts_with_intact_grids_silently(self):
+        running, err = self.start(clean_env())
+        self.assertTrue(running, err)
+        self.assertNotIn("OSTN15", err)
+
+    def test_a_missing_grid_is_named_and_the_window_starts_with_helmert(self):
+        folder = "/nonexistent-zoridivod-data"
+        running, err = self.start(clean_env(ZORIDIVOD_DATA_DIR=folder))
+        self.assertTrue(running, err)
+        self.assertIn("zoridivod: OSTN15 cannot be used: cannot read the OSTN15 grid " + folder +
+                      "/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif: No such file or directory; "
+                      "starting with the seven-parameter Helmert shift\n", err)
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

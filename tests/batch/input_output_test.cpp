@@ -269,6 +269,37 @@ TEST(Parallel, OneThreadAndEightGiveTheSameBytes) {
     EXPECT_TRUE(t1.out == t8.out) << "the outputs differ";
 }
 
+// With OSTN15 each worker has its own transformer: one thread and the
+// default (one per core) still give the same bytes, heights among them.
+TEST(Parallel, OneThreadAndTheDefaultGiveTheSameBytesWithOstn15) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.txt", MixedLines(200000));
+    const RunResult one = RunConvert(scratch, {"--all", "--transform", "ostn15", "-j", "1", in});
+    const RunResult every = RunConvert(scratch, {"--all", "--transform", "ostn15", in});
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(every.status, 1);
+    EXPECT_EQ(Lines(one.out).size(), 200001u);
+    EXPECT_TRUE(one.out == every.out) << "the outputs differ";
+    EXPECT_EQ(one.err, every.err);
+
+    std::string table;
+    for (int i = 0; i < 50000; ++i) {
+        table += "TQ " + std::to_string(10000 + i % 89999) + " 12345," + std::to_string(i % 300) +
+                 ".5\n";
+    }
+    const std::string t = scratch.Write("t.csv", table);
+    const std::vector<std::string> heights = {"--columns", "1",           "--height",
+                                              "2",         "--transform", "ostn15"};
+    std::vector<std::string> t1 = heights, td = heights;
+    t1.insert(t1.end(), {"-j", "1", t});
+    td.push_back(t);
+    const RunResult h1 = RunConvert(scratch, t1);
+    const RunResult hd = RunConvert(scratch, td);
+    EXPECT_EQ(h1.status, 0) << h1.err;
+    EXPECT_EQ(Lines(h1.out).size(), 50000u);
+    EXPECT_TRUE(h1.out == hd.out) << "the outputs differ";
+}
+
 TEST(Parallel, ARunSplitAcrossAPipeGivesTheRowsOfTheWholeRun) {
     ScratchFolder scratch;
     const std::string in = scratch.Write("in.txt", MixedLines(5000, true));

@@ -209,5 +209,41 @@ TEST(Tables, ALaterFileWithAnotherHeaderIsLeftOut) {
                            "; the file is left out\n");
 }
 
+// --height takes a header name like --columns, and the heights are result
+// columns like the others: --fields places them, with --height only, and
+// --height adds those that --fields does not name, as --all does.
+TEST(Tables, HeightsByNameAndAmongTheFields) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.csv", "lat,lon,h\n51.5,-0.1,50\n");
+    const RunResult named =
+        RunConvert(scratch, {"--transform", "ostn15", "--columns", "lat,lon", "--height", "H", in});
+    const RunResult numbered =
+        RunConvert(scratch, {"--transform", "ostn15", "--columns", "1,2", "--height", "3", in});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, numbered.out);
+    EXPECT_NE(named.out.find(",error,ellipsoidal_height,odn_height\n"), std::string::npos)
+        << named.out;
+    const RunResult chosen =
+        RunConvert(scratch, {"--transform", "ostn15", "--columns", "lat,lon", "--height", "h",
+                             "--fields", "odn_height,grid_ref", in});
+    const std::vector<std::string> rows = Lines(chosen.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "lat,lon,h,odn_height,grid_ref,ellipsoidal_height");
+    const std::vector<std::string> cells = Cells(rows[1], ',');
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(Cells(Lines(named.out).at(1), ',').back(), cells[3]);  // the same ODN height
+    EXPECT_EQ(cells[5], "50.000");
+    EXPECT_EQ(cells[4].substr(0, 3), "TQ ");
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--fields", "odn_height"},
+          std::vector<std::string>{"--transform", "ostn15", "--columns", "lat,lon", "--height",
+                                   "lat", in}}) {
+        const RunResult bad = RunConvert(scratch, args);
+        EXPECT_EQ(bad.status, 2) << args[0];
+        EXPECT_EQ(bad.out, "") << args[0];
+    }
+}
+
 }  // namespace
 }  // namespace batch::test_support

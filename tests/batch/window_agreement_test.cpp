@@ -205,10 +205,13 @@ class Generator {
 
 // The row's cells that the window's fields give, for a window that was
 // started afresh and then fed the entry.
-std::vector<std::string> WindowRow(const Entry& entry) {
+std::vector<std::string> WindowRow(const Entry& entry, chains::Transformation transformation,
+                                   window::Ostn15Source& grids) {
     window::test_support::FakePlatform platform;
-    Converter w(platform);
+    Converter w(platform, grids);
     w.Form_Load();
+    const bool ostn15 = transformation == chains::Transformation::Ostn15;
+    EXPECT_TRUE(w.UserChooseTransformation(transformation)) << w.Ostn15Problem();
     bool reverse = false;
     for (const Action& a : entry.actions) {
         if (a.field == Field::N_S || a.field == Field::E_W) {
@@ -231,6 +234,8 @@ std::vector<std::string> WindowRow(const Entry& entry) {
         }
         const bool failed = w.Text(Field::Text2).empty();
         const bool off_grid = w.Text(Field::Label3).empty();
+        // The positions are all numbers: a blank OSGB36 position with OSTN15
+        // is a position outside its grid.
         row = {w.Text(Field::Lat),
                w.Text(Field::Lon),
                w.Text(Field::Text2),
@@ -238,9 +243,10 @@ std::vector<std::string> WindowRow(const Entry& entry) {
                w.Text(Field::Label3),
                w.Text(Field::Label4),
                reference,
-               failed     ? "conversion failed"
-               : off_grid ? "outside the National Grid"
-                          : ""};
+               failed && ostn15 ? "outside the OSTN15 grid"
+               : failed         ? "conversion failed"
+               : off_grid       ? "outside the National Grid"
+                                : ""};
         row.resize(row.size() + std::size(kNotationFields));
         return row;
     }
@@ -259,7 +265,9 @@ std::vector<std::string> WindowRow(const Entry& entry) {
                w.Text(Field::Label17),
                w.Text(Field::Label18),
                letters + " " + w.Text(Field::NGRein) + " " + w.Text(Field::NGRnin),
-               w.Text(Field::Label17).empty() ? "conversion failed" : ""};
+               w.Text(Field::Label17).empty()           ? "conversion failed"
+               : ostn15 && w.Text(Field::Text6).empty() ? "outside the OSTN15 grid"
+                                                        : ""};
         // A square beyond the grid's extent: the window shows its figures,
         // the row says where it lies.
         const gridref::EastNorth point = gridref::NGR_to_E_N(
@@ -276,7 +284,8 @@ std::vector<std::string> WindowRow(const Entry& entry) {
 
 // Returns how many rows have their error column set.
 int ExpectRowsMatchTheWindow(const std::vector<Entry>& entries,
-                             const std::vector<std::string>& extra_args) {
+                             const std::vector<std::string>& extra_args,
+                             chains::Transformation transformation) {
     ScratchFolder scratch;
     std::string text;
     for (const Entry& e : entries) {
@@ -293,10 +302,12 @@ int ExpectRowsMatchTheWindow(const std::vector<Entry>& entries,
         return -1;
     }
     int errors = 0;
+    // A fresh window for each row; the grids checked and read once.
+    window::Ostn15Source ostn15(ostn15::DataFolderOfThisProgram());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> cells = Cells(rows[i]);
         cells.erase(cells.begin());  // the input column
-        const std::vector<std::string> expected = WindowRow(entries[i]);
+        const std::vector<std::string> expected = WindowRow(entries[i], transformation, ostn15);
         EXPECT_EQ(cells, expected) << "line " << i + 1 << ": " << entries[i].line;
         errors += expected[7].empty() ? 0 : 1;
     }
@@ -312,6 +323,8 @@ struct AgreementCase {
     std::vector<std::string> args;
     // Why some row must have its error column set; none when no row need.
     const char* errors_expected = nullptr;
+    // The window's choice; the program's is among `args`.
+    chains::Transformation transformation = chains::Transformation::Helmert;
 };
 
 void PrintTo(const AgreementCase& c, std::ostream* os) {
@@ -327,7 +340,7 @@ TEST_P(WindowAgreement, RowsHoldTheWindowsTexts) {
     for (int i = 0; i < kPerForm; ++i) {
         entries.push_back((g.*c.forms[static_cast<std::size_t>(i) % c.forms.size()])());
     }
-    const int errors = ExpectRowsMatchTheWindow(entries, c.args);
+    const int errors = ExpectRowsMatchTheWindow(entries, c.args, c.transformation);
     if (c.errors_expected != nullptr) {
         EXPECT_GT(errors, 0) << c.errors_expected;
     }
@@ -350,7 +363,20 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{"FormsMixedInOneFile",
                       505,
                       {&Generator::DecimalPair, &Generator::DmsPair, &Generator::GridReference},
-                      {}}),
+                      {}},
+        // Some decimal pairs and references lie beyond the OSTN15 grid.
+        AgreementCase{"FormsMixedWithOstn15",
+                      606,
+                      {&Generator::DecimalPair, &Generator::DmsPair, &Generator::GridReference},
+                      {"--transform", "ostn15"},
+                      "no position outside the OSTN15 grid",
+                      chains::Transformation::Ostn15},
+        AgreementCase{"EastingsAndNorthingsWithOstn15",
+                      707,
+                      {&Generator::EastingNorthing},
+                      {"--en", "--transform", "ostn15"},
+                      "no position outside the OSTN15 grid",
+                      chains::Transformation::Ostn15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

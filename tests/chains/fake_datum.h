@@ -1,22 +1,33 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "chains/datum_step.h"
 
 namespace chains::test_support {
 
-// A datum step that does what the test tells it to.
+// A datum step that does what the test tells it to: a position, nothing for
+// one outside its grid, or an error; projecting the shown position or its
+// own.
 class FakeDatum : public DatumStep {
   public:
-    using Step = std::function<geodesy::LatLong(const geodesy::LatLong&)>;
-    FakeDatum(Step to_osgb36, Step to_wgs84)
-        : to_osgb36_(std::move(to_osgb36)), to_wgs84_(std::move(to_wgs84)) {}
-    geodesy::LatLong ToOsgb36(const geodesy::LatLong& p) const override { return to_osgb36_(p); }
-    geodesy::LatLong ToWgs84(const geodesy::LatLong& p) const override { return to_wgs84_(p); }
+    using Step = std::function<std::optional<geodesy::LatLong>(const geodesy::LatLong&)>;
+    FakeDatum(Step to_osgb36, Step to_wgs84, bool projects_shown = true)
+        : to_osgb36_(std::move(to_osgb36)),
+          to_wgs84_(std::move(to_wgs84)),
+          projects_shown_(projects_shown) {}
+    std::optional<geodesy::LatLong> ToOsgb36(const geodesy::LatLong& p) const override {
+        return to_osgb36_(p);
+    }
+    std::optional<geodesy::LatLong> ToWgs84(const geodesy::LatLong& p) const override {
+        return to_wgs84_(p);
+    }
+    bool ProjectsShownPosition() const override { return projects_shown_; }
 
   private:
     Step to_osgb36_, to_wgs84_;
+    bool projects_shown_;
 };
 
 }  // namespace chains::test_support

@@ -96,5 +96,42 @@ TEST(ForwardChain, TakesItsDatumStepAsGiven) {
     EXPECT_EQ(r.outcome, Outcome::Failed);
 }
 
+// A step defined on a grid: outside it every output is blank, as when the
+// run fails, but the outcome says why; inside it the projection takes the
+// step's unrounded position (5 mm north of the shown one here, enough to
+// move the centimetres of the northing), and the reference the easting and
+// northing as shown.
+TEST(ForwardChain, GridStepBlanksOutsideAndProjectsItsUnroundedPosition) {
+    const test_support::FakeDatum outside([](const geodesy::LatLong&) { return std::nullopt; },
+                                          [](const geodesy::LatLong& p) { return p; }, false);
+    ForwardResult r;
+    RunForwardChain("51.5", "-0.1", r);
+    RunForwardChain("62.5", "-0.25", r, outside);
+    EXPECT_EQ(r.outcome, Outcome::OutsideDatumGrid);
+    for (const Field f : kForwardOutputs) {
+        EXPECT_EQ(r.texts[f], f == Field::NgrOS ? " " : "") << NameOf(f);
+    }
+    EXPECT_EQ(r.wgs84.lat, 62.5);
+    EXPECT_EQ(r.wgs84.lon, -0.25);
+
+    const auto unrounded = [](const geodesy::LatLong&) {
+        return std::optional<geodesy::LatLong>({52.65757034999, 1.71792154999});
+    };
+    const test_support::FakeDatum shown(unrounded, [](const geodesy::LatLong& p) { return p; });
+    RunForwardChain("0", "0", r, shown);
+    EXPECT_EQ(r.texts[Field::Label3], "651409.90");
+    EXPECT_EQ(r.texts[Field::Label4], "313177.27");
+    const test_support::FakeDatum grid(
+        unrounded, [](const geodesy::LatLong& p) { return p; }, false);
+    RunForwardChain("0", "0", r, grid);
+    EXPECT_EQ(r.outcome, Outcome::Converted);
+    EXPECT_EQ(r.texts[Field::Text2], "52.6575703");
+    EXPECT_EQ(r.texts[Field::Text3], "1.7179215");
+    EXPECT_EQ(r.texts[Field::Label3], "651409.90");
+    EXPECT_EQ(r.texts[Field::Label4], "313177.28");
+    EXPECT_EQ(r.GridNorth, 313177.28);
+    EXPECT_EQ(r.texts[Field::NgrOS], "TG  51409  13177");
+}
+
 }  // namespace
 }  // namespace chains

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <span>
 #include <utility>
@@ -134,6 +136,31 @@ TEST(ReverseChain, TakesItsDatumStepAsGiven) {
     EXPECT_EQ(r.texts[Field::Text10], "000");  // longitude degrees toward zero, no sign
     EXPECT_EQ(r.texts[Field::Text9], "30.000000");
     EXPECT_EQ(r.texts[Field::Text11], "W");
+}
+
+// Outside the datum step's grid the easting, northing and OSGB36 outputs
+// stay and every WGS84 output is empty, whichever outputs are asked for.
+TEST(ReverseChain, GridStepLeavesTheWgs84OutputsEmptyOutsideIt) {
+    const test_support::FakeDatum outside([](const geodesy::LatLong& p) { return p; },
+                                          [](const geodesy::LatLong&) { return std::nullopt; });
+    const std::array<Field, 4> some = {Field::Label17, Field::Text4, Field::Text6, Field::Text13};
+    for (const bool every : {true, false}) {
+        SCOPED_TRACE(every ? "every output" : "some outputs");
+        ReverseResult r;
+        RunReverseChain({"TQ", "30034", "80403"}, r);  // texts left by a whole run
+        if (every) {
+            RunReverseChain({"TQ", "30034", "80403"}, r, outside);
+        } else {
+            RunReverseChain({"TQ", "30034", "80403"}, some, r, outside);
+        }
+        EXPECT_EQ(r.outcome, Outcome::OutsideDatumGrid);
+        for (const auto& [field, text] : kTq30034_80403) {
+            if (!every && std::find(some.begin(), some.end(), field) == some.end()) {
+                continue;
+            }
+            EXPECT_EQ(r.texts[field], ShowsWgs84(field) ? "" : text) << NameOf(field);
+        }
+    }
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "build_grids.h"
@@ -20,70 +17,18 @@
 namespace {
 
 using ostn15::Status;
+using ostn15_test::ById;
+using ostn15_test::GroundMetres;
+using ostn15_test::Pair;
 using ostn15_test::PointRow;
 using ostn15_test::ReadPoints;
+using ostn15_test::Spread;
 
 constexpr double kPositionTolerance = 0.008;  // metres
 constexpr double kHeightTolerance = 0.002;    // metres
 
-// The ground distance between two nearby positions on GRS80, the ellipsoid of
-// ETRS89, in metres: the latitude difference along the meridian's radius of
-// curvature, the longitude difference along the parallel's.
-double GroundMetres(const geodesy::LatLong& p, const geodesy::LatLong& q) {
-    const double a = 6378137.0;
-    const double f = 1 / 298.257222101;
-    const double e2 = f * (2 - f);
-    const double to_rad = std::acos(-1.0) / 180;
-    const double phi = p.lat * to_rad;
-    const double w = 1 - e2 * std::sin(phi) * std::sin(phi);
-    const double meridian = a * (1 - e2) / (w * std::sqrt(w));
-    const double prime_vertical = a / std::sqrt(w);
-    const double north = (q.lat - p.lat) * to_rad * meridian;
-    const double east = (q.lon - p.lon) * to_rad * prime_vertical * std::cos(phi);
-    return std::hypot(north, east);
-}
-
 double GridMetres(const geodesy::Grid& g, double east, double north) {
     return std::hypot(g.east - east, g.north - north);
-}
-
-// The worst and mean distance of one road from the published figures.
-class Spread {
-  public:
-    void Add(const std::string& id, double metres) {
-        if (count_ == 0 || metres > worst_) {
-            worst_ = metres;
-            worst_id_ = id;
-        }
-        sum_ += metres;
-        ++count_;
-    }
-    void Print(const char* what) const {
-        std::printf("%-36s worst %9.4f m (%s), mean %9.4f m over %d points\n", what, worst_,
-                    worst_id_.c_str(), count_ > 0 ? sum_ / count_ : 0.0, count_);
-    }
-
-  private:
-    double worst_ = 0;
-    std::string worst_id_;
-    double sum_ = 0;
-    int count_ = 0;
-};
-
-std::map<std::string, PointRow> ById(const std::vector<PointRow>& rows) {
-    std::map<std::string, PointRow> by_id;
-    for (const PointRow& row : rows) {
-        by_id[row.id] = row;
-    }
-    return by_id;
-}
-
-// Two figures of a row, when it has them both.
-std::optional<std::pair<double, double>> Pair(const PointRow& row, std::size_t first) {
-    if (row.figures.size() < first + 2 || !row.figures[first] || !row.figures[first + 1]) {
-        return std::nullopt;
-    }
-    return std::make_pair(*row.figures[first], *row.figures[first + 1]);
 }
 
 class PublishedPoints : public testing::Test {

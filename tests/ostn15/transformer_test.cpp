@@ -1,12 +1,14 @@
 // Points beyond the grids, the grids checked on demand, and transformers on
 // several threads.
 #include <gtest/gtest.h>
+#include <proj.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -136,6 +138,46 @@ TEST_F(Transformer, TwoThreadsGiveTheFiguresOfOne) {
         EXPECT_TRUE(Same(f->etrs89, alone.etrs89));
         EXPECT_TRUE(Same(f->odn, alone.odn));
     }
+}
+
+// The horizontal step takes its degrees in and out as the pipeline of PROJ's
+// unitconvert steps around hgridshift does: the same figures bit for bit,
+// and the same points outside, over a box reaching beyond the grid each way.
+TEST_F(Transformer, HorizontalStepGivesThePipelinesFiguresBitForBit) {
+    const std::string pipeline =
+        "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step +proj=hgridshift "
+        "+grids=" +
+        ostn15_test::BuildGrids().Horizontal().string() +
+        " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
+    PJ_CONTEXT* ctx = proj_context_create();
+    proj_context_set_enable_network(ctx, 0);
+    PJ* pj = proj_create(ctx, pipeline.c_str());
+    ASSERT_NE(pj, nullptr);
+    std::mt19937_64 random(20261224);
+    std::uniform_real_distribution<double> lat(48.5, 61.5), lon(-9.5, 2.5);
+    int outside = 0, differ = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const geodesy::LatLong p{lat(random), lon(random)};
+        for (const PJ_DIRECTION direction : {PJ_FWD, PJ_INV}) {
+            const PJ_COORD want = proj_trans(pj, direction, proj_coord(p.lon, p.lat, 0, 0));
+            const ostn15::Shifted got =
+                direction == PJ_FWD ? transformer_.ToEtrs89(p) : transformer_.ToOsgb36(p);
+            if (want.v[0] == HUGE_VAL) {
+                ++outside;
+                differ += got.status != Status::kOutsideGrid;
+            } else {
+                differ += got.status != Status::kConverted ||
+                          std::bit_cast<std::uint64_t>(got.position.lat) !=
+                              std::bit_cast<std::uint64_t>(want.v[1]) ||
+                          std::bit_cast<std::uint64_t>(got.position.lon) !=
+                              std::bit_cast<std::uint64_t>(want.v[0]);
+            }
+        }
+    }
+    proj_destroy(pj);
+    proj_context_destroy(ctx);
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(outside, 10000);  // the box reaches beyond the grid
 }
 
 TEST(GridsOnDemand, ChecksOnceAndRemembersTheOutcome) {

@@ -8,6 +8,12 @@
 //   proj_oracle forward LAT LON    WGS84 to OSGB36 and grid, full precision
 //   proj_oracle reverse EAST NORTH grid to OSGB36 and WGS84, full precision
 //
+// A scenario's `transform ostn15` makes the blocks after it confirm OSTN15's
+// figures: PROJ's hgridshift with the same grid file (ETRS89, taken for
+// WGS84, to OSGB36 and back), then PROJ's exact Transverse Mercator of the
+// unrounded OSGB36 position; `transform helmert` and `new` go back to the
+// Helmert shift.
+//
 // In a scenario, the expect lines between two user actions form one block,
 // which describes one state of the window. The forward figures of a block
 // (Text2, Text3, Label3, Label4, NgrOS) are confirmed from its expected Lat
@@ -38,6 +44,10 @@ namespace {
 // 2e-9 degrees, at 4 degrees to 0.2 mm and 7e-9 degrees, at 5.7 degrees (the
 // far corner of the grid) to 2 mm and 4e-8 degrees. The tolerances follow.
 constexpr double kTolShiftDeg = 1e-9;
+// The window's OSTN15 step is PROJ's hgridshift with the same grid, so the
+// shift itself agrees to rounding; the grid's offsets change by under 1e-5
+// of a degree per degree, so a difference of the inverse projection passes
+// through the shift unchanged, within kTolShiftDeg.
 
 double Spread(double lon36) {
     return std::pow(std::fabs(lon36 + 2) / 6, 6);
@@ -65,7 +75,21 @@ class Proj {
           to_wgs_(Datum(Toward::kWgs84, Shift::kLinearised)),
           helmert_to_osgb_(Datum(Toward::kOsgb36, Shift::kHelmert)),
           helmert_to_wgs_(Datum(Toward::kWgs84, Shift::kHelmert)),
-          grid_(proj_reference::ProjectionPipeline(Angles::kDegrees)) {}
+          grid_(proj_reference::ProjectionPipeline(Angles::kDegrees)),
+          ostn15_(
+              "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad "
+              "+step +proj=hgridshift +grids=" ZORIDIVOD_OSTN15_GRID
+              " +step +proj=unitconvert +xy_in=rad +xy_out=deg") {}
+
+    // By the OSTN15 grid; false outside it.
+    bool Ostn15ToOsgb36(double lat, double lon, double& lat36, double& lon36) const {
+        Run(ostn15_, PJ_INV, lon, lat, lon36, lat36);
+        return std::isfinite(lat36) && std::isfinite(lon36) && std::fabs(lat36) <= 90;
+    }
+    bool Ostn15ToEtrs89(double lat36, double lon36, double& lat, double& lon) const {
+        Run(ostn15_, PJ_FWD, lon36, lat36, lon, lat);
+        return std::isfinite(lat) && std::isfinite(lon) && std::fabs(lat) <= 90;
+    }
 
     // The datum shifts with the linearised step; each is first held against
     // PROJ's own Helmert step, which guards the signs of the affine matrix.
@@ -107,6 +131,7 @@ class Proj {
     Pipeline helmert_to_osgb_;
     Pipeline helmert_to_wgs_;
     Pipeline grid_;
+    Pipeline ostn15_;
 };
 
 // The leading number of a field text, as far as the scenarios need it: a
@@ -219,11 +244,15 @@ class Checker {
                 block_[name] = {text, line_};
                 continue;
             }
-            if (verb == "type" || verb == "paste" || verb == "pick" || verb == "new") {
+            if (verb == "type" || verb == "paste" || verb == "pick" || verb == "new" ||
+                verb == "transform") {
                 Flush();
             }
             if (verb == "new") {
                 Reset();
+                ostn15_ = false;
+            } else if (verb == "transform") {
+                ostn15_ = name == "ostn15";
             } else if ((verb == "type" || verb == "paste") &&
                        (name == "Text5" || name == "Text6")) {
                 // The user's own text in an output that takes typing: no
@@ -342,6 +371,14 @@ class Checker {
         const Expected* text2 = Find("Text2");
         const Expected* text3 = Find("Text3");
         const std::vector<std::string> outputs = {"Text2", "Text3", "Label3", "Label4", "NgrOS"};
+        if (ostn15_) {
+            if (lat != nullptr && lon != nullptr) {
+                Ostn15Forward(Leading(lat->text), Leading(lon->text));
+            } else {
+                Unconfirmed(outputs);
+            }
+            return;
+        }
         if (text2 == nullptr || text2->text.empty()) {
             if (text2 == nullptr) {
                 Unconfirmed(outputs);
@@ -364,6 +401,41 @@ class Checker {
         proj_.ToGrid(Leading(text2->text), Leading(text3->text), east, north);
         const bool inside = InGrid(std::round(east * 100) / 100, std::round(north * 100) / 100);
         if (!inside) {
+            Exact("Label3", "");
+            Exact("Label4", "");
+            Exact("NgrOS", " ");
+            return;
+        }
+        const double tol = SeriesTolMetre(lon36);
+        Number("Label3", east, 0.005, tol);
+        Number("Label4", north, 0.005, tol);
+        const Expected* label3 = Find("Label3");
+        const Expected* label4 = Find("Label4");
+        if (label3 != nullptr && label4 != nullptr) {
+            Exact("NgrOS", Reference(Leading(label3->text), Leading(label4->text)));
+        } else {
+            Unconfirmed({"NgrOS"});
+        }
+    }
+
+    // The forward figures by OSTN15: the shown OSGB36 position from the
+    // grid's, the easting and northing from the unrounded one.
+    void Ostn15Forward(double lat, double lon) {
+        double lat36 = 0;
+        double lon36 = 0;
+        if (!proj_.Ostn15ToOsgb36(lat, lon, lat36, lon36)) {
+            for (const char* name : {"Text2", "Text3", "Label3", "Label4"}) {
+                Exact(name, "");
+            }
+            Exact("NgrOS", " ");
+            return;
+        }
+        Number("Text2", lat36, 0.5e-7, kTolShiftDeg);
+        Number("Text3", lon36, 0.5e-7, kTolShiftDeg);
+        double east = 0;
+        double north = 0;
+        proj_.ToGrid(lat36, lon36, east, north);
+        if (!InGrid(std::round(east * 100) / 100, std::round(north * 100) / 100)) {
             Exact("Label3", "");
             Exact("Label4", "");
             Exact("NgrOS", " ");
@@ -413,7 +485,17 @@ class Checker {
         Notations(lat36, lon36, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21", "Text19");
         double lat84 = 0;
         double lon84 = 0;
-        proj_.ToWgs84(lat36, lon36, lat84, lon84);
+        if (!ostn15_) {
+            proj_.ToWgs84(lat36, lon36, lat84, lon84);
+        } else if (!proj_.Ostn15ToEtrs89(lat36, lon36, lat84, lon84)) {
+            for (const char* name :
+                 {"Text6", "Text5", "Text7", "Text8", "Text10", "Text9", "Text11", "Text13",
+                  "Text16", "Text17", "Text12", "Text15", "Text18", "Text14"}) {
+                Exact(name, "");  // beyond the grid
+            }
+            return;
+        }
+        tol_ += ostn15_ ? kTolShiftDeg : 0;
         Notations(lat84, lon84, "Text6", "Text5", "Text7", "Text8", "Text10", "Text9", "Text11");
 
         // Degrees, minutes and seconds of the WGS84 position, each from the
@@ -475,7 +557,8 @@ class Checker {
     std::string file_;
     int line_ = 0;
     bool ok_ = true;
-    double tol_ = 0;  // degrees, for the reverse figures of the current block
+    double tol_ = 0;       // degrees, for the reverse figures of the current block
+    bool ostn15_ = false;  // whether the window's transformation is OSTN15
     std::map<std::string, std::string> typed_;
     std::map<std::string, Expected> block_;
     std::set<std::string> user_written_;

@@ -22,7 +22,8 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 execute_process(COMMAND dpkg-deb -f ${debs} Recommends OUTPUT_VARIABLE recommends)
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6)
+# libproj25: both programs convert by OSTN15 through PROJ.
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libproj25)
   if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
   endif()

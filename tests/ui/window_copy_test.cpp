@@ -115,7 +115,8 @@ TEST_F(CopyOut, CtrlShiftCCopiesTheResultsFromAnyField) {
         QTest::keyClick(Widget(f), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(Clipboard().toStdString(), expected) << window::RowOf(f).name;
     }
-    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("WGS84 50.0000000 -1.0000000\n")));
+    EXPECT_TRUE(Clipboard().startsWith(
+        QStringLiteral("Transformation Helmert\nWGS84 50.0000000 -1.0000000\n")));
 }
 
 TEST_F(CopyOut, EveryOutputsContextMenuOffersCopyResults) {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "open_window.h"
+#include "ui/transformation_menu.h"
 #include "ui/widget_view.h"
 #include "window/converter.h"
 
@@ -71,12 +72,15 @@ TEST_F(OpenWindow, ClientAreaOpensAtItsPlace) {
     EXPECT_EQ(window_.centralWidget()->mapToGlobal(QPoint(0, 0)) - screen_origin, QPoint(622, 228));
 }
 
-TEST_F(OpenWindow, MenuBarHoldsOnlyAboutWhichActsAtOnce) {
+// The Transformation menu, then About, which acts at once.
+TEST_F(OpenWindow, MenuBarHoldsTheTransformationMenuThenAbout) {
     const QList<QAction*> actions = window_.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions.front(), window_.AboutAction());
-    EXPECT_EQ(actions.front()->text().remove(QLatin1Char('&')), QStringLiteral("About"));
-    EXPECT_EQ(actions.front()->menu(), nullptr);  // no drop-down
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->menu(), window_.Transformations().Menu());
+    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Transformation"));
+    EXPECT_EQ(actions[1], window_.AboutAction());
+    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
+    EXPECT_EQ(actions[1]->menu(), nullptr);  // no drop-down
 }
 
 // A click on About in the menu bar.

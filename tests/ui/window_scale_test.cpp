@@ -2,6 +2,7 @@
 // test command): every control whole inside the client area, every text it
 // shows or can come to hold fitting its widget by the metrics of the
 // installed fonts, and the whole frame on the screen.
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -134,6 +135,24 @@ TEST_F(ScaledWindow, TheWidestTextOfEveryOutputFits) {
                    row.kind == FieldKind::Open;
     }
     EXPECT_EQ(WidestTexts().size(), outputs);
+}
+
+// The menu bar keeps to one row, with room left on it for one more short
+// entry ("Map") as wide as the entries' own padding around the text.
+TEST_F(ScaledWindow, MenuBarIsOneRowWithRoomForAnotherEntry) {
+    const QMenuBar& bar = *window_.menuBar();
+    const QList<QAction*> actions = bar.actions();
+    ASSERT_EQ(actions.size(), 2);
+    const QRect first = bar.actionGeometry(actions.front());
+    const QRect last = bar.actionGeometry(actions.back());
+    EXPECT_EQ(first.top(), last.top());
+    EXPECT_EQ(first.height(), last.height());
+    EXPECT_LE(bar.height(), first.height() + 2 * first.top());
+    const QFontMetrics metrics(bar.font());
+    const int padding = last.width() - metrics.horizontalAdvance(QStringLiteral("About"));
+    EXPECT_LE(last.right() + padding + metrics.horizontalAdvance(QStringLiteral("Map")),
+              bar.width())
+        << "at " << window_.devicePixelRatio();
 }
 
 TEST_F(ScaledWindow, FrameLiesOnTheScreenAndAtItsPlaceWhereThatFits) {

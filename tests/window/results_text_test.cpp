@@ -23,6 +23,7 @@ class ResultsTextTest : public ::testing::Test {
 
 TEST_F(ResultsTextTest, AfterStartUpOnlyTheWgs84PositionsResults) {
     EXPECT_EQ(window::ResultsText(model_),
+              "Transformation Helmert\n"
               "WGS84 50.0000000 -1.0000000\n"
               "OSGB36 49.9993293 -0.9985491\n"
               "Eastings 471764.56 Northings 11571.32\n"
@@ -36,6 +37,7 @@ TEST_F(ResultsTextTest, EveryRowOfBothPositions) {
     model_.UserEdit(Field::NGRein, "30034");
     model_.UserEdit(Field::NGRnin, "80403");
     EXPECT_EQ(window::ResultsText(model_),
+              "Transformation Helmert\n"
               "WGS84 51.5074 -0.1278\n"
               "OSGB36 51.5068896 -0.1261935\n"
               "Eastings 530028.75 Northings 180380.10\n"
@@ -58,6 +60,7 @@ TEST_F(ResultsTextTest, RowsWithoutValuesAreLeftOut) {
     ASSERT_TRUE(model_.Error1Shown());
     ASSERT_EQ(model_.Text(Field::NgrOS), " ");
     EXPECT_EQ(window::ResultsText(model_),
+              "Transformation Helmert\n"
               "WGS84 10 -1.0000000\n"
               "OSGB36 9.9957051 -0.9991565\n");
 }
@@ -74,8 +77,10 @@ class SetTexts : public window::WindowView {
     bool Error1Shown() const override { return false; }
     double GridEast() const override { return 0; }
     double GridNorth() const override { return 0; }
+    chains::Transformation Transformation() const override { return transformation; }
 
     std::map<Field, std::string> texts;
+    chains::Transformation transformation = chains::Transformation::Helmert;
 };
 
 TEST(ResultsText, ALineWithSomeValuesKeepsItsPlacesAndBlanksAreTrimmed) {
@@ -85,12 +90,14 @@ TEST(ResultsText, ALineWithSomeValuesKeepsItsPlacesAndBlanksAreTrimmed) {
                   {Field::NgrOS, " NN  17000 \t 70000  "},
                   {Field::Text6, "typed"},
                   {Field::Text14, "W"}};
+    view.transformation = chains::Transformation::Ostn15;
     EXPECT_EQ(window::ResultsText(view),
+              "Transformation OSTN15\n"
               "WGS84 51.5 \n"
               "NGR NN 17000 70000\n"
               "WGS84 typed \n"
               "WGS84 ° ' \" N ° ' \" W\n");
-    EXPECT_EQ(window::ResultsText(SetTexts()), "");
+    EXPECT_EQ(window::ResultsText(SetTexts()), "");  // nothing to name a transformation for
 }
 
 }  // namespace

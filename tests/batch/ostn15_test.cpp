@@ -1,0 +1,283 @@
+// zoridivod-convert with --transform ostn15 and --height: the texts it
+// writes against Ordnance Survey's published test points, points outside the
+// grid and the geoid, grids that cannot be used, and the default left as it
+// was. The log gives the worst and mean distances of the shown texts of
+// both transformations from the published figures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "run_convert.h"
+#include "test_points.h"
+
+namespace batch::test_support {
+namespace {
+
+using ostn15_test::ById;
+using ostn15_test::Pair;
+using ostn15_test::ReadPoints;
+using ostn15_test::Spread;
+
+// The shown texts: 2 decimals of a metre (5 mm) and 7 decimals of a degree
+// (5.6 mm north-south) of rounding on top of the 8 mm of the transformation.
+constexpr double kShownTolerance = 0.012;  // metres
+// 3 decimals of a metre on top of the 2 mm of the geoid.
+constexpr double kShownHeightTolerance = 0.0025;
+
+std::string Text(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.12g", value);
+    return text;
+}
+
+double Number(const std::string& cell) {
+    return std::strtod(cell.c_str(), nullptr);
+}
+
+// One input file of `lines`, the program's rows of it as cells.
+std::vector<std::vector<std::string>> Rows(const std::vector<std::string>& args,
+                                           const std::vector<std::string>& lines,
+                                           int expected_status = 0) {
+    ScratchFolder scratch;
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    std::vector<std::string> all = {"--tsv", "--no-header"};
+    all.insert(all.end(), args.begin(), args.end());
+    all.push_back(scratch.Write("in.txt", text));
+    const RunResult run = RunConvert(scratch, all);
+    EXPECT_EQ(run.status, expected_status) << run.err;
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : Lines(run.out)) {
+        rows.push_back(Cells(line));
+    }
+    EXPECT_EQ(rows.size(), lines.size());
+    return rows;
+}
+
+// Columns of a line-mode row.
+enum Column { kInput, kWgs84Lat, kWgs84Lon, kOsgb36Lat, kOsgb36Lon, kEast, kNorth, kRef, kError };
+
+TEST(PublishedPoints, ShownEastingsAndNorthingsWithinTwelveMillimetres) {
+    const auto published = ById(ReadPoints("OSTN15_TestOutput_ETRStoOSGB.txt"));
+    std::vector<std::string> ids, lines;
+    for (const auto& in : ReadPoints("OSTN15_TestInput_ETRStoOSGB.txt")) {
+        const auto lat_lon = Pair(in, 0);
+        ASSERT_TRUE(lat_lon);
+        ids.push_back(in.id);
+        lines.push_back(Text(lat_lon->first) + " " + Text(lat_lon->second));
+    }
+    for (const char* transform : {"ostn15", "helmert"}) {
+        const bool ostn15 = std::string(transform) == "ostn15";
+        Spread spread;
+        const auto rows = Rows({"--transform", transform}, lines);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(ids[i] + " " + transform);
+            const auto en = Pair(published.at(ids[i]), 0);
+            ASSERT_TRUE(en && rows[i].size() == 9);
+            ASSERT_EQ(rows[i][kError], "");
+            const double metres = std::hypot(Number(rows[i][kEast]) - en->first,
+                                             Number(rows[i][kNorth]) - en->second);
+            if (ostn15) {
+                EXPECT_LE(metres, kShownTolerance);
+            }
+            spread.Add(ids[i], metres);
+        }
+        spread.Print(ostn15 ? "shown E/N, OSTN15:" : "shown E/N, Helmert:");
+    }
+}
+
+TEST(PublishedPoints, ShownWgs84PositionsWithinTwelveMillimetres) {
+    const auto published = ById(ReadPoints("OSTN15_TestOutput_OSGBtoETRS.txt"));
+    std::vector<std::string> ids, lines;
+    for (const auto& in : ReadPoints("OSTN15_TestInput_OSGBtoETRS.txt")) {
+        const auto en = Pair(in, 0);
+        ASSERT_TRUE(en);
+        ids.push_back(in.id);
+        lines.push_back(Text(en->first) + " " + Text(en->second));
+    }
+    for (const char* transform : {"ostn15", "helmert"}) {
+        const bool ostn15 = std::string(transform) == "ostn15";
+        Spread spread;
+        const auto rows = Rows({"--en", "--transform", transform}, lines);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(ids[i] + " " + transform);
+            const auto lat_lon = Pair(published.at(ids[i]), 0);
+            ASSERT_TRUE(lat_lon && rows[i].size() == 9);
+            ASSERT_EQ(rows[i][kError], "");
+            const double metres =
+                ostn15_test::GroundMetres({lat_lon->first, lat_lon->second},
+                                          {Number(rows[i][kWgs84Lat]), Number(rows[i][kWgs84Lon])});
+            if (ostn15) {
+                EXPECT_LE(metres, kShownTolerance);
+            }
+            spread.Add(ids[i], metres);
+        }
+        spread.Print(ostn15 ? "shown WGS84, OSTN15:" : "shown WGS84, Helmert:");
+    }
+}
+
+// Each height column is the row's own height and the other one, both ways:
+// forward rows from OS's ellipsoidal heights, and rows of OS's eastings,
+// northings and ODN heights back.
+TEST(PublishedPoints, ShownHeightsWithinTwoAndAHalfMillimetresBothWays) {
+    const auto published = ById(ReadPoints("OSTN15_OSGM15_TestOutput_ETRStoOSGB.txt"));
+    std::vector<std::string> ids, forward, back;
+    std::vector<double> ellipsoidal, odn;
+    for (const auto& in : ReadPoints("OSTN15_OSGM15_TestInput_ETRStoOSGB.txt")) {
+        const auto lat_lon = Pair(in, 0);
+        const auto& out = published.at(in.id);
+        ASSERT_TRUE(lat_lon && in.figures[2] && out.figures[2]);
+        ids.push_back(in.id);
+        ellipsoidal.push_back(*in.figures[2]);
+        odn.push_back(*out.figures[2]);
+        forward.push_back(Text(lat_lon->first) + "\t" + Text(lat_lon->second) + "\t" +
+                          Text(*in.figures[2]));
+        back.push_back(Text(*out.figures[0]) + "\t" + Text(*out.figures[1]) + "\t" +
+                       Text(*out.figures[2]));
+    }
+    const std::vector<std::string> table = {"--transform", "ostn15",   "--columns",
+                                            "1,2",         "--height", "3"};
+    std::vector<std::string> en_table = table;
+    en_table.push_back("--en");
+    Spread to_odn, to_ellipsoidal;
+    const auto rows = Rows(table, forward);
+    const auto back_rows = Rows(en_table, back);
+    ASSERT_EQ(rows.size(), ids.size());
+    ASSERT_EQ(back_rows.size(), ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        // Three input fields, eight result columns, the two heights.
+        ASSERT_EQ(rows[i].size(), 13u);
+        ASSERT_EQ(back_rows[i].size(), 13u);
+        EXPECT_EQ(rows[i][10], "");
+        EXPECT_EQ(Number(rows[i][11]), ellipsoidal[i]);
+        EXPECT_NEAR(Number(rows[i][12]), odn[i], kShownHeightTolerance);
+        to_odn.Add(ids[i], std::fabs(Number(rows[i][12]) - odn[i]));
+        EXPECT_EQ(back_rows[i][10], "");
+        EXPECT_NEAR(Number(back_rows[i][11]), ellipsoidal[i], kShownHeightTolerance);
+        EXPECT_EQ(Number(back_rows[i][12]), odn[i]);
+        to_ellipsoidal.Add(ids[i], std::fabs(Number(back_rows[i][11]) - ellipsoidal[i]));
+    }
+    to_odn.Print("shown ODN height, OSGM15:");
+    to_ellipsoidal.Print("shown ellipsoidal height, OSGM15:");
+}
+
+// Beyond the grid (62 N; HP 00000 99999 lies at 61.58 N on OSGB36) the
+// outputs from OSTN15 are empty and the row says why; the Helmert shift
+// converts both. Beyond the geoid (SV 00000 00000, in the sea west of the
+// Scillies) and with no height, the horizontal figures stay.
+TEST(OutsideTheGrids, RowsSayWhyAndKeepWhatTheyCan) {
+    const std::vector<std::string> lines = {"62 -1\t5", "HP 00000 99999\t5", "SV 00000 00000\t3",
+                                            "54 -3\tnone"};
+    const auto rows = Rows({"--transform", "ostn15", "--columns", "1", "--height", "2"}, lines, 1);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(rows[0].begin() + 2, rows[0].end()),
+              (std::vector<std::string>{"62", "-1", "", "", "", "", "", "outside the OSTN15 grid",
+                                        "", ""}));
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 2, rows[1].end()),
+              (std::vector<std::string>{"", "", "61.5816703", "-2.0000000", "400000", "1299999",
+                                        "HP 00000 99999", "outside the OSTN15 grid", "", ""}));
+    EXPECT_EQ(rows[2][9], "outside the OSGM15 geoid");
+    EXPECT_NE(rows[2][2], "");
+    EXPECT_EQ(rows[2][10] + rows[2][11], "");
+    EXPECT_EQ(rows[3][9], "not a height");
+    EXPECT_NE(rows[3][8], "");
+
+    const auto helmert = Rows({"--columns", "1"}, {lines[0], lines[1]}, 1);
+    EXPECT_EQ(helmert[0][9], "outside the National Grid");  // but with its OSGB36 position
+    EXPECT_NE(helmert[0][4], "");
+    EXPECT_EQ(helmert[1][9], "");
+}
+
+// A copy of the build's data folder in the scratch folder, with the OSTN15
+// grid left out or the OSGM15 geoid changed in one byte.
+std::string DataFolder(const ScratchFolder& scratch, bool with_grid, bool damage_geoid) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(scratch.path()) / "data";
+    fs::create_directories(folder / "ostn15");
+    for (const char* name : {"uk_os_OSTN15_NTv2_OSGBtoETRS.tif", "uk_os_OSGM15_GB.tif"}) {
+        if (!with_grid && std::string(name).find("OSTN15") != std::string::npos) {
+            continue;
+        }
+        fs::copy_file(fs::path(ZORIDIVOD_GRIDS) / name, folder / "ostn15" / name);
+    }
+    if (damage_geoid) {
+        std::fstream geoid(folder / "ostn15" / "uk_os_OSGM15_GB.tif",
+                           std::ios::in | std::ios::out | std::ios::binary);
+        geoid.seekg(100000);
+        const char byte = static_cast<char>(geoid.get());
+        geoid.seekp(100000);
+        geoid.put(static_cast<char>(byte ^ 1));
+    }
+    return folder.string();
+}
+
+// Each run a fresh process: exit 2 before any row, the file named.
+TEST(GridErrors, AMissingOrCorruptGridStopsTheRunBeforeAnyRow) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.txt", "51.5 -0.1\n");
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing grid" : "corrupt geoid");
+        ScratchFolder data;
+        const std::string folder = DataFolder(data, !missing, !missing);
+        for (const char* jobs : {"1", "4"}) {
+            const RunResult run =
+                RunShell(scratch, "ZORIDIVOD_DATA_DIR=" + folder + " " + Program() +
+                                      " --transform ostn15 -j " + jobs + " " + in);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            const std::string file = missing ? folder + "/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif"
+                                             : folder + "/ostn15/uk_os_OSGM15_GB.tif";
+            EXPECT_EQ(run.err, "zoridivod-convert: " +
+                                   std::string(missing ? "cannot read the OSTN15 grid "
+                                                       : "cannot use the OSGM15 geoid ") +
+                                   file +
+                                   (missing ? ": No such file or directory\n"
+                                            : ": its checksum differs from the one this "
+                                              "program was built with\n"));
+        }
+        // The Helmert shift needs no grid.
+        const RunResult helmert =
+            RunShell(scratch, "ZORIDIVOD_DATA_DIR=" + folder + " " + Program() + " " + in);
+        EXPECT_EQ(helmert.status, 0) << helmert.err;
+    }
+}
+
+TEST(Transform, HelmertIsTheDefaultByteForByte) {
+    ScratchFolder scratch;
+    const std::string in =
+        scratch.Write("in.txt", "51.5074, -0.1278\nTQ 30034 80403\n62 -1\nSI 1 1\nrubbish\n");
+    const RunResult plain = RunConvert(scratch, {"--all", in});
+    const RunResult helmert = RunConvert(scratch, {"--all", "--transform", "helmert", in});
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_TRUE(plain.out == helmert.out);
+    EXPECT_EQ(plain.err, helmert.err);
+}
+
+TEST(Transform, UsageErrorsExitTwo) {
+    ScratchFolder scratch;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--transform", "osgb"},
+        {"--transform"},
+        {"--height", "3", "--transform", "ostn15"},  // no table
+        {"--columns", "1", "--height", "3"},         // no OSTN15
+        {"--columns", "1", "--height", "0", "--transform", "ostn15"},
+        {"--columns", "1,2", "--height", "2", "--transform", "ostn15"},  // a position field
+    };
+    for (const std::vector<std::string>& args : bad) {
+        const RunResult run = RunConvert(scratch, args);
+        EXPECT_EQ(run.status, 2) << args[0] << " " << args[1];
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace batch::test_support
