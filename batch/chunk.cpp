@@ -8,7 +8,7 @@ constexpr std::size_t kKeptOutput = 64 * kChunkBytes;
 
 }  // namespace
 
-void Chunk::Add(const Record& record, ChunkRecordKind role, std::uint32_t input) {
+ChunkRecord& Chunk::Add(const Record& record, ChunkRecordKind role, std::uint32_t input) {
     ChunkRecord& r = records.emplace_back();
     r.offset = bytes.size();
     r.length = record.text.size();
@@ -17,6 +17,7 @@ void Chunk::Add(const Record& record, ChunkRecordKind role, std::uint32_t input)
     r.input = input;
     r.number = record.number;
     bytes.append(record.text);
+    return r;
 }
 
 void Chunk::Clear() {
@@ -28,26 +29,13 @@ void Chunk::Clear() {
     }
     bytes.clear();
     records.clear();
+    layout.reset();
+    reader_note.clear();
+    row_bytes = 0;
     output.clear();
+    notes.Clear();
     any_error = false;
-    first_refusal = {};
-}
-
-void ConvertChunk(Chunk& chunk, RecordConverter& converter) {
-    const std::string_view bytes = chunk.bytes;
-    Record record;
-    for (const ChunkRecord& r : chunk.records) {
-        record.kind = r.kind;
-        record.text = bytes.substr(r.offset, r.length);
-        if (r.role == ChunkRecordKind::Header) {
-            converter.AppendHeader(record.text, chunk.output);
-        } else if (!converter.AppendRow(record, chunk.output)) {
-            chunk.any_error = true;
-            if (chunk.first_refusal.number == 0 && converter.Refused()) {
-                chunk.first_refusal = {r.input, r.number, converter.LastRefusal()};
-            }
-        }
-    }
+    left_out = 0;
 }
 
 }  // namespace batch

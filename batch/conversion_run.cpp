@@ -44,19 +44,23 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     }
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, datums->For(0), out);
+        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages);
     } else {
-        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out);
+        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages);
     }
     InputReader reader(options, *runner, messages);
-    const bool all_read = reader.ReadAll(streams.in);
+    const ReadOutcome read = reader.ReadAll(streams.in);
     runner->Finish();
-    reader.SayFirstRefusal();
+    if (runner->LeftOut() > 0) {
+        const std::uint64_t n = runner->LeftOut();
+        messages.Say(std::to_string(n) + (n == 1 ? " record" : " records") +
+                     " without a converted position left out of the GPX file");
+    }
     if (out.Failed()) {
         messages.Say(std::string("standard output: ") + std::strerror(out.Error()));
         return 2;
     }
-    if (!all_read) {
+    if (read != ReadOutcome::AllRead) {
         return 2;
     }
     return runner->AnyRowError() ? 1 : 0;

@@ -119,22 +119,14 @@ double Shown(double value, const OutputRow& row) {
 
 enum class Road { Stopped, Whole, OutsideDatumGrid };
 
-// Decodes the reference and runs the road: Stopped when the figures were
-// written with an exponent, so that the chain goes no further;
-// OutsideDatumGrid when the datum step gives no WGS84 position.
-Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
-             Figures& r) {
-    const gridref::EastNorth en =
-        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
-    out.GridEast = en.East;
-    out.GridNorth = en.North;
-    out.decoded = true;
-    if (en.written_with_exponent) {
-        return Road::Stopped;  // no figures of a square
-    }
-    r.east = en.East;
-    r.north = en.North;
-    const geodesy::LatLong osgb36 = geodesy::Unprojected({en.East, en.North});
+// The road from an easting and northing in metres: the inverse projection
+// and the datum step; OutsideDatumGrid when the datum step gives no WGS84
+// position.
+Road RunRoadFrom(double east, double north, const DatumStep& datum, ReverseResult& out,
+                 Figures& r) {
+    r.east = east;
+    r.north = north;
+    const geodesy::LatLong osgb36 = geodesy::Unprojected({east, north});
     r.phi36 = osgb36.lat;
     r.lam36 = osgb36.lon;
     const std::optional<geodesy::LatLong> wgs84 = datum.ToWgs84(osgb36);
@@ -147,34 +139,59 @@ Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
     return Road::Whole;
 }
 
-// Runs the chain and writes its outputs by `write` (with the WGS84 outputs
-// left out when the position lies outside the datum step's grid), or blanks
-// `outputs`.
+// Decodes the reference and runs the road: Stopped when the figures were
+// written with an exponent, so that the chain goes no further.
+Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
+             Figures& r) {
+    const gridref::EastNorth en =
+        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
+    out.GridEast = en.East;
+    out.GridNorth = en.North;
+    out.decoded = true;
+    if (en.written_with_exponent) {
+        return Road::Stopped;  // no figures of a square
+    }
+    return RunRoadFrom(en.East, en.North, datum, out, r);
+}
+
+// Runs the road by `road` and writes the outputs by `write` (with the WGS84
+// outputs left out when the position lies outside the datum step's grid), or
+// blanks `outputs`.
+template <typename RoadOf, typename Write>
+void Run(RoadOf&& road, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
+    Road result = Road::Stopped;
+    if (detail::Succeeds([&] {
+            Figures r;
+            result = road(r);
+            if (result == Road::Stopped) {
+                return false;
+            }
+            AngleParts parts(r);
+            write(parts, result == Road::Whole);
+            return true;
+        })) {
+        out.outcome = result == Road::Whole ? Outcome::Converted : Outcome::OutsideDatumGrid;
+        return;
+    }
+    out.outcome = Outcome::Failed;
+    for (const Field f : outputs) {
+        out.texts[f].clear();
+    }
+}
+
+// The same from a typed reference, after the letter check.
 template <typename Write>
 void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, ReverseResult& out,
          const DatumStep& datum, Write&& write) {
     out.decoded = false;
-    Road road = Road::Stopped;
     if (LettersRejected(reference.letters)) {
         out.outcome = Outcome::NgrError;
-    } else if (detail::Succeeds([&] {
-                   Figures r;
-                   road = RunRoad(reference, datum, out, r);
-                   if (road == Road::Stopped) {
-                       return false;
-                   }
-                   AngleParts parts(r);
-                   write(parts, road == Road::Whole);
-                   return true;
-               })) {
-        out.outcome = road == Road::Whole ? Outcome::Converted : Outcome::OutsideDatumGrid;
+        for (const Field f : outputs) {
+            out.texts[f].clear();
+        }
         return;
-    } else {
-        out.outcome = Outcome::Failed;
     }
-    for (const Field f : outputs) {
-        out.texts[f].clear();
-    }
+    Run([&](Figures& r) { return RunRoad(reference, datum, out, r); }, outputs, out, write);
 }
 
 constexpr bool CopiesFollowTheirSources() {
@@ -214,6 +231,24 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
     (write(std::integral_constant<std::size_t, I>{}), ...);
 }
 
+// Writes each of `outputs` by its row, a copy from the text written before
+// it; with `with_wgs84` false the WGS84 ones are emptied instead.
+void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& texts,
+                 bool with_wgs84) {
+    std::bitset<kFieldCount> written;
+    for (const Field f : outputs) {
+        const OutputRow& row = OutputRowOf(f);
+        if (!with_wgs84 && ShowsWgs84(row)) {
+            texts[f].clear();
+        } else if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
+            texts[f] = texts[row.copy_of];  // a copy of the text written before it
+        } else {
+            WriteText(row, parts, texts[f]);
+        }
+        written[IndexOf(f)] = true;
+    }
+}
+
 }  // namespace
 
 bool ShowsWgs84(Field output) {
@@ -241,19 +276,19 @@ void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum) {
     Run(reference, outputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
-        std::bitset<kFieldCount> written;
-        for (const Field f : outputs) {
-            const OutputRow& row = OutputRowOf(f);
-            if (!with_wgs84 && ShowsWgs84(row)) {
-                out.texts[f].clear();
-            } else if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
-                out.texts[f] = out.texts[row.copy_of];  // a copy of the text written before it
-            } else {
-                WriteText(row, parts, out.texts[f]);
-            }
-            written[IndexOf(f)] = true;
-        }
+        WriteChosen(outputs, parts, out.texts, with_wgs84);
     });
+}
+
+void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
+                       ReverseResult& out, const DatumStep& datum) {
+    out.decoded = true;
+    out.GridEast = east;
+    out.GridNorth = north;
+    Run([&](Figures& r) { return RunRoadFrom(east, north, datum, out, r); }, outputs, out,
+        [&](AngleParts& parts, bool with_wgs84) {
+            WriteChosen(outputs, parts, out.texts, with_wgs84);
+        });
 }
 
 }  // namespace chains

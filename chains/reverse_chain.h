@@ -70,4 +70,13 @@ void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum = HelmertDatum());
 
+// The chain from an easting and northing in metres, such as the centre of the
+// square a reference names, instead of a typed reference: no letter check
+// and no decoding, the road and `outputs` (a choice of kReverseOutputs) as
+// from a reference that decodes to that point. GridEast and GridNorth hold
+// the point. Converted; OutsideDatumGrid as from a reference; or Failed with
+// `outputs` empty where a step cannot give a finite result.
+void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
+                       ReverseResult& out, const DatumStep& datum = HelmertDatum());
+
 }  // namespace chains

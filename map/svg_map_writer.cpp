@@ -7,7 +7,7 @@
 #include "map/colour_scheme.h"
 #include "map/grid_squares.h"
 #include "map/land.h"
-#include "map/xml_text.h"
+#include "escaping/xml_text.h"
 #include "numtext/number_format.h"
 
 namespace map {
@@ -108,7 +108,7 @@ void SvgMapWriter::AddPoint(GridPoint p, std::string_view title) {
     line_ += "\" r=\"";
     line_ += kDotRadius;
     line_ += "\"><title>";
-    AppendXmlText(title, line_);
+    escaping::AppendXmlText(title, line_);
     line_ += "</title></circle>\n";
     out_ << line_;
     ++drawn_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,35 @@ TEST(ReverseChain, AChoiceOfOutputsGivesTheirTextsOfTheFullRun) {
         EXPECT_EQ(r.texts[field],
                   std::find(some.begin(), some.end(), field) != some.end() ? text : "")
             << NameOf(field);
+    }
+}
+
+// From a point instead of a typed reference: the texts of a reference that
+// decodes to that point, a centre's half metres included, and a point that
+// no step can take fails with its outputs empty.
+TEST(ReverseChainAt, RunsTheRoadOfThePointAsOfAReferenceThatDecodesToIt) {
+    const std::span<const Field> every = kReverseOutputs;
+    ReverseResult at, typed;
+    RunReverseChainAt(530034, 180403, every, at);
+    EXPECT_EQ(at.outcome, Outcome::Converted);
+    for (const auto& [field, text] : kTq30034_80403) {
+        EXPECT_EQ(at.texts[field], text) << NameOf(field);
+    }
+    RunReverseChainAt(530034.5, 180403.5, every, at);
+    RunReverseChain({"TQ", "30034.5", "80403.5"}, typed);
+    EXPECT_EQ(at.outcome, Outcome::Converted);
+    EXPECT_TRUE(at.decoded);
+    EXPECT_EQ(at.GridEast, 530034.5);
+    EXPECT_EQ(at.GridNorth, 180403.5);
+    for (const Field f : kReverseOutputs) {
+        EXPECT_EQ(at.texts[f], typed.texts[f]) << NameOf(f);
+    }
+    EXPECT_NE(at.texts[Field::Text6], "51.5076046");  // half a metre moves the 7th decimal
+
+    RunReverseChainAt(std::numeric_limits<double>::infinity(), 0, every, at);
+    EXPECT_EQ(at.outcome, Outcome::Failed);
+    for (const Field f : kReverseOutputs) {
+        EXPECT_EQ(at.texts[f], "") << NameOf(f);
     }
 }
 
