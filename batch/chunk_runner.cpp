@@ -1,5 +1,7 @@
 #include "batch/chunk_runner.h"
 
+#include <chrono>
+
 #include "map/svg_map_writer.h"
 
 namespace batch {
@@ -10,44 +12,35 @@ namespace {
 constexpr unsigned kChunksPerWorker = 2;
 constexpr unsigned kChunksBesideWorkers = 2;
 
-// The chunk's rows, then its dots.
-void WriteChunk(const Chunk& chunk, OutputWriter& out, map::SvgMapWriter* map) {
-    out.Write(chunk.output);
-    if (map != nullptr) {
-        map->AddDots(chunk.dots, chunk.drawn, chunk.not_drawn);
-    }
-}
+// How long an idle worker waits awake for the next chunk before it sleeps,
+// and how many wait so at once.
+constexpr auto kStandBy = std::chrono::microseconds(50);
+constexpr unsigned kMostStandingBy = 2;
 
 }  // namespace
 
-void ChunkRunner::NoteRefusal(const Chunk& written) {
-    if (first_refusal_.number == 0 && !refusal_taken_) {
-        first_refusal_ = written.first_refusal;
+void ChunkRunner::Write(const Chunk& chunk) {
+    out_.Write(chunk.output);
+    if (map_ != nullptr) {
+        map_->AddDots(chunk.dots, chunk.drawn, chunk.not_drawn);
     }
-}
-
-bool ChunkRunner::TakeNoted(RecordRefusal& out) {
-    if (first_refusal_.number == 0) {
-        return false;
+    if (!chunk.notes.Empty()) {
+        messages_.SayLines(chunk.notes.Take(said_));
     }
-    out = first_refusal_;
-    first_refusal_ = {};
-    refusal_taken_ = true;
-    return true;
+    any_error_ = any_error_ || chunk.any_error;
+    left_out_ += chunk.left_out;
 }
 
 void InlineRunner::Submit(Chunk& chunk) {
-    ConvertChunk(chunk, converter_, map_ != nullptr);
-    WriteChunk(chunk, out_, map_);
-    any_error_ = any_error_ || chunk.any_error;
-    NoteRefusal(chunk);
+    converter_.Convert(chunk);
+    Write(chunk);
     chunk.Clear();
 }
 
 OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
-                                 const WorkerDatums& datums, OutputWriter& out,
+                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages,
                                  map::SvgMapWriter* map)
-    : options_(options), out_(out), map_(map) {
+    : ChunkRunner(out, messages, map), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
         slots_.push_back(std::make_unique<Slot>());
@@ -56,7 +49,6 @@ OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
     for (unsigned i = 0; i < workers; ++i) {
         workers_.emplace_back([this, datum = datums.For(i)] { Work(datum); });
     }
-    writer_ = std::thread([this] { WriteInOrder(); });
 }
 
 OrderedPipeline::~OrderedPipeline() {
@@ -64,7 +56,7 @@ OrderedPipeline::~OrderedPipeline() {
 }
 
 Chunk& OrderedPipeline::EmptyChunk() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(empty_mutex_);
     empty_ready_.wait(lock, [this] { return !empty_.empty(); });
     filling_ = empty_.back();
     empty_.pop_back();
@@ -72,93 +64,107 @@ Chunk& OrderedPipeline::EmptyChunk() {
 }
 
 void OrderedPipeline::Submit(Chunk& chunk) {
+    Slot* slot = filling_;  // the reader's own
+    filling_ = nullptr;
+    if (slot == nullptr || &slot->chunk != &chunk) {
+        return;  // not the chunk that EmptyChunk gave
+    }
     {
-        std::lock_guard lock(mutex_);
-        Slot* slot = filling_;
-        filling_ = nullptr;
-        if (slot == nullptr || &slot->chunk != &chunk) {
-            return;  // not the chunk that EmptyChunk gave
-        }
+        std::lock_guard lock(order_mutex_);
         slot->converted = false;
-        work_.push_back(slot);
         order_.push_back(slot);
     }
-    work_ready_.notify_one();
+    bool wake = false;
+    {
+        std::lock_guard lock(work_mutex_);
+        work_.push_back(slot);
+        queued_.fetch_add(1);
+        // The workers waiting awake take as many chunks without being woken.
+        wake = work_.size() > standing_by_;
+    }
+    if (wake) {
+        work_ready_.notify_one();
+    }
+}
+
+OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
+    std::unique_lock lock(work_mutex_);
+    const auto until = std::chrono::steady_clock::now() + kStandBy;
+    while (work_.empty() && !work_closing_) {
+        if (standing_by_ < kMostStandingBy && std::chrono::steady_clock::now() < until) {
+            // Wait awake, briefly, without the lock.
+            ++standing_by_;
+            lock.unlock();
+            for (unsigned spin = 1; queued_.load() == 0; ++spin) {
+                if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) {
+                    break;
+                }
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            }
+            lock.lock();
+            --standing_by_;
+            continue;
+        }
+        work_ready_.wait(lock);
+    }
+    if (work_.empty()) {
+        return nullptr;  // closing
+    }
+    Slot* slot = work_.front();
+    work_.pop_front();
+    queued_.fetch_sub(1);
+    return slot;
 }
 
 void OrderedPipeline::Work(WorkerDatum datum) {
     RecordConverter converter(options_, datum);
-    for (;;) {
-        Slot* slot = nullptr;
-        {
-            std::unique_lock lock(mutex_);
-            work_ready_.wait(lock, [this] { return !work_.empty() || closing_; });
-            if (work_.empty()) {
-                return;
-            }
-            slot = work_.front();
-            work_.pop_front();
-        }
-        ConvertChunk(slot->chunk, converter, map_ != nullptr);
-        {
-            std::lock_guard lock(mutex_);
-            slot->converted = true;
-        }
-        converted_ready_.notify_one();
+    while (Slot* slot = TakeWork()) {
+        converter.Convert(slot->chunk);
+        WriteWhatIsReady(slot);
     }
 }
 
-void OrderedPipeline::WriteInOrder() {
-    for (;;) {
-        Slot* slot = nullptr;
+// The worker that converted the first chunk of the order writes it, and
+// every converted one after it, unless another worker is writing already:
+// that one then finds this chunk too before it stops. No thread waits for
+// the writing, and none is woken for it.
+void OrderedPipeline::WriteWhatIsReady(Slot* converted) {
+    std::unique_lock lock(order_mutex_);
+    converted->converted = true;
+    if (writing_) {
+        return;
+    }
+    writing_ = true;
+    while (!order_.empty() && order_.front()->converted) {
+        Slot* slot = order_.front();
+        order_.pop_front();
+        lock.unlock();
+        Write(slot->chunk);
+        slot->chunk.Clear();
         {
-            std::unique_lock lock(mutex_);
-            converted_ready_.wait(lock, [this] {
-                return (!order_.empty() && order_.front()->converted) ||
-                       (closing_ && order_.empty());
-            });
-            if (order_.empty()) {
-                return;
-            }
-            slot = order_.front();
-            order_.pop_front();
-        }
-        WriteChunk(slot->chunk, out_, map_);
-        {
-            std::lock_guard lock(mutex_);
-            any_error_ = any_error_ || slot->chunk.any_error;
-            NoteRefusal(slot->chunk);
-            slot->chunk.Clear();
+            std::lock_guard empty(empty_mutex_);
             empty_.push_back(slot);
         }
         empty_ready_.notify_one();
+        lock.lock();
     }
+    writing_ = false;
 }
 
 void OrderedPipeline::Finish() {
     {
-        std::lock_guard lock(mutex_);
-        if (closing_) {
+        std::lock_guard lock(work_mutex_);
+        if (work_closing_) {
             return;
         }
-        closing_ = true;
+        work_closing_ = true;
     }
     work_ready_.notify_all();
-    converted_ready_.notify_all();
     for (std::thread& t : workers_) {
         t.join();
     }
-    writer_.join();
-}
-
-bool OrderedPipeline::AnyRowError() {
-    std::lock_guard lock(mutex_);
-    return any_error_;
-}
-
-bool OrderedPipeline::TakeFirstRefusal(RecordRefusal& out) {
-    std::lock_guard lock(mutex_);
-    return TakeNoted(out);
 }
 
 }  // namespace batch

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <bitset>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "batch/chunk.h"
+#include "batch/messages.h"
 #include "batch/options.h"
 #include "batch/output_writer.h"
 #include "batch/record_converter.h"
@@ -17,8 +21,8 @@ namespace map {
 class SvgMapWriter;
 }
 
-// Takes filled chunks in input order, converts them and writes their rows in
-// that same order, and with a map their dots to it, in that order too.
+// Takes filled chunks in input order, converts them and writes their rows,
+// and what is said about them, in that same order.
 namespace batch {
 
 class ChunkRunner {
@@ -30,59 +34,59 @@ class ChunkRunner {
     virtual void Submit(Chunk& chunk) = 0;
     // Waits until every chunk handed on is written.
     virtual void Finish() = 0;
-    // Whether some row written had its error column set.
-    virtual bool AnyRowError() = 0;
-    // The first record of the run that is no position, once the rows before
-    // it are written: true just once, with `out` filled.
-    virtual bool TakeFirstRefusal(RecordRefusal& out) = 0;
+
+    // Once finished: whether some row written had its error column set, and
+    // how many rows the format had no place for.
+    bool AnyRowError() const { return any_error_; }
+    std::uint64_t LeftOut() const { return left_out_; }
 
   protected:
-    // Keeps the chunk's first refusal when no chunk before it had one.
-    void NoteRefusal(const Chunk& written);
-    bool TakeNoted(RecordRefusal& out);
+    ChunkRunner(OutputWriter& out, Messages& messages, map::SvgMapWriter* map)
+        : out_(out), messages_(messages), map_(map) {}
+    // Writes a converted chunk's rows, then its dots to the map when there is
+    // one, then its notes, and keeps its totals; from one thread at a time,
+    // in input order.
+    void Write(const Chunk& chunk);
 
   private:
-    RecordRefusal first_refusal_;
-    bool refusal_taken_ = false;
+    OutputWriter& out_;
+    Messages& messages_;
+    map::SvgMapWriter* map_;            // --map: the SVG map of the run
+    std::bitset<kOnceNoteCount> said_;  // the notes said once, said
+    bool any_error_ = false;
+    std::uint64_t left_out_ = 0;
 };
 
 // Everything on the calling thread: each chunk is converted and written as it
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out,
-                 map::SvgMapWriter* map)
-        : converter_(options, datum), out_(out), map_(map) {}
+    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out, Messages& messages,
+                 map::SvgMapWriter* map = nullptr)
+        : ChunkRunner(out, messages, map), converter_(options, datum) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
     void Finish() override {}
-    bool AnyRowError() override { return any_error_; }
-    bool TakeFirstRefusal(RecordRefusal& out) override { return TakeNoted(out); }
 
   private:
     RecordConverter converter_;
-    OutputWriter& out_;
-    map::SvgMapWriter* map_;
     Chunk chunk_;
-    bool any_error_ = false;
 };
 
 // Worker threads convert the chunks, each with its own converter and datum
-// step (worker i takes datums.For(i)); one writer
-// thread writes them in the order they were handed on. A fixed set of chunks
-// circulates, so memory stays bounded however long the input.
+// step (worker i takes datums.For(i)), and write them in the order they were
+// handed on, one worker at a time. A fixed set
+// of chunks circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
     OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
-                    OutputWriter& out, map::SvgMapWriter* map);
+                    OutputWriter& out, Messages& messages, map::SvgMapWriter* map = nullptr);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
     void Submit(Chunk& chunk) override;
     void Finish() override;
-    bool AnyRowError() override;
-    bool TakeFirstRefusal(RecordRefusal& out) override;
 
   private:
     struct Slot {
@@ -91,26 +95,35 @@ class OrderedPipeline : public ChunkRunner {
     };
 
     void Work(WorkerDatum datum);
-    void WriteInOrder();
+    // The next chunk to convert, or none once closing. Waking a sleeping
+    // worker costs the reader more than handing on a chunk: a few idle
+    // workers at a time wait awake, briefly, for the next.
+    Slot* TakeWork();
+    void WriteWhatIsReady(Slot* converted);
 
     const Options options_;
-    OutputWriter& out_;
-    map::SvgMapWriter* map_;
     std::vector<std::unique_ptr<Slot>> slots_;
-    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out
 
-    std::mutex mutex_;
-    std::condition_variable empty_ready_;      // a slot came back to empty_
-    std::condition_variable work_ready_;       // a slot was put into work_, or closing
-    std::condition_variable converted_ready_;  // a slot was converted, or closing
+    // Each queue has its own lock, so that the reader, the workers and the
+    // writer wait for each other only where they meet.
+    std::mutex empty_mutex_;               // empty_: the reader and the writing worker
+    std::condition_variable empty_ready_;  // a slot came back to empty_
     std::vector<Slot*> empty_;
-    std::deque<Slot*> work_;   // filled, waiting for a worker
+
+    std::mutex work_mutex_;               // work_: the reader and the workers
+    std::condition_variable work_ready_;  // a slot was put into work_, or closing
+    std::deque<Slot*> work_;              // filled, waiting for a worker
+    bool work_closing_ = false;
+    std::atomic<std::size_t> queued_{0};  // work_.size(), read without the lock
+    unsigned standing_by_ = 0;            // workers waiting awake
+
+    std::mutex order_mutex_;   // order_, the slots' `converted` and writing_
     std::deque<Slot*> order_;  // filled, in input order, until written
-    bool closing_ = false;
-    bool any_error_ = false;
+    bool writing_ = false;     // a worker is writing chunks
+
+    Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out: the reader's alone
 
     std::vector<std::thread> workers_;
-    std::thread writer_;
 };
 
 }  // namespace batch

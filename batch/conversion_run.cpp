@@ -55,14 +55,13 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     map::SvgMapWriter* dots = map ? map->Writer() : nullptr;
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, dots);
+        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages, dots);
     } else {
-        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, dots);
+        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages, dots);
     }
     InputReader reader(options, *runner, messages);
-    const bool all_read = reader.ReadAll(streams.in);
+    const ReadOutcome read = reader.ReadAll(streams.in);
     runner->Finish();
-    reader.SayFirstRefusal();
     bool map_failed = false;
     if (map) {
         map->Finish();
@@ -71,11 +70,16 @@ int RunConversion(const Options& options, const RunStreams& streams) {
             messages.Say(options.map_file + ": " + std::strerror(map->Error()));
         }
     }
+    if (runner->LeftOut() > 0) {
+        const std::uint64_t n = runner->LeftOut();
+        messages.Say(std::to_string(n) + (n == 1 ? " record" : " records") +
+                     " without a converted position left out of the GPX file");
+    }
     if (out.Failed()) {
         messages.Say(std::string("standard output: ") + std::strerror(out.Error()));
         return 2;
     }
-    if (!all_read || map_failed) {
+    if (read != ReadOutcome::AllRead || map_failed) {
         return 2;
     }
     return runner->AnyRowError() ? 1 : 0;

@@ -1,15 +1,29 @@
 #include "batch/help_text.h"
 
-#include "batch/columns.h"
+#include "batch/result_columns.h"
 #include "chains/output_table.h"
 
 namespace batch {
+namespace {
+
+// One column's line: its name, then what it holds.
+std::string ColumnLine(const ResultColumn& column) {
+    std::string line = "  " + std::string(column.name);
+    line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
+    if (!column.meaning.empty()) {
+        return line + std::string(column.meaning) + "\n";
+    }
+    return line + chains::Meaning(chains::OutputRowOf(column.reverse)) + "\n";
+}
+
+}  // namespace
 
 std::string HelpText() {
     std::string text =
         "Usage: zoridivod-convert [OPTION]... [FILE]...\n"
         "Convert positions in Great Britain between WGS84, OSGB36 and the National Grid,\n"
-        "one row per input line, with the figures that the Zoridivod window shows.\n"
+        "one row per input line or table record, with the figures that the Zoridivod\n"
+        "window shows.\n"
         "\n"
         "With no FILE, or when FILE is -, read standard input.\n"
         "\n"
@@ -18,23 +32,44 @@ std::string HelpText() {
         "(51 30 26.6 N 0 7 39 W, seconds optional), or a grid reference (TQ 30034 80403,\n"
         "TQ3003480403); with --en, a National Grid easting and northing in metres.\n"
         "\n"
-        "Options:\n"
+        "Reading:\n"
         "      --en             read a pair of plain numbers as an easting and northing\n"
-        "      --tsv            tab-separated input and output instead of comma-separated\n"
-        "      --all            add the window's other notations of a grid reference's\n"
-        "                       position as further columns\n"
-        "      --columns=N      the input is a table: field N holds the position\n"
-        "      --columns=N,M    the input is a table: fields N and M hold the latitude and\n"
-        "                       longitude (with --en, the easting and northing)\n"
-        "      --header         write a header row; in table mode the first record of\n"
-        "                       each file is its header (the default without --columns)\n"
-        "      --no-header      write no header row\n"
+        "      --columns=A      the input is a table of RFC 4180 records: field A holds\n"
+        "                       the position\n"
+        "      --columns=A,B    fields A and B hold the latitude and longitude (with\n"
+        "                       --en, the easting and northing); each field a number\n"
+        "                       from 1 or a name of the header (exact, else in any case)\n"
+        "      --no-header      the table has no header record: its first record is a\n"
+        "                       row (names then cannot be used); no header row is written\n"
+        "      --header         the table's first record is its header (the default)\n"
+        "      --delimiter=C    the table's field separator: one ASCII character, '\\t'\n"
+        "                       for a tab (default ',')\n"
+        "      --centre         a grid reference is the centre of the square it names\n"
+        "                       (TQ 300 804: 530050 180450), not its south-west corner;\n"
+        "                       the easting and northing then carry the half metre of a\n"
+        "                       10-figure reference (530034.5)\n"
         "      --transform=NAME the datum transformation: helmert (the default, the\n"
         "                       window's seven-parameter Helmert shift) or ostn15\n"
         "                       (Ordnance Survey's OSTN15 grid, WGS84 taken as ETRS89)\n"
-        "      --height=N       with --columns and --transform=ostn15: field N holds a\n"
-        "                       height, ellipsoidal on WGS84 rows, ODN on grid rows,\n"
-        "                       converted by the OSGM15 geoid\n"
+        "      --height=FIELD   with --columns and --transform=ostn15: the field (a\n"
+        "                       number or header name) holds a height, ellipsoidal on\n"
+        "                       WGS84 rows, ODN on grid rows, converted by the OSGM15\n"
+        "                       geoid\n"
+        "\n"
+        "Writing:\n"
+        "      --format=F       csv (default), tsv, geojson, kml or gpx\n"
+        "      --tsv            short for --delimiter='\\t' --format=tsv; either of\n"
+        "                       those given as well wins\n"
+        "      --fields=LIST    the result columns written, in this order, by name\n"
+        "      --all            add the window's other notations of a grid reference's\n"
+        "                       position, after those of --fields (--height adds the\n"
+        "                       heights likewise)\n"
+        "      --figures=N      grid_ref with N figures, 2, 4, 6, 8 or 10 (default),\n"
+        "                       truncated; without it a grid reference read keeps its\n"
+        "                       figures as entered\n"
+        "      --name=FIELD     the field that names each KML placemark and GPX waypoint\n"
+        "                       (default: the grid reference); in line mode only 'input'\n"
+        "      --no-header      in line mode: write no header row\n"
         "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
         "                       thread); rows are always written in input order\n"
         "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
@@ -44,34 +79,75 @@ std::string HelpText() {
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"
-        "Columns: input (line mode) or the input's own fields (table mode), then\n"
-        "  wgs84_lat, wgs84_lon       WGS84 latitude and longitude, decimal degrees\n"
-        "  osgb36_lat, osgb36_lon     OSGB36 latitude and longitude, decimal degrees\n"
-        "  easting, northing          National Grid easting and northing, metres\n"
-        "  grid_ref                   letters, easting and northing figures\n"
-        "  error                      empty when the row converted, else one of:\n"
-        "                             not a position, not a grid square,\n"
-        "                             outside the National Grid, conversion failed,\n"
-        "                             outside the OSTN15 grid (its columns empty),\n"
-        "                             outside the OSGM15 geoid, not a height\n"
-        "With --all, for grid references and eastings and northings (empty on WGS84\n"
-        "rows):\n";
-    for (const NotationColumn& column : kNotationColumns) {
-        std::string line = "  " + std::string(column.name);
-        line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
-        text += line + chains::Meaning(chains::OutputRowOf(column.field)) + "\n";
+        "Result columns, after the input (line mode) or the input's fields (table mode):\n";
+    for (const ResultColumn& column : kResultColumns) {
+        if (column.set == ColumnSet::Default) {
+            text += ColumnLine(column);
+        }
     }
     text +=
-        "With --height, last:\n"
-        "  ellipsoidal_height, odn_height  both heights in metres, 3 decimals, on\n"
-        "                             every row whose height converted\n"
+        "                             error is one of: not a position, not a grid square,\n"
+        "                             outside the National Grid, conversion failed,\n"
+        "                             too many fields, outside the OSTN15 grid (its\n"
+        "                             columns empty), outside the OSGM15 geoid,\n"
+        "                             not a height\n"
+        "With --all, or named by --fields, for grid references and eastings and\n"
+        "northings (empty on WGS84 rows):\n";
+    for (const ResultColumn& column : kResultColumns) {
+        if (column.set == ColumnSet::Notation) {
+            text += ColumnLine(column);
+        }
+    }
+    text += "With --height, last (both filled on every row whose height converted):\n";
+    for (const ResultColumn& column : kResultColumns) {
+        if (column.set == ColumnSet::Height) {
+            text += ColumnLine(column);
+        }
+    }
+    text +=
+        "\n"
+        "Formats:\n"
+        "  csv, tsv   a header row, then a row a record. Every row has as many input\n"
+        "             fields as the table's header (or its first record): a shorter\n"
+        "             record is filled with empty fields, a longer one keeps its first\n"
+        "             fields, says 'too many fields' and is written whole on standard\n"
+        "             error. In tsv a tab in a field is written as a blank, and a field\n"
+        "             that starts with a quote or holds a line end is quoted, so that\n"
+        "             --tsv --columns reads the rows back.\n"
+        "  geojson    a FeatureCollection (RFC 7946), a Feature a record in input order:\n"
+        "             a Point [lon, lat] of the WGS84 figures where the row converted,\n"
+        "             else \"geometry\": null; its properties the input's fields by header\n"
+        "             name ('input' in line mode, field_N without a header; a name met\n"
+        "             before or that of a result column gets _2, _3, ...) and the result\n"
+        "             columns, each as the text of the csv row.\n"
+        "  kml        a KML 2.2 document, a Placemark a record: named by --name or its\n"
+        "             grid reference, every column in its ExtendedData, a Point where the\n"
+        "             row converted.\n"
+        "  gpx        a GPX 1.1 file, a waypoint a row that converted: named by --name\n"
+        "             or its grid reference, its grid reference as description. Each\n"
+        "             other record is named on standard error, and then their count.\n"
+        "  geojson writes control characters as \\u00XX (\\t \\n \\r \\b \\f as such);\n"
+        "  kml and gpx write tab, line feed and carriage return as character references\n"
+        "  and the other control characters as their pictures U+2400 to U+2421; all\n"
+        "  three write each byte that is not part of well-formed UTF-8 as U+FFFD, so\n"
+        "  that the file is well-formed whatever the input. csv and tsv keep the bytes.\n"
+        "\n"
+        "Examples:\n"
+        "  zoridivod-convert positions.txt > rows.csv\n"
+        "  zoridivod-convert --columns lat,lon --format tsv towns.csv > rows.tsv\n"
+        "  zoridivod-convert --columns lat,lon --format geojson towns.csv > towns.geojson\n"
+        "  zoridivod-convert --columns 'Grid Ref' --format kml --name name sites.csv \\\n"
+        "      > sites.kml\n"
+        "  zoridivod-convert --format gpx --figures 6 refs.txt > refs.gpx\n"
+        "  zoridivod-convert --map refs.svg refs.txt > refs.csv\n"
         "\n"
         "Exit status:\n"
         " 0  every row converted\n"
         " 1  some row has an error\n"
-        " 2  a usage error, an input that could not be read or an output or map that\n"
-        "    could not be written (the other inputs are still converted), or a grid of\n"
-        "    --transform=ostn15 that cannot be used (before any row)\n";
+        " 2  a usage error, an input that could not be read or was left out, or an\n"
+        "    output or map that could not be written (the other inputs are still\n"
+        "    converted), or a grid of --transform=ostn15 or a map that cannot be made\n"
+        "    (before any row)\n";
     return text;
 }
 

@@ -7,16 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "batch/conversion_run.h"
+
 namespace batch {
 namespace {
 
 // Bytes asked of each read(2).
 constexpr std::size_t kReadBlock = 256 * 1024;
-
-// How messages name an input.
-std::string NameOf(const std::string& file) {
-    return file == "-" ? "standard input" : file;
-}
 
 }  // namespace
 
@@ -24,37 +21,48 @@ InputReader::InputReader(const Options& options, ChunkRunner& runner, Messages& 
     : options_(options),
       runner_(runner),
       messages_(messages),
-      splitter_(options.TableMode(), options.Separator()),
-      block_(new char[kReadBlock]) {}
+      splitter_(options.TableMode(), options.delimiter),
+      block_(new char[kReadBlock]),
+      look_(options),
+      format_(MakeRowFormat(options)) {}
 
-bool InputReader::ReadAll(int stdin_fd) {
-    if (options_.header && !options_.TableMode()) {
-        AddHeader({});  // the column names
+ReadOutcome InputReader::ReadAll(int stdin_fd) {
+    if (!options_.TableMode()) {
+        TableLayout layout;
+        if (auto error = MakeLineLayout(options_, layout)) {
+            messages_.Say(*error);
+            return ReadOutcome::UsageError;
+        }
+        layout_ = std::make_shared<const TableLayout>(std::move(layout));
+        Start();
     }
     bool all_read = true;
     if (options_.files.empty()) {
         all_read = ReadInput("-", stdin_fd);
     }
     for (const std::string& file : options_.files) {
+        if (usage_error_) {
+            break;
+        }
         all_read = ReadInput(file, stdin_fd) && all_read;
         ++input_;
     }
-    HandOn();
-    return all_read;
-}
-
-void InputReader::SayFirstRefusal() {
-    RecordRefusal refusal;
-    if (runner_.TakeFirstRefusal(refusal)) {
-        const std::string name =
-            options_.files.empty() ? NameOf("-") : NameOf(options_.files[refusal.input]);
-        messages_.NotAPosition(name, refusal.number, refusal.why.Text());
+    if (usage_error_) {
+        return ReadOutcome::UsageError;
     }
+    if (!started_) {  // a table without a single record
+        layout_ = std::make_shared<const TableLayout>();
+        Start();
+    }
+    Record end;
+    AddReaderNote(AddToChunk(end, ChunkRecordKind::End), look_.Finish());
+    HandOn();
+    return all_read ? ReadOutcome::AllRead : ReadOutcome::SomeUnread;
 }
 
 bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
     const bool is_stdin = file == "-";
-    name_ = NameOf(file);
+    name_ = InputName(options_, input_);
     const int fd = is_stdin ? stdin_fd : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         messages_.Say(name_ + ": " + std::strerror(errno));
@@ -70,9 +78,10 @@ bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
     }
     splitter_.StartInput();
     bool read_ok = true;
+    bool taken = true;  // the input's records are still taken
     std::uint64_t done = 0;
     Record record;
-    for (;;) {
+    while (taken) {
         const ssize_t n = ::read(fd, block_.get(), kReadBlock);
         if (n < 0) {
             if (errno == EINTR) {
@@ -86,8 +95,8 @@ bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
             break;
         }
         splitter_.Feed({block_.get(), static_cast<std::size_t>(n)});
-        while (splitter_.Next(record)) {
-            Add(record);
+        while (taken && splitter_.Next(record)) {
+            taken = Add(record);
         }
         if (static_cast<std::size_t>(n) < kReadBlock) {
             // Nothing more is there yet (a pipe or terminal): let the rows
@@ -99,8 +108,8 @@ bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
             messages_.Progress(name_, done, size);
         }
     }
-    if (splitter_.Finish(record)) {
-        Add(record);
+    if (taken && splitter_.Finish(record)) {
+        taken = Add(record);
     }
     if (progress) {
         messages_.ClearProgress();
@@ -108,37 +117,80 @@ bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
     if (!is_stdin) {
         ::close(fd);
     }
-    return read_ok;
+    return read_ok && taken;
 }
 
-void InputReader::Add(const Record& record) {
-    if (record.kind == RecordKind::TooLong) {
-        messages_.Say(name_ + ": record " + std::to_string(record.number) +
-                      " is longer than 1 MiB; written as a row that is not a position");
+bool InputReader::StartTable(const Record& record) {
+    header_fields_.Split(record.kind == RecordKind::Data ? record.text : std::string_view(),
+                         options_.delimiter);
+    TableLayout layout;
+    if (auto error = MakeTableLayout(options_, header_fields_, layout)) {
+        messages_.Say(name_ + ": " + *error);
+        usage_error_ = true;
+        return false;
     }
-    if (options_.TableMode() && options_.header && record.number == 1) {
-        if (!header_written_) {
-            AddHeader(record.text);
+    layout_ = std::make_shared<const TableLayout>(std::move(layout));
+    first_input_ = input_;
+    Start();
+    return true;
+}
+
+bool InputReader::Add(const Record& record) {
+    if (options_.TableMode() && !started_) {
+        if (!StartTable(record)) {
+            return false;
         }
-        return;  // later inputs' headers are left out
+        if (options_.header) {
+            return true;  // the header is no row
+        }
+    } else if (options_.TableMode() && options_.header && record.number == 1) {
+        // A later input's header: the first one's again, or the input is
+        // left out, since its fields would stand under other names.
+        header_fields_.Split(record.kind == RecordKind::Data ? record.text : std::string_view(),
+                             options_.delimiter);
+        bool same = header_fields_.size() == layout_->header.size();
+        for (std::size_t i = 0; same && i < header_fields_.size(); ++i) {
+            same = header_fields_[i] == layout_->header[i];
+        }
+        if (!same) {
+            messages_.Say(name_ + ": its header is not that of " +
+                          InputName(options_, first_input_) + "; the file is left out");
+        }
+        return same;
     }
-    Chunk& chunk = Current();
-    chunk.Add(record, ChunkRecordKind::Row, input_);
-    if (chunk.Full()) {
+    ChunkRecord& added = AddToChunk(record, ChunkRecordKind::Row);
+    Current().row_bytes += format_->RowBytes(*layout_, record.text.size(), options_.fields.size());
+    added.first_row = first_row_;
+    first_row_ = false;
+    if (!options_.TableMode() && record.kind == RecordKind::Data) {
+        AddReaderNote(added, look_.See(record.text, name_));
+    }
+    if (Current().Full()) {
         HandOn();
     }
+    return true;
 }
 
-void InputReader::AddHeader(std::string_view text) {
-    Record header;
-    header.text = text;
-    Current().Add(header, ChunkRecordKind::Header);
-    header_written_ = true;
+void InputReader::Start() {
+    AddToChunk({}, ChunkRecordKind::Start).input = first_input_;
+    started_ = true;
+}
+
+ChunkRecord& InputReader::AddToChunk(const Record& record, ChunkRecordKind role) {
+    return Current().Add(record, role, input_);
+}
+
+void InputReader::AddReaderNote(ChunkRecord& record, std::optional<std::string> note) {
+    if (note) {
+        Current().reader_note = std::move(*note);
+        record.reader_note = true;
+    }
 }
 
 Chunk& InputReader::Current() {
     if (current_ == nullptr) {
         current_ = &runner_.EmptyChunk();
+        current_->layout = layout_;
     }
     return *current_;
 }
@@ -147,7 +199,6 @@ void InputReader::HandOn() {
     if (current_ != nullptr) {
         runner_.Submit(*current_);
         current_ = nullptr;
-        SayFirstRefusal();
     }
 }
 

@@ -1,6 +1,7 @@
 // zoridivod-convert: the window's conversions over files of positions.
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,20 +11,36 @@
 #include "batch/options.h"
 #include "batch/output_writer.h"
 
+namespace {
+
+void SayError(const std::string& text) {
+    batch::OutputWriter(STDERR_FILENO).Write(std::string(batch::kProgramName) + ": " + text);
+}
+
+// Writes the help or version text; a text that cannot be written is an error.
+int Print(const std::string& text) {
+    batch::OutputWriter out(STDOUT_FILENO);
+    out.Write(text);
+    if (out.Failed()) {
+        SayError(std::string("standard output: ") + std::strerror(out.Error()) + "\n");
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const batch::CommandLine line = batch::ParseCommandLine(args);
     switch (line.action) {
         case batch::Action::Help:
-            batch::OutputWriter(STDOUT_FILENO).Write(batch::HelpText());
-            return 0;
+            return Print(batch::HelpText());
         case batch::Action::Version:
-            batch::OutputWriter(STDOUT_FILENO).Write(batch::VersionText());
-            return 0;
+            return Print(batch::VersionText());
         case batch::Action::UsageError:
-            batch::OutputWriter(STDERR_FILENO)
-                .Write(std::string(batch::kProgramName) + ": " + line.error + "\nTry '" +
-                       batch::kProgramName + " --help' for more information.\n");
+            SayError(line.error + "\nTry '" + batch::kProgramName +
+                     " --help' for more information.\n");
             return 2;
         case batch::Action::Convert:
             break;

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include "batch/columns.h"
 #include "batch/conversion_run.h"
 #include "batch/output_writer.h"
 
@@ -16,16 +15,20 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 Messages::Messages(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {}
 
 void Messages::Say(const std::string& text) {
-    ClearProgress();
-    Write(std::string(kProgramName) + ": " + text + "\n");
+    SayLines(std::string(kProgramName) + ": " + text + "\n");
 }
 
-void Messages::NotAPosition(const std::string& name, std::uint64_t record, std::string_view why) {
-    Say(name + ": record " + std::to_string(record) + ": " + std::string(kNotAPosition) + ": " +
-        std::string(why));
+void Messages::SayLines(std::string_view lines) {
+    if (lines.empty()) {
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    ClearProgressLocked();
+    Write(lines);
 }
 
 void Messages::Progress(const std::string& name, std::uint64_t done, std::uint64_t size) {
+    std::lock_guard lock(mutex_);
     const auto now = std::chrono::steady_clock::now();
     if (progress_shown_ && now - last_progress_ < kProgressInterval) {
         return;
@@ -38,13 +41,18 @@ void Messages::Progress(const std::string& name, std::uint64_t done, std::uint64
 }
 
 void Messages::ClearProgress() {
+    std::lock_guard lock(mutex_);
+    ClearProgressLocked();
+}
+
+void Messages::ClearProgressLocked() {
     if (progress_shown_) {
         Write("\r\x1b[K");
         progress_shown_ = false;
     }
 }
 
-void Messages::Write(const std::string& text) {
+void Messages::Write(std::string_view text) {
     OutputWriter(fd_).Write(text);
 }
 

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 // What the program says on standard error: messages, each on a line of its
 // own and naming the program, and while a named file is read, when standard
-// error is a terminal, a progress line that the next message replaces.
+// error is a terminal, a progress line that the next message replaces. The
+// reader and the writer of a run both say things: one at a time.
 namespace batch {
 
 class Messages {
@@ -17,8 +19,8 @@ class Messages {
     bool Terminal() const { return terminal_; }
 
     void Say(const std::string& text);
-    // A record that holds no position: "NAME: record N: not a position: WHY".
-    void NotAPosition(const std::string& name, std::uint64_t record, std::string_view why);
+    // Lines already made, each naming the program (a chunk's notes).
+    void SayLines(std::string_view lines);
 
     // How far an input of known size has been read; at most a few times a
     // second.
@@ -26,10 +28,12 @@ class Messages {
     void ClearProgress();
 
   private:
-    void Write(const std::string& text);
+    void ClearProgressLocked();
+    void Write(std::string_view text);
 
     int fd_;
     bool terminal_;
+    std::mutex mutex_;
     bool progress_shown_ = false;
     std::chrono::steady_clock::time_point last_progress_{};
 };

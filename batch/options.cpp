@@ -1,7 +1,10 @@
 #include "batch/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+
+#include "batch/result_columns.h"
 
 namespace batch {
 namespace {
@@ -18,24 +21,141 @@ std::optional<std::size_t> PositiveNumber(std::string_view text) {
     return value;
 }
 
-// "N" or "N,M".
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A field number from 1, or a header name: digits alone are a number.
+std::optional<FieldChoice> ReadFieldChoice(std::string_view text) {
+    FieldChoice choice;
+    if (AllDigits(text)) {
+        const auto number = PositiveNumber(text);
+        if (!number) {
+            return std::nullopt;
+        }
+        choice.number = *number;
+    } else if (text.empty()) {
+        return std::nullopt;
+    } else {
+        choice.name = text;
+    }
+    return choice;
+}
+
+bool SameField(const FieldChoice& a, const FieldChoice& b) {
+    return a.number == b.number && a.name == b.name;
+}
+
+// "A" or "A,B", each a field number or a header name.
 bool ReadColumns(std::string_view text, Options& options) {
+    options.columns.clear();
     const std::size_t comma = text.find(',');
-    const auto first = PositiveNumber(text.substr(0, comma));
-    if (!first) {
-        return false;
+    std::vector<std::string_view> items = {text.substr(0, comma)};
+    if (comma != std::string_view::npos) {
+        items.push_back(text.substr(comma + 1));
     }
-    options.position_column = *first;
-    options.second_column = 0;
-    if (comma == std::string_view::npos) {
-        return true;
+    for (const std::string_view item : items) {
+        const auto choice = ReadFieldChoice(item);
+        if (!choice || item.find(',') != std::string_view::npos) {
+            return false;
+        }
+        options.columns.push_back(*choice);
     }
-    const auto second = PositiveNumber(text.substr(comma + 1));
-    if (!second || *second == *first) {
-        return false;
+    return options.columns.size() == 1 || !SameField(options.columns[0], options.columns[1]);
+}
+
+std::string ResultNames() {
+    std::string names;
+    for (const ResultColumn& column : kResultColumns) {
+        names += names.empty() ? "" : ", ";
+        names += column.name;
     }
-    options.second_column = *second;
-    return true;
+    return names;
+}
+
+// A list of result column names, each once.
+std::optional<std::string> ReadFields(std::string_view text, Options& options) {
+    options.fields.clear();
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view name = text.substr(0, comma);
+        const auto index = FindResultColumn(name);
+        if (!index) {
+            return "invalid --fields: no result column '" + std::string(name) +
+                   "'; the columns are " + ResultNames();
+        }
+        if (std::find(options.fields.begin(), options.fields.end(), *index) !=
+            options.fields.end()) {
+            return "invalid --fields: '" + std::string(name) + "' named twice";
+        }
+        options.fields.push_back(*index);
+        if (comma == std::string_view::npos) {
+            return std::nullopt;
+        }
+        text.remove_prefix(comma + 1);
+    }
+}
+
+// The default result columns, or those of --fields, then with --all every
+// further notation not named, then with --height the heights not named.
+void ChooseFields(bool fields_given, Options& o) {
+    for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Height}) {
+        const bool wanted = set == ColumnSet::Default    ? !fields_given
+                            : set == ColumnSet::Notation ? o.all
+                                                         : o.Heights();
+        for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
+            if (kResultColumns[i].set == set && wanted &&
+                std::find(o.fields.begin(), o.fields.end(), i) == o.fields.end()) {
+                o.fields.push_back(i);
+            }
+        }
+    }
+}
+
+std::optional<Format> ReadFormat(std::string_view text) {
+    if (text == "csv") {
+        return Format::Csv;
+    }
+    if (text == "tsv") {
+        return Format::Tsv;
+    }
+    if (text == "geojson") {
+        return Format::GeoJson;
+    }
+    if (text == "kml") {
+        return Format::Kml;
+    }
+    if (text == "gpx") {
+        return Format::Gpx;
+    }
+    return std::nullopt;
+}
+
+// One ASCII character other than a quote or a line end; "\t" for a tab.
+std::optional<char> ReadDelimiter(std::string_view text) {
+    if (text == "\\t") {
+        return '\t';
+    }
+    if (text.size() != 1) {
+        return std::nullopt;
+    }
+    const auto c = static_cast<unsigned char>(text[0]);
+    if (c >= 0x80 || c == '"' || c == '\r' || c == '\n') {
+        return std::nullopt;
+    }
+    return text[0];
+}
+
+bool TakesValue(std::string_view name) {
+    for (const std::string_view option :
+         {"--columns", "--jobs", "-j", "--format", "--fields", "--figures", "--delimiter", "--name",
+          "--transform", "--height", "--map"}) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
 }
 
 CommandLine Usage(std::string error) {
@@ -51,6 +171,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;
     Options& o = line.options;
     std::optional<bool> header;
+    std::optional<char> delimiter;
+    std::optional<Format> format;
+    bool tsv = false;
+    bool fields_given = false;
     bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -62,15 +186,21 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             options_ended = true;
             continue;
         }
-        // The option's name and, when it takes one, its value.
+        // The option's name and, when it takes one, its value: after "=" of
+        // a long option, attached to a short one, or the next argument.
         std::string_view name = arg;
         std::optional<std::string_view> value;
         if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
+        } else if (!arg.starts_with("--") && arg.size() > 2) {
+            name = arg.substr(0, 2);
+            if (!TakesValue(name)) {
+                return Usage("unrecognized option '" + std::string(arg) + "'");
+            }
+            value = arg.substr(2);
         }
-        const bool takes_value = name == "--columns" || name == "--jobs" || name == "-j" ||
-                                 name == "--transform" || name == "--height" || name == "--map";
+        const bool takes_value = TakesValue(name);
         if (takes_value && !value) {
             if (i + 1 == args.size()) {
                 return Usage("option '" + std::string(name) + "' requires an argument");
@@ -91,9 +221,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         if (name == "--en") {
             o.easting_northing = true;
         } else if (name == "--tsv") {
-            o.tsv = true;
+            tsv = true;
         } else if (name == "--all") {
             o.all = true;
+        } else if (name == "--centre") {
+            o.centre = true;
         } else if (name == "--header") {
             header = true;
         } else if (name == "--no-header") {
@@ -101,15 +233,41 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (name == "--columns") {
             if (!ReadColumns(*value, o)) {
                 return Usage("invalid --columns '" + std::string(*value) +
-                             "': expected N or N,M (two different field numbers from 1)");
+                             "': expected A or A,B, two different fields, each a number from 1 "
+                             "or a name of the header");
             }
-        } else if (name == "--jobs" || name == "-j") {
-            const auto jobs = PositiveNumber(*value);
-            if (!jobs || *jobs > kMostJobs) {
-                return Usage("invalid --jobs '" + std::string(*value) +
-                             "': expected a number from 1 to " + std::to_string(kMostJobs));
+        } else if (name == "--name") {
+            const auto choice = ReadFieldChoice(*value);
+            if (!choice) {
+                return Usage("invalid --name '" + std::string(*value) +
+                             "': expected a field number from 1 or a name of the header");
             }
-            o.jobs = static_cast<unsigned>(*jobs);
+            o.name_field = *choice;
+        } else if (name == "--fields") {
+            if (const auto error = ReadFields(*value, o)) {
+                return Usage(*error);
+            }
+            fields_given = true;
+        } else if (name == "--format") {
+            format = ReadFormat(*value);
+            if (!format) {
+                return Usage("invalid --format '" + std::string(*value) +
+                             "': expected csv, tsv, geojson, kml or gpx");
+            }
+        } else if (name == "--delimiter") {
+            delimiter = ReadDelimiter(*value);
+            if (!delimiter) {
+                return Usage("invalid --delimiter '" + std::string(*value) +
+                             "': expected one ASCII character other than a double quote, or \\t");
+            }
+        } else if (name == "--figures") {
+            const auto figures = PositiveNumber(*value);
+            if (!figures || *figures > 10 || *figures % 2 != 0) {
+                return Usage("invalid --figures '" + std::string(*value) +
+                             "': expected 2, 4, 6, 8 or 10");
+            }
+            o.figures = static_cast<int>(*figures);
+            o.figures_given = true;
         } else if (name == "--transform") {
             const auto transform = chains::TransformationNamed(*value);
             if (!transform) {
@@ -118,12 +276,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             }
             o.transform = *transform;
         } else if (name == "--height") {
-            const auto column = PositiveNumber(*value);
-            if (!column) {
+            const auto choice = ReadFieldChoice(*value);
+            if (!choice) {
                 return Usage("invalid --height '" + std::string(*value) +
-                             "': expected a field number from 1");
+                             "': expected a field number from 1 or a name of the header");
             }
-            o.height_column = *column;
+            o.height_field = *choice;
+        } else if (name == "--jobs" || name == "-j") {
+            const auto jobs = PositiveNumber(*value);
+            if (!jobs || *jobs > kMostJobs) {
+                return Usage("invalid --jobs '" + std::string(*value) +
+                             "': expected a number from 1 to " + std::to_string(kMostJobs));
+            }
+            o.jobs = static_cast<unsigned>(*jobs);
         } else if (name == "--map") {
             if (value->empty()) {
                 return Usage("invalid --map '': expected the name of the SVG file to write");
@@ -133,6 +298,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             return Usage("unrecognized option '" + std::string(arg) + "'");
         }
     }
+    o.header = header.value_or(true);
+    o.delimiter = delimiter.value_or(tsv ? '\t' : ',');
+    o.format = format.value_or(tsv ? Format::Tsv : Format::Csv);
     if (o.Heights()) {
         if (!o.TableMode()) {
             return Usage("--height needs --columns: heights are read from a field of a table");
@@ -142,11 +310,25 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                 "--height needs --transform ostn15: heights are converted by the "
                 "OSGM15 geoid");
         }
-        if (o.height_column == o.position_column || o.height_column == o.second_column) {
-            return Usage("--height names a field of the position");
+        for (const FieldChoice& column : o.columns) {
+            if (SameField(column, o.height_field)) {
+                return Usage("--height names a field of the position");
+            }
+        }
+    } else {
+        for (const std::size_t i : o.fields) {
+            if (kResultColumns[i].set == ColumnSet::Height) {
+                return Usage("--fields " + std::string(kResultColumns[i].name) +
+                             " needs --height: the field of the heights");
+            }
         }
     }
-    o.header = header.value_or(!o.TableMode());
+    ChooseFields(fields_given, o);
+    const auto by_name = [](const FieldChoice& c) { return c.number == 0 && !c.name.empty(); };
+    if (!o.header && (std::any_of(o.columns.begin(), o.columns.end(), by_name) ||
+                      (o.TableMode() && (by_name(o.name_field) || by_name(o.height_field))))) {
+        return Usage("fields named by their header need one: --no-header takes field numbers");
+    }
     return line;
 }
 

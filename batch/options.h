@@ -10,27 +10,44 @@
 // The command line of zoridivod-convert.
 namespace batch {
 
+// How the rows are written.
+enum class Format { Csv, Tsv, GeoJson, Kml, Gpx };
+
+// A field of a table record named on the command line: by number, counted
+// from 1, or by the name its header gives it.
+struct FieldChoice {
+    std::size_t number = 0;  // 0: by name
+    std::string name;
+};
+
 struct Options {
     bool easting_northing = false;  // --en
-    bool tsv = false;               // --tsv
     bool all = false;               // --all
-    // --columns N or N,M, counted from 1; 0 for none. Table mode when set.
-    std::size_t position_column = 0;
-    std::size_t second_column = 0;
-    // The header row: on by default in line mode, off in table mode.
+    bool centre = false;            // --centre: a reference is the centre of its square
+    // --columns: the position's field, or its two fields. Table mode when set.
+    std::vector<FieldChoice> columns;
+    FieldChoice name_field;  // --name: the field that names a KML placemark or GPX waypoint
+    // Line mode: whether a header row is written. Table mode: whether the
+    // first record of each input is its header (and the header row written).
     bool header = true;
+    char delimiter = ',';  // --delimiter: the separator of a table's fields
+    Format format = Format::Csv;
     // --transform: the datum transformation of every row.
     chains::Transformation transform = chains::Transformation::Helmert;
-    // --height N, counted from 1; 0 for none: the field of a height in table
-    // mode, converted by the OSGM15 geoid (needs --transform ostn15).
-    std::size_t height_column = 0;
-    unsigned jobs = 0;               // --jobs; 0 for every core
-    std::string map_file;            // --map: also an SVG map of the rows; empty for none
-    std::vector<std::string> files;  // "-" for standard input; none: standard input
+    // --height: the field of a height in table mode, converted by the OSGM15
+    // geoid (needs --transform ostn15).
+    FieldChoice height_field;
+    int figures = 10;                 // --figures: of grid_ref
+    bool figures_given = false;       // a typed reference's grid_ref is then of its point too
+    std::vector<std::size_t> fields;  // the result columns written, indices of kResultColumns
+    unsigned jobs = 0;                // --jobs; 0 for every core
+    std::string map_file;             // --map: also an SVG map of the rows; empty for none
+    std::vector<std::string> files;   // "-" for standard input; none: standard input
 
-    bool TableMode() const { return position_column != 0; }
-    bool Heights() const { return height_column != 0; }
-    char Separator() const { return tsv ? '\t' : ','; }
+    bool TableMode() const { return !columns.empty(); }
+    bool Heights() const { return height_field.number != 0 || !height_field.name.empty(); }
+    // The separator of the rows written as a table.
+    char OutputSeparator() const { return format == Format::Tsv ? '\t' : ','; }
 };
 
 enum class Action { Convert, Help, Version, UsageError };
@@ -42,8 +59,9 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program name. GNU style: long options with
-// "=VALUE" or the value as the next argument, "--" ends the options, "-"
-// alone is standard input.
+// "=VALUE" or the value as the next argument, short ones with the value
+// attached ("-j4") or as the next argument, "--" ends the options, "-" alone
+// is standard input.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 
 }  // namespace batch

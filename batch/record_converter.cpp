@@ -1,116 +1,185 @@
 #include "batch/record_converter.h"
 
-#include "batch/columns.h"
+#include "batch/result_columns.h"
+#include "map/svg_map_writer.h"
 
 namespace batch {
+
+std::string InputName(const Options& options, std::uint32_t input) {
+    if (options.files.empty() || options.files[input] == "-") {
+        return "standard input";
+    }
+    return options.files[input];
+}
+
+RecordConverter::RecordConverter(const Options& options, WorkerDatum datum)
+    : options_(options),
+      draw_(!options_.map_file.empty()),
+      rows_(options_, datum),
+      format_(MakeRowFormat(options_)) {}
+
+std::string RecordConverter::Place(const ChunkRecord& record) const {
+    return InputName(options_, record.input) + ": record " + std::to_string(record.number);
+}
+
+void RecordConverter::Convert(Chunk& chunk) {
+    const std::string_view bytes = chunk.bytes;
+    static const TableLayout kNoLayout;
+    const TableLayout& layout = chunk.layout ? *chunk.layout : kNoLayout;
+    for (const ChunkRecord& r : chunk.records) {
+        switch (r.role) {
+            case ChunkRecordKind::Start:
+                format_->Start(layout, chunk.output);
+                CheckHeader(r, layout, chunk);
+                break;
+            case ChunkRecordKind::Row:
+                ConvertRow(r, bytes.substr(r.offset, r.length), chunk);
+                break;
+            case ChunkRecordKind::End:
+                format_->End(chunk.output);
+                break;
+        }
+        if (r.reader_note) {
+            chunk.notes.SayOnce(OnceNote::LooksLikeATable, chunk.reader_note);
+        }
+    }
+}
+
 namespace {
 
-RowOptions RowOptionsOf(const Options& o) {
-    RowOptions r;
-    r.easting_northing = o.easting_northing;
-    r.all = o.all;
-    r.heights = o.Heights();
-    r.separator = o.Separator();
-    return r;
+// The position text of a record's fields (or of the header's), or false when
+// a field of it is beyond them.
+template <typename Fields>
+bool PositionOf(const TableLayout& layout, const Fields& fields, std::string& joined,
+                std::string_view& text) {
+    for (const std::size_t p : layout.positions) {
+        if (p >= fields.size()) {
+            return false;
+        }
+    }
+    text = fields[layout.positions[0]];
+    if (layout.positions.size() == 2) {  // latitude and longitude, or easting and northing
+        joined.assign(text);
+        joined.append(", ");
+        joined.append(fields[layout.positions[1]]);
+        text = joined;
+    }
+    return true;
+}
+
+// A row's dot on the map of the run, titled with its record's text, or its
+// count among those not drawn.
+void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
+    switch (place.kind) {
+        case RowPlace::Kind::OnTheGrid:
+            if (map::AppendSvgDot({place.east, place.north}, title, chunk.dots)) {
+                ++chunk.drawn;
+                return;
+            }
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::OutsideTheGrid:
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::None:
+            return;
+    }
 }
 
 }  // namespace
 
-RecordConverter::RecordConverter(const Options& options, WorkerDatum datum)
-    : options_(options), separator_(options.Separator()), rows_(RowOptionsOf(options), datum) {}
-
-bool RecordConverter::AppendRow(const Record& record, std::string& out) {
-    refused_ = false;
-    const bool converted =
-        options_.TableMode() ? AppendTableRow(record, out) : AppendLineRow(record, out);
-    out.push_back('\n');
-    return converted;
-}
-
-bool RecordConverter::AppendLineRow(const Record& record, std::string& out) {
+void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view text, Chunk& chunk) {
+    const TableLayout& layout = *chunk.layout;
+    inputs_.clear();
+    bool converted = false;
+    bool read = false;  // whether the position text was read
     if (record.kind == RecordKind::TooLong) {
-        rows_.AppendNotAPosition(out);  // an empty input column
-        return false;
-    }
-    if (options_.tsv) {
-        AppendTabFreeText(out, record.text);
+        inputs_.assign(layout.width, std::string_view());
+        RowConverter::Fail(kNotAPosition, result_);
+        chunk.notes.Say(Place(record) +
+                        " is longer than 1 MiB; written as a row that is not a position");
+    } else if (!options_.TableMode()) {
+        inputs_.push_back(text);
+        converted = rows_.Convert(text, {}, result_);
+        read = true;
     } else {
-        AppendTableField(out, record.text, separator_);
-    }
-    return AppendResults(record.text, out);
-}
-
-bool RecordConverter::AppendTableRow(const Record& record, std::string& out) {
-    if (record.kind == RecordKind::TooLong) {
-        rows_.AppendNotAPosition(out);  // one empty field
-        return false;
-    }
-    fields_.Split(record.text, separator_);
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (i > 0) {
-            out.push_back(separator_);
+        fields_.Split(text, options_.delimiter);
+        const std::size_t count = fields_.size();
+        for (std::size_t i = 0; i < layout.width; ++i) {
+            inputs_.push_back(i < count ? fields_[i] : std::string_view());
         }
-        AppendTableField(out, fields_[i], separator_);
-    }
-    const std::size_t first = options_.position_column;
-    const std::size_t second = options_.second_column;
-    if (fields_.size() < first || fields_.size() < second) {
-        rows_.AppendNotAPosition(out);
-        return false;
-    }
-    std::string_view text = fields_[first - 1];
-    if (second != 0) {  // latitude and longitude, or easting and northing
-        joined_.assign(text);
-        joined_.append(", ");
-        joined_.append(fields_[second - 1]);
-        text = joined_;
-    }
-    // A record too short to hold the height has none.
-    const std::size_t height = options_.height_column;
-    return AppendResults(
-        text, out,
-        height != 0 && height <= fields_.size() ? fields_[height - 1] : std::string_view());
-}
-
-bool RecordConverter::AppendResults(std::string_view text, std::string& out,
-                                    std::string_view height) {
-    const bool converted = rows_.AppendResults(text, out, height);
-    refused_ = !converted && !rows_.LastRefusal().Empty();
-    return converted;
-}
-
-void RecordConverter::AppendHeader(std::string_view header_record, std::string& out) {
-    if (options_.TableMode()) {
-        fields_.Split(header_record, separator_);
-        for (std::size_t i = 0; i < fields_.size(); ++i) {
-            if (i > 0) {
-                out.push_back(separator_);
+        std::string_view position;
+        if (count > layout.width) {
+            RowConverter::Fail(kTooManyFields, result_);
+            chunk.notes.Say(Place(record) + ": " + std::string(kTooManyFields) + " (" +
+                            std::to_string(count) + " for " + std::to_string(layout.width) +
+                            "): " + std::string(text));
+        } else if (!PositionOf(layout, fields_, joined_, position)) {
+            RowConverter::Fail(kNotAPosition, result_);
+            std::size_t beyond = 0;
+            for (const std::size_t p : layout.positions) {
+                beyond = p >= count && beyond == 0 ? p + 1 : beyond;
             }
-            AppendTableField(out, fields_[i], separator_);
+            chunk.notes.SayOnce(
+                OnceNote::ColumnBeyondRecord,
+                Place(record) + " has " + std::to_string(count) +
+                    (count == 1 ? " field" : " fields") + ", not field " + std::to_string(beyond) +
+                    " of --columns: its row, and any such, is " + std::string(kNotAPosition));
+        } else {
+            // A record too short to hold the height has none.
+            const std::optional<std::size_t> height = layout.height;
+            converted = rows_.Convert(
+                position, height && *height < count ? fields_[*height] : std::string_view(),
+                result_);
+            read = true;
         }
-    } else {
-        out.append("input");
     }
-    AppendResultNames(out);
-    out.push_back('\n');
+    if (read && !converted && !rows_.LastRefusal().Empty()) {
+        chunk.notes.SayOnce(OnceNote::FirstRefusal, Place(record) + ": " +
+                                                        std::string(kNotAPosition) + ": " +
+                                                        std::string(rows_.LastRefusal().Text()));
+    }
+    RowInput input;
+    input.fields = inputs_;
+    input.first = record.first_row;
+    if (layout.name) {
+        input.name = *layout.name < inputs_.size() ? inputs_[*layout.name] : std::string_view();
+    } else {
+        input.name = result_.grid_ref;
+    }
+    format_->Row(layout, input, result_, chunk.output);
+    if (draw_) {
+        Draw(result_.place, text, chunk);
+    }
+    if (!result_.converted) {
+        chunk.any_error = true;
+        if (!format_->WritesFailedRows()) {
+            ++chunk.left_out;
+            chunk.notes.Say(Place(record) +
+                            ": not in the GPX file: " + std::string(result_.Error()));
+        }
+    }
 }
 
-void RecordConverter::AppendResultNames(std::string& out) const {
-    for (const std::string_view name : kResultColumns) {
-        out.push_back(separator_);
-        out.append(name);
+void RecordConverter::CheckHeader(const ChunkRecord& record, const TableLayout& layout,
+                                  Chunk& chunk) {
+    if (!options_.TableMode() || !options_.header || layout.header.empty()) {
+        return;
     }
-    if (options_.all) {
-        for (const NotationColumn& column : kNotationColumns) {
-            out.push_back(separator_);
-            out.append(column.name);
-        }
+    std::string_view text;
+    if (!PositionOf(layout, layout.header, joined_, text)) {
+        return;
     }
-    if (options_.Heights()) {
-        for (const std::string_view name : kHeightColumns) {
-            out.push_back(separator_);
-            out.append(name);
-        }
+    position::ReadOptions read;
+    read.easting_northing = options_.easting_northing;
+    position::ReadPosition(text, read, header_position_);
+    const position::Form form = header_position_.form;
+    if (form != position::Form::NotAPosition && form != position::Form::DmsLatitude &&
+        form != position::Form::DmsLongitude) {
+        chunk.notes.SayOnce(OnceNote::HeaderReadsAsPosition,
+                            InputName(options_, record.input) +
+                                ": the header's position fields read as a position: if the "
+                                "file has no header, give --no-header");
     }
 }
 

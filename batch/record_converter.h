@@ -1,48 +1,49 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "batch/chunk.h"
 #include "batch/options.h"
-#include "batch/record_splitter.h"
 #include "batch/row_converter.h"
+#include "batch/row_format.h"
 #include "batch/table_fields.h"
 
-// One input record to its output row, in line mode (the record is the
-// position, written back as the input column) or table mode (the position
-// is in one or two of the record's fields, which are all written back).
+// The records of a chunk to their rows in the format asked for, in line mode
+// (the record is the position, written back as the input column) or table
+// mode (the position is in one or two of the record's fields, which are all
+// written back, as many as the run's layout has), and what is to be said
+// about them.
 namespace batch {
 
 class RecordConverter {
   public:
+    // Converts with the datum step (and heights) of `datum`.
     explicit RecordConverter(const Options& options, WorkerDatum datum = {});
 
-    // Appends the row of a record and its line end. Returns whether the row
-    // converted.
-    bool AppendRow(const Record& record, std::string& out);
-    // Whether the last row's position text was read and is no position, and
-    // then why.
-    bool Refused() const { return refused_; }
-    const position::Refusal& LastRefusal() const { return rows_.LastRefusal(); }
-    // Where the last row's position lies on the grid.
-    const RowPlace& LastPlace() const { return rows_.LastPlace(); }
-
-    // Appends the header row: the column names in line mode; in table mode
-    // the fields of the input's header record, then the result names.
-    void AppendHeader(std::string_view header_record, std::string& out);
+    // Converts every record of the chunk into its output and notes.
+    void Convert(Chunk& chunk);
 
   private:
-    bool AppendLineRow(const Record& record, std::string& out);
-    bool AppendTableRow(const Record& record, std::string& out);
-    bool AppendResults(std::string_view text, std::string& out, std::string_view height = {});
-    void AppendResultNames(std::string& out) const;
+    void ConvertRow(const ChunkRecord& record, std::string_view text, Chunk& chunk);
+    // Says when the header's own position fields hold a position.
+    void CheckHeader(const ChunkRecord& record, const TableLayout& layout, Chunk& chunk);
+    std::string Place(const ChunkRecord& record) const;  // "NAME: record N"
 
     Options options_;
-    char separator_;
+    bool draw_;  // --map: each row's dot too
     RowConverter rows_;
+    std::unique_ptr<RowFormat> format_;
     TableFields fields_;
-    std::string joined_;  // "N, M" of two position fields
-    bool refused_ = false;
+    std::vector<std::string_view> inputs_;  // the row's input fields, padded
+    std::string joined_;                    // "N, M" of two position fields
+    RowResult result_;
+    position::Position header_position_;
 };
+
+// How messages name an input of the run.
+std::string InputName(const Options& options, std::uint32_t input);
 
 }  // namespace batch

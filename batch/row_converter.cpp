@@ -1,10 +1,14 @@
 #include "batch/row_converter.h"
 
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <span>
 
+#include "chains/output_table.h"
+#include "gridref/grid_squares.h"
+#include "gridref/reference_entry.h"
+#include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/text_ops.h"
 #include "ostn15/transformer.h"
@@ -15,14 +19,16 @@ namespace {
 using chains::Field;
 using chains::Outcome;
 
-// The reverse chain's outputs that the fixed columns hold, in the chain's
-// order: easting, northing, OSGB36 and WGS84 latitude and longitude.
-constexpr std::array<Field, 6> kReverseColumns = {
-    Field::Label17, Field::Label18, Field::Text4, Field::Text1, Field::Text6, Field::Text5,
-};
+// The easting and northing of the centre of a square of 1 m: the window's
+// whole-metre patterns and the one decimal of the half metre.
+constexpr numtext::DigitPattern kEastPattern = chains::OutputRowOf(Field::Label17).pattern;
+constexpr numtext::DigitPattern kNorthPattern = chains::OutputRowOf(Field::Label18).pattern;
+constexpr numtext::DigitPattern kHalfMetreEastPattern("000000.0");
+constexpr numtext::DigitPattern kHalfMetreNorthPattern("0000000.0");
+static_assert(kHalfMetreEastPattern.IntegerDigits() == kEastPattern.IntegerDigits() &&
+              kHalfMetreNorthPattern.IntegerDigits() == kNorthPattern.IntegerDigits());
 
-// Columns after the two WGS84 ones, up to the error column.
-constexpr std::size_t kColumnsAfterWgs84 = 5;
+constexpr std::size_t kErrorColumn = ColumnOf(ColumnSource::Error);
 
 constexpr numtext::DigitPattern kHeightPattern = "0.000";  // millimetres
 
@@ -45,76 +51,227 @@ std::optional<double> ReadHeight(std::string_view text) {
     return value;
 }
 
+std::string_view OutsideOstn15() {
+    return ostn15::StatusText(ostn15::Status::kOutsideGrid);
+}
+
 }  // namespace
 
-RowConverter::RowConverter(const RowOptions& options, WorkerDatum datum)
+RowConverter::RowConverter(const Options& options, WorkerDatum datum)
     : options_(options), datum_(datum) {
     read_options_.easting_northing = options.easting_northing;
     read_options_.single_coordinate = false;
-}
-
-void RowConverter::AppendColumn(std::string& out, std::string_view text) const {
-    out.push_back(options_.separator);
-    out.append(text);
-}
-
-void RowConverter::AppendEmptyColumns(std::string& out, std::size_t count) const {
-    out.append(count, options_.separator);
-}
-
-bool RowConverter::AppendError(std::string& out, std::string_view error) const {
-    AppendColumn(out, error);
-    if (options_.all && !error.empty()) {
-        AppendEmptyColumns(out, kNotationColumns.size());
+    // The reverse outputs of the columns chosen and the WGS84 position, in
+    // the chain's order.
+    std::bitset<chains::kFieldCount> wanted;
+    wanted[chains::IndexOf(Field::Text6)] = wanted[chains::IndexOf(Field::Text5)] = true;
+    for (const std::size_t i : options.fields) {
+        if (kResultColumns[i].source == ColumnSource::Output) {
+            wanted[chains::IndexOf(kResultColumns[i].reverse)] = true;
+        }
     }
-    return error.empty();
-}
-
-void RowConverter::AppendNotAPosition(std::string& out) {
-    place_ = {};
-    AppendEmptyColumns(out, 2 + kColumnsAfterWgs84);
-    AppendError(out, kNotAPosition);
-    if (options_.heights) {
-        AppendEmptyColumns(out, kHeightColumns.size());
+    for (const Field f : chains::kReverseOutputs) {
+        if (wanted[chains::IndexOf(f)]) {
+            reverse_outputs_.push_back(f);
+        }
     }
+    every_reverse_output_ = reverse_outputs_.size() == chains::kReverseOutputs.size();
 }
 
-bool RowConverter::AppendResults(std::string_view text, std::string& out, std::string_view height) {
-    place_ = {};
+void RowConverter::Fail(std::string_view error, RowResult& out) {
+    out.values.fill({});
+    out.values[kErrorColumn] = error;
+    out.converted = false;
+    out.lat = out.lon = out.grid_ref = {};
+    out.place = {};
+}
+
+bool RowConverter::Convert(std::string_view text, std::string_view height, RowResult& out) {
     position::ReadPosition(text, read_options_, position_);
     height_ = height;
     ellipsoidal_height_.clear();
     odn_height_.clear();
-    bool converted = false;
     switch (position_.form) {
         case position::Form::DecimalPair:
-            converted = AppendForward(position_.lat, position_.lon, out);
-            break;
+            return ConvertForward(position_.lat, position_.lon, out);
         case position::Form::DmsPair:
-            converted = AppendDegrees(out);
-            break;
+            return ConvertDegrees(out);
         case position::Form::GridReference:
         case position::Form::EastingNorthing:
-            converted = AppendReverse(out);
-            break;
+            return ConvertReverse(out);
         default:  // one coordinate alone is no row's position
-            AppendNotAPosition(out);
+            Fail(kNotAPosition, out);
             return false;
     }
-    AppendHeights(out);
+}
+
+// The six degree texts and the two picks composed as the window's DMScalc
+// composes them into Lat and Lon, then converted from those texts.
+bool RowConverter::ConvertDegrees(RowResult& out) {
+    const position::DmsRow& la = position_.latitude;
+    const position::DmsRow& lo = position_.longitude;
+    chains::ComposeDegrees({la.degrees, la.minutes, la.seconds}, la.hemisphere,
+                           {lo.degrees, lo.minutes, lo.seconds}, lo.hemisphere, composed_);
+    if (!composed_.longitude) {  // the window blanks Lat, Lon and everything made from them
+        Fail(kConversionFailed, out);
+        return false;
+    }
+    return ConvertForward(composed_.lat, composed_.lon, out);
+}
+
+bool RowConverter::ConvertForward(std::string_view lat, std::string_view lon, RowResult& out) {
+    chains::RunForwardChain(lat, lon, forward_, *datum_.step);
+    // A height that cannot be converted leaves the horizontal figures.
+    const std::string_view height_error =
+        forward_.outcome == Outcome::Converted ? ConvertHeight(forward_.wgs84, true) : "";
+    const bool converted = forward_.outcome == Outcome::Converted && height_error.empty();
+    const bool on_grid = forward_.outcome == Outcome::Converted;
+    if (on_grid) {
+        gridref::ShortReference(forward_.texts[Field::NgrOS], options_.figures, grid_ref_);
+    }
+    for (const std::size_t i : options_.fields) {
+        const ResultColumn& column = kResultColumns[i];
+        std::string_view& value = out.values[i];
+        if (column.source == ColumnSource::GridReference) {
+            value = on_grid ? std::string_view(grid_ref_) : std::string_view();
+        } else if (column.source != ColumnSource::Output || column.set == ColumnSet::Notation) {
+            value = {};
+        } else if (column.forward == Field::Lat || column.forward == Field::Lon) {
+            value = column.forward == Field::Lat ? lat : lon;  // as written or composed
+        } else {
+            value = forward_.texts[column.forward];
+        }
+    }
+    switch (forward_.outcome) {
+        case Outcome::Converted:
+            out.values[kErrorColumn] = height_error;
+            break;
+        case Outcome::OutsideTheGrid:
+            out.values[kErrorColumn] = kOutsideTheGrid;
+            break;
+        case Outcome::OutsideDatumGrid:
+            out.values[kErrorColumn] = OutsideOstn15();
+            break;
+        default:
+            out.values[kErrorColumn] = kConversionFailed;
+    }
+    SetHeights(out);
+    out.converted = converted;
+    out.grid_ref = on_grid ? std::string_view(grid_ref_) : std::string_view();
+    out.lat = converted ? lat : std::string_view();
+    out.lon = converted ? lon : std::string_view();
+    // Outside OSTN15's grid, where it defines no easting and northing, off
+    // the grid for a map.
+    out.place = on_grid ? RowPlace{RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth}
+                : forward_.outcome == Outcome::OutsideTheGrid ||
+                        forward_.outcome == Outcome::OutsideDatumGrid
+                    ? RowPlace{RowPlace::Kind::OutsideTheGrid}
+                    : RowPlace{};
     return converted;
 }
 
-void RowConverter::AppendHeights(std::string& out) {
-    if (options_.heights) {
-        AppendColumn(out, ellipsoidal_height_);
-        AppendColumn(out, odn_height_);
+bool RowConverter::RunReverse() {
+    const chains::GridReferenceTexts reference = {position_.letters, position_.east,
+                                                  position_.north};
+    if (!options_.centre || position_.form != position::Form::GridReference) {
+        if (every_reverse_output_) {
+            chains::RunReverseChain(reference, reverse_, *datum_.step);
+        } else {
+            chains::RunReverseChain(reference, reverse_outputs_, reverse_, *datum_.step);
+        }
+        return reverse_.outcome != Outcome::NgrError;
     }
+    if (chains::LettersRejected(reference.letters)) {
+        return false;
+    }
+    // The south-west corner of the square the reference names, and half its
+    // side: exact sums, whole metres or a half metre.
+    const gridref::EastNorth corner =
+        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
+    const double half = gridref::ReferenceSquareMetres(static_cast<int>(reference.east.size())) / 2;
+    const double east = corner.East + half;
+    const double north = corner.North + half;
+    chains::RunReverseChainAt(east, north, reverse_outputs_, reverse_, *datum_.step);
+    const bool half_metre = half < 1;
+    numtext::FormatDigits(east, half_metre ? kHalfMetreEastPattern : kEastPattern, centre_east_);
+    numtext::FormatDigits(north, half_metre ? kHalfMetreNorthPattern : kNorthPattern,
+                          centre_north_);
+    return true;
+}
+
+void RowConverter::ReverseGridReference(const chains::ReverseResult& r) {
+    grid_ref_.clear();
+    if (position_.form == position::Form::GridReference && !options_.figures_given) {
+        // The letters and figures as entered, letters in capitals.
+        for (const char c : position_.letters) {
+            grid_ref_.push_back(numtext::UpperAscii(c));
+        }
+        grid_ref_.push_back(' ');
+        grid_ref_.append(position_.east);
+        grid_ref_.push_back(' ');
+        grid_ref_.append(position_.north);
+    } else if (r.outcome == Outcome::Converted || r.outcome == Outcome::OutsideDatumGrid) {
+        gridref::E_N_to_NGR(r.GridEast, r.GridNorth, reference_);
+        gridref::ShortReference(reference_, options_.figures, grid_ref_);
+    }
+}
+
+bool RowConverter::ConvertReverse(RowResult& out) {
+    if (!RunReverse()) {
+        // Letters that the window answers with "NGR ERROR", or an easting
+        // and northing that no square holds.
+        Fail(kNotAGridSquare, out);
+        if (position_.form == position::Form::EastingNorthing) {
+            out.place.kind = RowPlace::Kind::OutsideTheGrid;
+        }
+        return false;
+    }
+    const chains::ReverseResult& r = reverse_;
+    ReverseGridReference(r);
+    const bool figures = r.outcome == Outcome::Converted || r.outcome == Outcome::OutsideDatumGrid;
+    const bool centre =
+        options_.centre && position_.form == position::Form::GridReference && figures;
+    for (const std::size_t i : options_.fields) {
+        const ResultColumn& column = kResultColumns[i];
+        std::string_view& value = out.values[i];
+        if (column.source == ColumnSource::GridReference) {
+            value = grid_ref_;
+        } else if (column.source != ColumnSource::Output) {
+            value = {};
+        } else if (centre && column.reverse == Field::Label17) {
+            value = centre_east_;
+        } else if (centre && column.reverse == Field::Label18) {
+            value = centre_north_;
+        } else {
+            value = r.texts[column.reverse];
+        }
+    }
+    // Beyond the grid's extent the figures stay, as the window shows them;
+    // beyond OSTN15's grid the WGS84 ones are empty.
+    const bool in_grid =
+        r.outcome == Outcome::Converted && gridref::E_N_in_Grid(r.GridEast, r.GridNorth);
+    const std::string_view height_error = in_grid ? ConvertHeight(r.wgs84, false) : "";
+    out.values[kErrorColumn] = r.outcome == Outcome::OutsideDatumGrid ? OutsideOstn15()
+                               : !figures                             ? kConversionFailed
+                               : !in_grid                             ? kOutsideTheGrid
+                                                                      : height_error;
+    SetHeights(out);
+    out.converted = in_grid && height_error.empty();
+    out.grid_ref = grid_ref_;
+    out.lat = out.converted ? std::string_view(r.texts[Field::Text6]) : std::string_view();
+    out.lon = out.converted ? std::string_view(r.texts[Field::Text5]) : std::string_view();
+    // The point the row's easting and northing give (a square's centre with
+    // --centre), beyond OSTN15's grid too.
+    out.place = !figures ? RowPlace{}
+                : gridref::E_N_in_Grid(r.GridEast, r.GridNorth)
+                    ? RowPlace{RowPlace::Kind::OnTheGrid, r.GridEast, r.GridNorth}
+                    : RowPlace{RowPlace::Kind::OutsideTheGrid};
+    return out.converted;
 }
 
 std::string_view RowConverter::ConvertHeight(const geodesy::LatLong& etrs89,
                                              bool from_ellipsoidal) {
-    if (!options_.heights || datum_.heights == nullptr) {
+    if (!options_.Heights() || datum_.heights == nullptr) {
         return {};
     }
     const std::optional<double> given = ReadHeight(height_);
@@ -133,112 +290,14 @@ std::string_view RowConverter::ConvertHeight(const geodesy::LatLong& etrs89,
     return {};
 }
 
-// The six degree texts and the two picks composed as the window's DMScalc
-// composes them into Lat and Lon, then converted from those texts.
-bool RowConverter::AppendDegrees(std::string& out) {
-    const position::DmsRow& la = position_.latitude;
-    const position::DmsRow& lo = position_.longitude;
-    chains::ComposeDegrees({la.degrees, la.minutes, la.seconds}, la.hemisphere,
-                           {lo.degrees, lo.minutes, lo.seconds}, lo.hemisphere, composed_);
-    if (!composed_.longitude) {  // the window blanks Lat, Lon and everything made from them
-        AppendEmptyColumns(out, 2 + kColumnsAfterWgs84);
-        return AppendError(out, kConversionFailed);
-    }
-    return AppendForward(composed_.lat, composed_.lon, out);
-}
-
-bool RowConverter::AppendForward(std::string_view lat, std::string_view lon, std::string& out) {
-    chains::RunForwardChain(lat, lon, forward_, *datum_.step);
-    AppendColumn(out, lat);
-    AppendColumn(out, lon);
-    if (forward_.outcome == Outcome::Failed) {
-        AppendEmptyColumns(out, kColumnsAfterWgs84);
-        return AppendError(out, kConversionFailed);
-    }
-    if (forward_.outcome == Outcome::OutsideDatumGrid) {
-        // No easting and northing where OSTN15 defines none: off the grid
-        // for a map.
-        place_.kind = RowPlace::Kind::OutsideTheGrid;
-        AppendEmptyColumns(out, kColumnsAfterWgs84);
-        return AppendError(out, ostn15::StatusText(ostn15::Status::kOutsideGrid));
-    }
-    AppendColumn(out, forward_.texts[Field::Text2]);
-    AppendColumn(out, forward_.texts[Field::Text3]);
-    if (forward_.outcome == Outcome::OutsideTheGrid) {
-        place_.kind = RowPlace::Kind::OutsideTheGrid;
-        AppendEmptyColumns(out, 3);
-        return AppendError(out, kOutsideTheGrid);
-    }
-    place_ = {RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth};
-    AppendColumn(out, forward_.texts[Field::Label3]);
-    AppendColumn(out, forward_.texts[Field::Label4]);
-    out.push_back(options_.separator);
-    numtext::AppendWords(out, forward_.texts[Field::NgrOS]);
-    // A height that cannot be converted leaves the horizontal figures.
-    const std::string_view error = ConvertHeight(forward_.wgs84, true);
-    AppendColumn(out, error);
-    if (options_.all) {
-        AppendEmptyColumns(out, kNotationColumns.size());
-    }
-    return error.empty();
-}
-
-bool RowConverter::AppendReverse(std::string& out) {
-    const chains::GridReferenceTexts reference = {position_.letters, position_.east,
-                                                  position_.north};
-    if (options_.all) {  // every output of the chain has a column
-        chains::RunReverseChain(reference, reverse_, *datum_.step);
-    } else {
-        chains::RunReverseChain(reference, kReverseColumns, reverse_, *datum_.step);
-    }
-    const chains::FieldTexts& texts = reverse_.texts;
-    switch (reverse_.outcome) {
-        case Outcome::NgrError:
-            // Letters that the window answers with "NGR ERROR", or an easting
-            // and northing that no square holds.
-            if (position_.form == position::Form::EastingNorthing) {
-                place_.kind = RowPlace::Kind::OutsideTheGrid;
-            }
-            AppendEmptyColumns(out, 2 + kColumnsAfterWgs84);
-            return AppendError(out, kNotAGridSquare);
-        case Outcome::Converted:
-        case Outcome::OutsideDatumGrid:  // its WGS84 texts empty
-            break;
-        default:
-            AppendEmptyColumns(out, 6);
-            AppendGridReference(out);
-            return AppendError(out, kConversionFailed);
-    }
-    place_ = {RowPlace::Kind::OnTheGrid, reverse_.GridEast, reverse_.GridNorth};
-    AppendColumn(out, texts[Field::Text6]);  // WGS84
-    AppendColumn(out, texts[Field::Text5]);
-    AppendColumn(out, texts[Field::Text4]);  // OSGB36
-    AppendColumn(out, texts[Field::Text1]);
-    AppendColumn(out, texts[Field::Label17]);
-    AppendColumn(out, texts[Field::Label18]);
-    AppendGridReference(out);
-    const std::string_view error = reverse_.outcome == Outcome::OutsideDatumGrid
-                                       ? ostn15::StatusText(ostn15::Status::kOutsideGrid)
-                                       : ConvertHeight(reverse_.wgs84, false);
-    AppendColumn(out, error);
-    if (options_.all) {
-        for (const NotationColumn& column : kNotationColumns) {
-            AppendColumn(out, texts[column.field]);
+void RowConverter::SetHeights(RowResult& out) const {
+    for (const std::size_t i : options_.fields) {
+        if (kResultColumns[i].source == ColumnSource::EllipsoidalHeight) {
+            out.values[i] = ellipsoidal_height_;
+        } else if (kResultColumns[i].source == ColumnSource::OdnHeight) {
+            out.values[i] = odn_height_;
         }
     }
-    return error.empty();
-}
-
-// The letters and figures as entered, letters in capitals.
-void RowConverter::AppendGridReference(std::string& out) const {
-    out.push_back(options_.separator);
-    for (const char c : position_.letters) {
-        out.push_back(numtext::UpperAscii(c));
-    }
-    out.push_back(' ');
-    out.append(position_.east);
-    out.push_back(' ');
-    out.append(position_.north);
 }
 
 }  // namespace batch

@@ -22,31 +22,40 @@ void TableFields::Split(std::string_view record, char separator) {
     ends_.push_back(text_.size());
 }
 
-void AppendTableField(std::string& out, std::string_view value, char separator) {
-    bool needs_quotes = false;
-    for (const char c : value) {
-        if (c == separator || c == '"' || c == '\r' || c == '\n') {
-            needs_quotes = true;
-            break;
-        }
-    }
-    if (!needs_quotes) {
-        out.append(value);
-        return;
-    }
+namespace {
+
+void AppendQuoted(std::string& out, std::string_view value, char tab_as) {
     out.push_back('"');
     for (const char c : value) {
         if (c == '"') {
             out.push_back('"');
         }
-        out.push_back(c);
+        out.push_back(c == '\t' ? tab_as : c);
     }
     out.push_back('"');
 }
 
-void AppendTabFreeText(std::string& out, std::string_view value) {
+}  // namespace
+
+void AppendTableField(std::string& out, std::string_view value, char separator) {
     for (const char c : value) {
-        out.push_back(c == '\t' ? ' ' : c);
+        if (c == separator || c == '"' || c == '\r' || c == '\n') {
+            AppendQuoted(out, value, '\t');
+            return;
+        }
+    }
+    out.append(value);
+}
+
+void AppendTsvField(std::string& out, std::string_view value) {
+    if (value.starts_with('"') || value.find_first_of("\r\n") != std::string_view::npos) {
+        AppendQuoted(out, value, ' ');
+        return;
+    }
+    const std::size_t start = out.size();
+    out.append(value);
+    for (std::size_t i = start; i < out.size(); ++i) {
+        out[i] = out[i] == '\t' ? ' ' : out[i];
     }
 }
 

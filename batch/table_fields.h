@@ -12,7 +12,7 @@ namespace batch {
 // record to record.
 class TableFields {
   public:
-    // Splits one record (without its line end); `separator` is ',' or '\t'.
+    // Splits one record (without its line end) at `separator`.
     // A record always has at least one field, the empty record one empty field.
     void Split(std::string_view record, char separator);
 
@@ -31,7 +31,10 @@ class TableFields {
 // holds the separator, a quote, a carriage return or a line feed.
 void AppendTableField(std::string& out, std::string_view value, char separator);
 
-// Appends a text to a tab-separated line, each tab made a blank.
-void AppendTabFreeText(std::string& out, std::string_view value);
+// Appends a field to a tab-separated line, each tab in it made a blank; in
+// double quotes (a quote in it doubled) only when it starts with a quote or
+// holds a carriage return or line feed, so that the table reads back as it
+// was written.
+void AppendTsvField(std::string& out, std::string_view value);
 
 }  // namespace batch

@@ -4,7 +4,8 @@
 # 1 000 000 lines each way (hyperfine) and peak resident memory at 100 000,
 # 1 000 000 and 10 000 000 lines (/usr/bin/time -v); then the same with
 # --transform ostn15 beside cs2cs EPSG:4258 EPSG:27700 (and back) reading the
-# same OSTN15 grid, in interleaved rounds; and the run with --map beside it
+# same OSTN15 grid, in interleaved rounds; then each output format beside CSV
+# on the same lines, time and peak memory; and the run with --map beside it
 # without, interleaved too. Prints tables of figures, ratios and goals.
 #   bench/convert_bench.sh BUILD_DIR
 set -euo pipefail
@@ -200,6 +201,47 @@ row "peak memory, 1 000 000 lines, default jobs" "$rss_ostn15" \
 row "peak memory, 1 000 000 lines, --jobs 1" "$rss_ostn15_j1" \
     "cs2cs with OSTN15" "$rss_cs2cs_ostn15" 1 KiB
 
+# Each format beside CSV, default jobs, both ways: the formats' runs are
+# interleaved round by round, so that a change in the machine's load falls on
+# all of them alike; medians of the rounds.
+rounds=${CONVERT_BENCH_ROUNDS:-11}
+formats="csv tsv geojson kml gpx"
+echo "convert-bench: the formats, $rounds interleaved rounds" >&2
+format_times=$data/format-times.txt
+: >"$format_times"
+for ((r = 0; r < rounds; r++)); do
+    for way in forward back; do
+        for f in $formats; do
+            start=$(date +%s%N)
+            "$convert" --no-header --format "$f" <"$data/$way.txt" >/dev/null
+            end=$(date +%s%N)
+            echo "$way $f $(((end - start) / 1000))" >>"$format_times"
+        done
+    done
+done
+
+# Median wall time in seconds of a way and format.
+format_median() {
+    awk -v way="$1" -v f="$2" '$1 == way && $2 == f { print $3 }' "$format_times" |
+        sort -n | awk '{ v[NR] = $1 } END { printf "%.6f", v[int((NR + 1) / 2)] / 1e6 }'
+}
+
+echo
+echo "zoridivod-convert, each format beside CSV, 1 000 000 lines, default jobs, medians of $rounds interleaved rounds"
+echo
+echo "| figure | value | reference | value | ratio | goal |"
+echo "|---|---:|---|---:|---:|---|"
+for way in forward back; do
+    csv_time=$(format_median "$way" csv)
+    for f in tsv geojson kml gpx; do
+        row "$f, $way" "$(format_median "$way" "$f")" "csv, $way" "$csv_time" 1.3 s
+    done
+done
+csv_rss=$(peak "$convert" --no-header --format csv "$data/forward.txt")
+for f in tsv geojson kml gpx; do
+    row "peak memory, $f, forward" "$(peak "$convert" --no-header --format "$f" "$data/forward.txt")" \
+        "csv, forward" "$csv_rss" 1.1 KiB
+done
 echo
 echo "zoridivod-convert --map, whole process, $cores cores, medians of $runs interleaved rounds"
 echo

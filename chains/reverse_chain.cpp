@@ -120,7 +120,7 @@ double Shown(double value, const OutputRow& row) {
 enum class Road { Stopped, Whole, OutsideDatumGrid };
 
 // The road from an easting and northing in metres: the inverse projection
-// and the datum step; OutsideDatumGrid when the step gives no WGS84
+// and the datum step; OutsideDatumGrid when the datum step gives no WGS84
 // position.
 Road RunRoadFrom(double east, double north, const DatumStep& datum, ReverseResult& out,
                  Figures& r) {
@@ -154,23 +154,23 @@ Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
     return RunRoadFrom(en.East, en.North, datum, out, r);
 }
 
-// Runs the road by `road_of` and writes the outputs by `write` (with the
-// WGS84 outputs left out when the position lies outside the datum step's
-// grid), or blanks `outputs`.
+// Runs the road by `road` and writes the outputs by `write` (with the WGS84
+// outputs left out when the position lies outside the datum step's grid), or
+// blanks `outputs`.
 template <typename RoadOf, typename Write>
-void RunOn(RoadOf&& road_of, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
-    Road road = Road::Stopped;
+void Run(RoadOf&& road, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
+    Road result = Road::Stopped;
     if (detail::Succeeds([&] {
             Figures r;
-            road = road_of(r);
-            if (road == Road::Stopped) {
+            result = road(r);
+            if (result == Road::Stopped) {
                 return false;
             }
             AngleParts parts(r);
-            write(parts, road == Road::Whole);
+            write(parts, result == Road::Whole);
             return true;
         })) {
-        out.outcome = road == Road::Whole ? Outcome::Converted : Outcome::OutsideDatumGrid;
+        out.outcome = result == Road::Whole ? Outcome::Converted : Outcome::OutsideDatumGrid;
         return;
     }
     out.outcome = Outcome::Failed;
@@ -191,7 +191,7 @@ void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, Re
         }
         return;
     }
-    RunOn([&](Figures& r) { return RunRoad(reference, datum, out, r); }, outputs, out, write);
+    Run([&](Figures& r) { return RunRoad(reference, datum, out, r); }, outputs, out, write);
 }
 
 constexpr bool CopiesFollowTheirSources() {
@@ -233,8 +233,8 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
 
 // Writes each of `outputs` by its row, a copy from the text written before
 // it; with `with_wgs84` false the WGS84 ones are emptied instead.
-void WriteChosen(std::span<const Field> outputs, AngleParts& parts, bool with_wgs84,
-                 FieldTexts& texts) {
+void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& texts,
+                 bool with_wgs84) {
     std::bitset<kFieldCount> written;
     for (const Field f : outputs) {
         const OutputRow& row = OutputRowOf(f);
@@ -276,7 +276,7 @@ void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
 void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
                      ReverseResult& out, const DatumStep& datum) {
     Run(reference, outputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
-        WriteChosen(outputs, parts, with_wgs84, out.texts);
+        WriteChosen(outputs, parts, out.texts, with_wgs84);
     });
 }
 
@@ -285,10 +285,10 @@ void RunReverseChainAt(double east, double north, std::span<const Field> outputs
     out.decoded = true;
     out.GridEast = east;
     out.GridNorth = north;
-    RunOn([&](Figures& r) { return RunRoadFrom(east, north, datum, out, r); }, outputs, out,
-          [&](AngleParts& parts, bool with_wgs84) {
-              WriteChosen(outputs, parts, with_wgs84, out.texts);
-          });
+    Run([&](Figures& r) { return RunRoadFrom(east, north, datum, out, r); }, outputs, out,
+        [&](AngleParts& parts, bool with_wgs84) {
+            WriteChosen(outputs, parts, out.texts, with_wgs84);
+        });
 }
 
 }  // namespace chains

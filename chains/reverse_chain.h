@@ -74,9 +74,8 @@ void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field>
 // square a reference names, instead of a typed reference: no letter check
 // and no decoding, the road and `outputs` (a choice of kReverseOutputs) as
 // from a reference that decodes to that point. GridEast and GridNorth hold
-// the point. Converted; OutsideDatumGrid with the WGS84 outputs empty where
-// the datum step's grid does not hold the point; or Failed with `outputs`
-// empty where a step cannot give a finite result.
+// the point. Converted; OutsideDatumGrid as from a reference; or Failed with
+// `outputs` empty where a step cannot give a finite result.
 void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
                        ReverseResult& out, const DatumStep& datum = HelmertDatum());
 

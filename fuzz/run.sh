@@ -19,7 +19,7 @@ bin="$build/bin"
 
 status=0
 summary=()
-for name in model_actions number_text position_text; do
+for name in model_actions number_text position_text escaped_text; do
   regressions=("$root/fuzz/regressions/$name"/*)
   if [ -e "${regressions[0]}" ]; then
     echo "== $name: replaying ${#regressions[@]} regression cases"

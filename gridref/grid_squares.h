@@ -25,6 +25,16 @@ inline constexpr int kLetterColumns = 5;
 inline constexpr std::uint32_t kSquareMetres = 100000;
 inline constexpr std::uint32_t kBigSquareMetres = 500000;
 
+// Metres of the side of the square that a reference of `figures` figures a
+// group (1 to 5) names: 10000 for "NN 1 7", 1 for "TQ 30034 80403".
+constexpr double ReferenceSquareMetres(int figures) {
+    double metres = kSquareMetres;
+    for (int k = 0; k < figures; ++k) {
+        metres /= 10;
+    }
+    return metres;
+}
+
 // The grid's origin (easting 0, northing 0) is the south-west corner of the
 // first-letter cell "S".
 inline constexpr std::uint32_t kOriginColumn = 2;

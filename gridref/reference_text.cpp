@@ -1,5 +1,6 @@
 #include "gridref/reference_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -111,6 +112,25 @@ void E_N_to_NGR(double E, double N, std::string& reference) {
         return;
     }
     reference = GeneralReference(first, second, east, north);
+}
+
+void ShortReference(std::string_view reference, int figures, std::string& out) {
+    const auto per_group = static_cast<std::size_t>(figures / 2);
+    out.clear();
+    std::size_t word = 0;
+    for (std::size_t at = 0; at < reference.size();) {
+        if (reference[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(reference.find(' ', at), reference.size());
+        if (word > 0) {
+            out += ' ';
+        }
+        out.append(reference.substr(at, word == 0 ? end - at : std::min(end - at, per_group)));
+        at = end;
+        ++word;
+    }
 }
 
 }  // namespace gridref

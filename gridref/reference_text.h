@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace gridref {
 
@@ -14,5 +15,11 @@ bool E_N_in_Grid(double E, double N);
 std::string E_N_to_NGR(double E, double N);
 // The same written into `text`, whose storage is reused.
 void E_N_to_NGR(double E, double N, std::string& text);
+
+// A reference text with `figures` figures in all (2, 4, 6, 8 or 10): its
+// letters and each figure group cut to half of them, so truncated, never
+// rounded, parted by single blanks: "TQ  30028  80380" with 6 is
+// "TQ 300 803". Written into `out`, whose storage is reused.
+void ShortReference(std::string_view reference, int figures, std::string& out);
 
 }  // namespace gridref

@@ -7,7 +7,7 @@
 #include "map/colour_scheme.h"
 #include "map/grid_squares.h"
 #include "map/land.h"
-#include "map/xml_text.h"
+#include "escaping/xml_text.h"
 #include "numtext/number_format.h"
 
 namespace map {
@@ -94,7 +94,7 @@ bool AppendSvgDot(GridPoint p, std::string_view title, std::string& out) {
     out += "\" r=\"";
     out += kDotRadius;
     out += "\"><title>";
-    AppendXmlText(title, out);
+    escaping::AppendXmlText(title, out);
     out += "</title></circle>\n";
     return true;
 }

@@ -13,11 +13,7 @@ namespace {
 
 constexpr const char* kHeader =
     "input,wgs84_lat,wgs84_lon,osgb36_lat,osgb36_lon,easting,northing,grid_ref,error";
-constexpr const char* kLondonResults =
-    "51.5074,-0.1278,51.5068896,-0.1261935,530028.75,180380.10,TQ 30028 80380,";
 constexpr const char* kTq = "TQ 30034 80403";
-constexpr const char* kTqResults =
-    "51.5076046,-0.1277159,51.5070943,-0.1261094,530034,0180403,TQ 30034 80403,";
 
 // A large input of every kind of line, bad ones among them unless `all_good`.
 std::string MixedLines(int count, bool all_good = false) {
@@ -160,13 +156,14 @@ TEST(Inputs, RecordsOverOneMebibyteAreErrorRowsInTheirPlace) {
     EXPECT_EQ(run.err.find("record 3 "), std::string::npos) << run.err;
 
     // In a table, a quoted field may carry the record far past the limit
-    // across many lines; the record is one empty field.
+    // across many lines; the row keeps the table's width in empty fields.
     std::string table = "a,TQ 1 1\n\"" + std::string(mib, 'z') + "\n" + std::string(mib, 'z') +
                         "\",TQ 1 1\nb,TQ 1 1\n";
-    const RunResult t = RunConvert(scratch, {"--columns", "2", scratch.Write("t.csv", table)});
+    const RunResult t =
+        RunConvert(scratch, {"--columns", "2", "--no-header", scratch.Write("t.csv", table)});
     const std::vector<std::string> t_rows = Lines(t.out);
     ASSERT_EQ(t_rows.size(), 3u);
-    EXPECT_EQ(t_rows[1], ",,,,,,,,not a position");
+    EXPECT_EQ(t_rows[1], ",,,,,,,,,not a position");
     EXPECT_EQ(t_rows[2].substr(0, 9), "b,TQ 1 1,");
     EXPECT_EQ(t.status, 1);
 }
@@ -179,7 +176,7 @@ TEST(Tables, QuotedFieldsWithCommasQuotesAndNewlinesAreKept) {
         "\"plain\",\"51.5074\",\"-0.1278\",\r\n"
         "short,51.5\r\n";
     const std::string in = scratch.Write("in.csv", table);
-    const RunResult run = RunConvert(scratch, {"--columns", "2,3", "--header", in});
+    const RunResult run = RunConvert(scratch, {"--columns", "2,3", in});
     EXPECT_EQ(run.status, 1);
     // The same position as a line gives the result columns after its input.
     const RunResult ben =
@@ -191,13 +188,13 @@ TEST(Tables, QuotedFieldsWithCommasQuotesAndNewlinesAreKept) {
         "\"Big \"\"Ben\"\"\",51.5007,-0.1246,\"two\nlines, and a comma\"," +
         ben_results + "plain,51.5074,-0.1278,," + kLondonResults +
         "\n"
-        "short,51.5,,,,,,,,not a position\n";
+        "short,51.5,,,,,,,,,,not a position\n";  // filled to the header's width
     EXPECT_EQ(run.out, expected);
 
-    // One field holding the whole position; no header row unless asked for.
-    const RunResult one = RunConvert(
-        scratch,
-        {"--columns", "2", scratch.Write("one.csv", "x,\"51.5074, -0.1278\",y\nz,TQ 1 1\n")});
+    // One field holding the whole position, in a table without a header.
+    const RunResult one =
+        RunConvert(scratch, {"--columns", "2", "--no-header",
+                             scratch.Write("one.csv", "x,\"51.5074, -0.1278\",y\nz,TQ 1 1\n")});
     EXPECT_EQ(Lines(one.out).at(0), std::string("x,\"51.5074, -0.1278\",y,") + kLondonResults);
     EXPECT_EQ(Lines(one.out).size(), 2u);
 }
@@ -206,7 +203,7 @@ TEST(Tables, HeaderOfTheFirstFileOnlyWithSeveralFiles) {
     ScratchFolder scratch;
     const std::string a = scratch.Write("a.csv", "ref,site\nTQ 30034 80403,one\n");
     const std::string b = scratch.Write("b.csv", "ref,site\nrubbish,two\n");
-    const RunResult run = RunConvert(scratch, {"--columns=1", "--header", a, b});
+    const RunResult run = RunConvert(scratch, {"--columns=ref", "--header", a, b});
     const std::vector<std::string> expected = {
         "ref,site,wgs84_lat,wgs84_lon,osgb36_lat,osgb36_lon,easting,northing,grid_ref,error",
         std::string(kTq) + ",one," + kTqResults,
@@ -218,8 +215,8 @@ TEST(Tables, HeaderOfTheFirstFileOnlyWithSeveralFiles) {
 
 TEST(Tables, EastingAndNorthingInTwoFields) {
     ScratchFolder scratch;
-    const RunResult run = RunConvert(
-        scratch, {"--en", "--columns", "3,2", scratch.Write("in.csv", "p,180403,530034\n")});
+    const RunResult run = RunConvert(scratch, {"--en", "--columns", "3,2", "--no-header",
+                                               scratch.Write("in.csv", "p,180403,530034\n")});
     EXPECT_EQ(run.out, "p,180403,530034," + std::string(kTqResults) + "\n");
     EXPECT_EQ(run.status, 0);
 }
@@ -240,12 +237,12 @@ TEST(Tsv, TabsInAndOut) {
     EXPECT_EQ(rows[1], "51.5074 -0.1278\t" + results);  // the tab in the input a blank
 
     const RunResult table = RunConvert(
-        scratch, {"--tsv", "--columns", "2,3",
+        scratch, {"--tsv", "--columns", "2,3", "--no-header",
                   scratch.Write("in.tsv", "a,b\t51.5074\t-0.1278\n\"x\ty\"\t51.5074\t-0.1278\n")});
     const std::vector<std::string> t_rows = Lines(table.out);
     ASSERT_EQ(t_rows.size(), 2u);
     EXPECT_EQ(t_rows[0], "a,b\t51.5074\t-0.1278\t" + results);
-    EXPECT_EQ(t_rows[1], "\"x\ty\"\t51.5074\t-0.1278\t" + results);
+    EXPECT_EQ(t_rows[1], "x y\t51.5074\t-0.1278\t" + results);  // the quoted tab a blank
 }
 
 TEST(Parallel, OneThreadAndEightGiveTheSameBytes) {
@@ -266,8 +263,8 @@ TEST(Parallel, OneThreadAndEightGiveTheSameBytes) {
             "\"note " + std::to_string(i) + "\nmore\",TQ " + std::to_string(i % 99999) + " 5\n";
     }
     const std::string t = scratch.Write("t.csv", table);
-    const RunResult t1 = RunConvert(scratch, {"--columns", "2", "-j", "1", t});
-    const RunResult t8 = RunConvert(scratch, {"--columns", "2", "-j", "8", t});
+    const RunResult t1 = RunConvert(scratch, {"--columns", "2", "--no-header", "-j", "1", t});
+    const RunResult t8 = RunConvert(scratch, {"--columns", "2", "--no-header", "-j8", t});
     EXPECT_EQ(Lines(t1.out).size(), 40000u);
     EXPECT_TRUE(t1.out == t8.out) << "the outputs differ";
 }
@@ -324,13 +321,48 @@ TEST(CommandLine, HelpAndVersionExitZero) {
     const RunResult version = RunConvert(scratch, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.substr(0, 30), "zoridivod-convert (Zoridivod) ");
+    // Text that cannot be written is an error.
+    for (const char* option : {"--help", "--version"}) {
+        const RunResult full = RunShell(scratch, Program() + " " + option + " > /dev/full");
+        EXPECT_EQ(full.status, 2) << option;
+        EXPECT_EQ(full.err, "zoridivod-convert: standard output: No space left on device\n")
+            << option;
+    }
+}
+
+// Short options take their value attached or as the next argument.
+TEST(CommandLine, ShortOptionsTakeAttachedValues) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.txt", std::string(kTq) + "\n");
+    const RunResult attached = RunConvert(scratch, {"-j4", in});
+    EXPECT_EQ(attached.status, 0) << attached.err;
+    EXPECT_EQ(attached.out, RunConvert(scratch, {"-j", "4", in}).out);
+    EXPECT_EQ(RunConvert(scratch, {"-h"}).out, RunConvert(scratch, {"--help"}).out);
 }
 
 TEST(CommandLine, UsageErrorsExitTwo) {
     ScratchFolder scratch;
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},     {"--columns", "0"}, {"--columns", "1,x"}, {"--columns"},
-        {"--jobs", "0"}, {"--jobs=many"},    {"--tsv=yes"},
+        {"--bogus"},
+        {"--columns", "0"},
+        {"--columns", "1,1"},
+        {"--columns", "a,"},
+        {"--columns", "a,b,c"},
+        {"--columns"},
+        {"--jobs", "0"},
+        {"--jobs=many"},
+        {"-j0"},
+        {"-jx"},
+        {"-x"},
+        {"--tsv=yes"},
+        {"--format", "shp"},
+        {"--fields", "lat"},
+        {"--fields", "error,error"},
+        {"--figures", "5"},
+        {"--figures", "12"},
+        {"--delimiter", "ab"},
+        {"--delimiter", "\""},
+        {"--columns", "lat", "--no-header"},
     };
     for (const std::vector<std::string>& args : bad) {
         const RunResult run = RunConvert(scratch, args);

@@ -137,6 +137,28 @@ TEST(Map, WithOstn15ItsGridDecidesWhatIsDrawn) {
     EXPECT_EQ(Legend(svg), "2 rows drawn / 1 row outside the National Grid, not drawn");
 }
 
+// The point of a row as it shows it: with --centre the centre of the square
+// its reference names; and the same map whatever the rows' format.
+TEST(Map, TheRowsPointInEveryFormat) {
+    ScratchFolder scratch;
+    const std::string in =
+        scratch.Write("in.txt", "TQ 300 804\n51.5074, -0.1278\n70 -30\nrubbish\n");
+    const std::string centre_path = scratch.path() + "/centre.svg";
+    RunConvert(scratch, {"--centre", "--map", centre_path, in});
+    const std::vector<Dot> centre = DotsOf(ReadFile(centre_path));
+    ASSERT_EQ(centre.size(), 2u);
+    EXPECT_EQ(centre[0].cx + " " + centre[0].cy, "530050 1119550");
+
+    const std::string csv = scratch.path() + "/csv.svg";
+    RunConvert(scratch, {"--map", csv, in});
+    for (const char* format : {"tsv", "geojson", "kml", "gpx"}) {
+        const std::string path = scratch.path() + "/" + format + ".svg";
+        RunConvert(scratch, {"--format", format, "--map", path, in});
+        EXPECT_TRUE(ReadFile(path) == ReadFile(csv)) << format;
+    }
+    EXPECT_EQ(Legend(ReadFile(csv)), "2 rows drawn / 1 row outside the National Grid, not drawn");
+}
+
 TEST(Map, OneThreadAndEightWriteTheSameMap) {
     ScratchFolder scratch;
     std::string input;

@@ -116,8 +116,10 @@ TEST(PositionText, EastingNorthingPairsWithEn) {
     EXPECT_EQ(whole[kEast], "530034");
     EXPECT_EQ(whole[kNorth], "0180403");
     EXPECT_EQ(whole[kError], "");
+    // The reference of the point, its metres truncated, not the figures
+    // that decode to it.
     const std::vector<std::string> fraction = Cells(rows[1]);
-    EXPECT_EQ(fraction[kGridRef], "TQ 30034.5 80403.25");
+    EXPECT_EQ(fraction[kGridRef], "TQ 30034 80403");
     EXPECT_EQ(fraction[kError], "");
     // With --en a signed pair of plain numbers is neither degrees nor metres.
     EXPECT_EQ(Cells(rows[2])[kError], "not a position");

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,34 @@ RunResult RunConvert(const ScratchFolder& scratch, const std::vector<std::string
         command += " " + ShellQuoted(arg);
     }
     return RunShell(scratch, command, stdin_file);
+}
+
+GdalReading Ogrinfo(const ScratchFolder& scratch, const std::string& file,
+                    const std::string& layer) {
+    const RunResult run = RunShell(scratch, std::string(ZORIDIVOD_OGRINFO) + " -ro -al -q '" +
+                                                file + "'" + (layer.empty() ? "" : " " + layer));
+    GdalReading reading;
+    reading.status = run.status;
+    reading.text = run.out + run.err;
+    for (const std::string& line : Lines(run.out)) {
+        if (line.starts_with("OGRFeature(")) {
+            ++reading.features;
+        }
+        if (const std::size_t at = line.find("POINT ("); at != std::string::npos) {
+            char* end = nullptr;
+            const double x = std::strtod(line.c_str() + at + 7, &end);
+            reading.points.emplace_back(x, std::strtod(end, nullptr));
+        }
+    }
+    return reading;
+}
+
+// The strict reading of read_gis.py: a line a feature, or none when the file
+// is malformed (status not 0).
+RunResult ReadStrictly(const ScratchFolder& scratch, const std::string& kind,
+                       const std::string& file) {
+    return RunShell(scratch, std::string(ZORIDIVOD_PYTHON3) + " '" + ZORIDIVOD_READ_GIS + "' " +
+                                 kind + " '" + file + "'");
 }
 
 std::vector<std::string> Lines(std::string_view text) {

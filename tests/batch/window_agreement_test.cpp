@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../window/fake_platform.h"
+#include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
 #include "run_convert.h"
 #include "window/converter.h"
@@ -267,6 +268,13 @@ std::vector<std::string> WindowRow(const Entry& entry, chains::Transformation tr
                w.Text(Field::Label17).empty()           ? "conversion failed"
                : ostn15 && w.Text(Field::Text6).empty() ? "outside the OSTN15 grid"
                                                         : ""};
+        // A square beyond the grid's extent: the window shows its figures,
+        // the row says where it lies.
+        const gridref::EastNorth point = gridref::NGR_to_E_N(
+            w.Text(Field::NGRletin), w.Text(Field::NGRein), w.Text(Field::NGRnin));
+        if (row.back().empty() && !gridref::E_N_in_Grid(point.East, point.North)) {
+            row.back() = "outside the National Grid";
+        }
     }
     for (const Field f : kNotationFields) {
         row.push_back(w.Error1Shown() ? "" : w.Text(f));
@@ -346,8 +354,11 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{
             "DecimalPairs", 101, {&Generator::DecimalPair}, {}, "no position off the grid"},
         AgreementCase{"DegreeMinuteSecondPairs", 202, {&Generator::DmsPair}, {}},
-        AgreementCase{
-            "GridReferences", 303, {&Generator::GridReference}, {}, "no rejected letters"},
+        AgreementCase{"GridReferences",
+                      303,
+                      {&Generator::GridReference},
+                      {},
+                      "no rejected letters and no square beyond the grid"},
         AgreementCase{"EastingsAndNorthings", 404, {&Generator::EastingNorthing}, {"--en"}},
         AgreementCase{"FormsMixedInOneFile",
                       505,

@@ -111,3 +111,31 @@ TEST(GridExtent, IncludesBothEndsAndNothingBeyond) {
 
 }  // namespace
 }  // namespace gridref
+
+namespace gridref {
+namespace {
+
+// Fewer figures cut each group, never round it; a point off the grid whose
+// square has letters still gets them; the text's storage is reused.
+TEST(ShortReference, TruncatesEachGroupToHalfTheFigures) {
+    struct Case {
+        double E, N;
+        int figures;
+        const char* text;
+    };
+    const Case cases[] = {
+        {530028.75, 180380.10, 10, "TQ 30028 80380"}, {530028.75, 180380.10, 8, "TQ 3002 8038"},
+        {539999.99, 189999.99, 6, "TQ 399 899"},      {539999.99, 189999.99, 4, "TQ 39 89"},
+        {539999.99, 189999.99, 2, "TQ 3 8"},          {0, 0, 2, "SV 0 0"},
+        {900000, 100000, 10, "TU 00000 00000"},  // beyond the grid's extent, in a lettered square
+        {530034.5, 180403.5, 10, "TQ 30034 80403"},
+    };
+    std::string text = "a longer text that was here before";
+    for (const Case& c : cases) {
+        ShortReference(E_N_to_NGR(c.E, c.N), c.figures, text);
+        EXPECT_EQ(text, c.text) << c.E << " " << c.N << " " << c.figures;
+    }
+}
+
+}  // namespace
+}  // namespace gridref

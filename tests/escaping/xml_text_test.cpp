@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "map/xml_text.h"
+#include "escaping/xml_text.h"
 
 namespace {
 
 std::string Xml(std::string_view bytes) {
     std::string out = "kept:";
-    map::AppendXmlText(bytes, out);
+    escaping::AppendXmlText(bytes, out);
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace map {
+namespace escaping {
 
 // Appends any bytes to `out` as XML 1.0 character data that reads back as the
 // text: & < > " and ' as entities; tab, line feed and carriage return as
@@ -14,4 +14,4 @@ namespace map {
 // and U+FFFF, as U+FFFD. Everything else is copied as it is.
 void AppendXmlText(std::string_view bytes, std::string& out);
 
-}  // namespace map
+}  // namespace escaping

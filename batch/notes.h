@@ -1,0 +1,45 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the conversion of a chunk has to say on standard error, in record
+// order, written with the chunk's rows: lines said every time (a record with
+// too many fields, one left out of a GPX file) and lines said once a run (the
+// first record that is no position, each hint), which the writer drops when
+// an earlier chunk said them.
+namespace batch {
+
+enum class OnceNote : unsigned char {
+    FirstRefusal,           // the first record that holds no position, and why
+    LooksLikeATable,        // a line-mode input whose first records are a table's
+    ColumnBeyondRecord,     // a field of --columns beyond a record's fields
+    HeaderReadsAsPosition,  // the header's own position fields hold a position
+};
+inline constexpr std::size_t kOnceNoteCount = 4;
+
+class ChunkNotes {
+  public:
+    // A line of its own, after the program's name.
+    void Say(std::string_view text);
+    void SayOnce(OnceNote note, std::string_view text);
+    bool Empty() const { return text_.empty(); }
+    void Clear();
+
+    // The lines, less those said once that `said` holds, which then holds
+    // those too.
+    std::string Take(std::bitset<kOnceNoteCount>& said) const;
+
+  private:
+    struct Once {
+        OnceNote note;
+        std::size_t begin, end;  // of its line in text_
+    };
+    std::string text_;
+    std::vector<Once> once_;
+};
+
+}  // namespace batch

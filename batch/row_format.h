@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/options.h"
+#include "batch/row_converter.h"
+#include "batch/table_layout.h"
+
+// How rows are written: as a table (CSV, TSV) or as the features of a GIS
+// file (GeoJSON, KML, GPX). Each row is written on its own, by the worker
+// that converted it, so that the document streams: its start and end are
+// written once a run, around the rows.
+namespace batch {
+
+struct RowInput {
+    std::span<const std::string_view> fields;  // the row's input part: the layout's width
+    std::string_view name;                     // what names a placemark or waypoint
+    bool first = false;                        // the first row of the run
+};
+
+class RowFormat {
+  public:
+    virtual ~RowFormat() = default;
+    // What comes before the rows: the header row of a table (when asked
+    // for), the opening of a document.
+    virtual void Start(const TableLayout& layout, std::string& out) = 0;
+    virtual void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
+                     std::string& out) = 0;
+    virtual void End(std::string& out) = 0;
+    // Whether a row that did not convert is written (GPX has no place for it).
+    virtual bool WritesFailedRows() const { return true; }
+
+    // About how many bytes the row of a record of `record_bytes` takes: its
+    // text, the markup of a row of this layout and the usual length of
+    // `results` result columns. The reader sizes its chunks by it, so that
+    // the rows of the formats that say more do not take more memory.
+    std::size_t RowBytes(const TableLayout& layout, std::size_t record_bytes, std::size_t results);
+
+  private:
+    const TableLayout* measured_ = nullptr;
+    std::size_t markup_ = 0;  // of a row of empty fields in the layout measured
+};
+
+std::unique_ptr<RowFormat> MakeRowFormat(const Options& options);
+
+// The starts of the properties of a GIS format's rows (a JSON member's, a
+// KML Data element's), each name escaped once: those of the result columns
+// chosen, and those of a layout's input fields, made again when the layout
+// is another.
+class PropertyStarts {
+  public:
+    using Make = std::string (*)(std::string_view name);
+    struct Result {
+        std::string start;
+        std::size_t column;  // of kResultColumns
+    };
+
+    PropertyStarts(const Options& options, Make make);
+
+    // Calls write(start, text, escape) for each input field of the row,
+    // then for each result column chosen. `escape` is false for the results,
+    // whose texts need none (see ResultColumn).
+    template <typename Write>
+    void ForEach(const TableLayout& layout, const RowInput& input, const RowResult& result,
+                 Write write) {
+        const std::vector<std::string>& inputs = Inputs(layout);
+        for (std::size_t i = 0; i < input.fields.size(); ++i) {
+            write(inputs[i], input.fields[i], true);
+        }
+        for (const Result& r : results_) {
+            write(r.start, result.values[r.column], false);
+        }
+    }
+
+  private:
+    const std::vector<std::string>& Inputs(const TableLayout& layout);
+
+    Make make_;
+    std::vector<Result> results_;
+    const TableLayout* made_for_ = nullptr;
+    std::vector<std::string> inputs_;
+};
+
+// A WGS84 coordinate text as a plain decimal number of JSON, KML and GPX: a
+// "+" and leading and trailing zeros dropped ("+051.50" is 51.5, ".5" 0.5),
+// every other digit as written, so that it reads back as the double the
+// conversion read from the text.
+void AppendCoordinate(std::string_view text, std::string& out);
+// A converted row's point as "LON,LAT", the order of GeoJSON and KML.
+void AppendLonLat(const RowResult& result, std::string& out);
+
+}  // namespace batch
