@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshot screenshot-dark screenshot-small package clean sanitize fuzz bench bench-build bench-startup
+.PHONY: deps configure build test run screenshot screenshot-dark screenshot-small screenshot-map package clean sanitize fuzz bench bench-build bench-startup
 
 deps:
 	@scripts/install-deps
@@ -37,6 +37,17 @@ screenshot-small: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_SCALE_FACTOR=2 \
 		$(BUILD)/bin/zoridivod-screenshot --screen $(BUILD)/screenshot-small.png
 	@echo "wrote $(BUILD)/screenshot-small.png"
+
+# The converter window and its map beside it, after typing a WGS84 position
+# (London) and a grid reference (Ben Nevis, a 100 m square), on a light and
+# on a dark desktop palette.
+MAP_TYPING := Lat 51.5074 Lon -0.1278 NGRletin NN NGRein 166 NGRnin 712
+screenshot-map: build
+	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot --map \
+		$(BUILD)/screenshot-map.png $(MAP_TYPING)
+	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot --dark --map \
+		$(BUILD)/screenshot-map-dark.png $(MAP_TYPING)
+	@echo "wrote $(BUILD)/screenshot-map.png and $(BUILD)/screenshot-map-dark.png"
 
 # A .deb of the program with its desktop entry, icons and metainfo.
 package: build

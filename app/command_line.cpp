@@ -114,8 +114,8 @@ std::string HelpText() {
            "  -style NAME       the widget style, for example Fusion\n"
            "  -reverse          lay the window out from right to left\n"
            "\n"
-           "In the window: Ctrl+Shift+C copies the results, Ctrl+Q closes it,\n"
-           "Alt+T opens the Transformation menu, Alt+A opens About.\n";
+           "In the window: Ctrl+Shift+C copies the results, Ctrl+M opens the map,\n"
+           "Ctrl+Q closes it, Alt+T opens the Transformation menu, Alt+A opens About.\n";
 }
 
 std::string VersionText() {

@@ -27,6 +27,9 @@ void Chunk::Clear() {
     if (output.capacity() > kKeptOutput) {
         std::string().swap(output);
     }
+    if (dots.capacity() > kKeptOutput) {
+        std::string().swap(dots);
+    }
     bytes.clear();
     records.clear();
     layout.reset();
@@ -36,6 +39,8 @@ void Chunk::Clear() {
     notes.Clear();
     any_error = false;
     left_out = 0;
+    dots.clear();
+    drawn = not_drawn = 0;
 }
 
 }  // namespace batch

@@ -52,6 +52,11 @@ struct Chunk {
     ChunkNotes notes;            // what is said about them on standard error
     bool any_error = false;      // some row has its error column set
     std::uint64_t left_out = 0;  // rows that the format has no place for
+    // For a map of the run (--map): the dots of its rows, each titled with
+    // its record's text, and how many rows were drawn and not drawn.
+    std::string dots;
+    std::uint64_t drawn = 0;
+    std::uint64_t not_drawn = 0;
 
     bool Full() const {
         return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords ||

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "map/svg_map_writer.h"
+
 namespace batch {
 namespace {
 
@@ -19,6 +21,9 @@ constexpr unsigned kMostStandingBy = 2;
 
 void ChunkRunner::Write(const Chunk& chunk) {
     out_.Write(chunk.output);
+    if (map_ != nullptr) {
+        map_->AddDots(chunk.dots, chunk.drawn, chunk.not_drawn);
+    }
     if (!chunk.notes.Empty()) {
         messages_.SayLines(chunk.notes.Take(said_));
     }
@@ -33,8 +38,9 @@ void InlineRunner::Submit(Chunk& chunk) {
 }
 
 OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
-                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages)
-    : ChunkRunner(out, messages), options_(options) {
+                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages,
+                                 map::SvgMapWriter* map)
+    : ChunkRunner(out, messages, map), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
         slots_.push_back(std::make_unique<Slot>());

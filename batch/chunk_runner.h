@@ -17,6 +17,10 @@
 #include "batch/record_converter.h"
 #include "batch/worker_datums.h"
 
+namespace map {
+class SvgMapWriter;
+}
+
 // Takes filled chunks in input order, converts them and writes their rows,
 // and what is said about them, in that same order.
 namespace batch {
@@ -37,14 +41,17 @@ class ChunkRunner {
     std::uint64_t LeftOut() const { return left_out_; }
 
   protected:
-    ChunkRunner(OutputWriter& out, Messages& messages) : out_(out), messages_(messages) {}
-    // Writes a converted chunk's rows, then its notes, and keeps its totals;
-    // from one thread at a time, in input order.
+    ChunkRunner(OutputWriter& out, Messages& messages, map::SvgMapWriter* map)
+        : out_(out), messages_(messages), map_(map) {}
+    // Writes a converted chunk's rows, then its dots to the map when there is
+    // one, then its notes, and keeps its totals; from one thread at a time,
+    // in input order.
     void Write(const Chunk& chunk);
 
   private:
     OutputWriter& out_;
     Messages& messages_;
+    map::SvgMapWriter* map_;            // --map: the SVG map of the run
     std::bitset<kOnceNoteCount> said_;  // the notes said once, said
     bool any_error_ = false;
     std::uint64_t left_out_ = 0;
@@ -54,8 +61,9 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out, Messages& messages)
-        : ChunkRunner(out, messages), converter_(options, datum) {}
+    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out, Messages& messages,
+                 map::SvgMapWriter* map = nullptr)
+        : ChunkRunner(out, messages, map), converter_(options, datum) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
@@ -73,7 +81,7 @@ class InlineRunner : public ChunkRunner {
 class OrderedPipeline : public ChunkRunner {
   public:
     OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
-                    OutputWriter& out, Messages& messages);
+                    OutputWriter& out, Messages& messages, map::SvgMapWriter* map = nullptr);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;

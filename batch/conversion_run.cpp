@@ -9,6 +9,7 @@
 
 #include "batch/chunk_runner.h"
 #include "batch/input_reader.h"
+#include "batch/map_file.h"
 #include "batch/messages.h"
 #include "batch/output_writer.h"
 #include "batch/worker_datums.h"
@@ -42,15 +43,33 @@ int RunConversion(const Options& options, const RunStreams& streams) {
         messages.Say(e.what());
         return 2;
     }
+    // A map that cannot be made stops the run before any row.
+    std::optional<MapFile> map;
+    if (!options.map_file.empty()) {
+        map.emplace(options.map_file);
+        if (map->Failed()) {
+            messages.Say(options.map_file + ": " + std::strerror(map->Error()));
+            return 2;
+        }
+    }
+    map::SvgMapWriter* dots = map ? map->Writer() : nullptr;
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages);
+        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages, dots);
     } else {
-        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages);
+        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages, dots);
     }
     InputReader reader(options, *runner, messages);
     const ReadOutcome read = reader.ReadAll(streams.in);
     runner->Finish();
+    bool map_failed = false;
+    if (map) {
+        map->Finish();
+        map_failed = map->Failed();
+        if (map_failed) {
+            messages.Say(options.map_file + ": " + std::strerror(map->Error()));
+        }
+    }
     if (runner->LeftOut() > 0) {
         const std::uint64_t n = runner->LeftOut();
         messages.Say(std::to_string(n) + (n == 1 ? " record" : " records") +
@@ -60,7 +79,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
         messages.Say(std::string("standard output: ") + std::strerror(out.Error()));
         return 2;
     }
-    if (read != ReadOutcome::AllRead) {
+    if (read != ReadOutcome::AllRead || map_failed) {
         return 2;
     }
     return runner->AnyRowError() ? 1 : 0;

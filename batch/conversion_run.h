@@ -18,8 +18,8 @@ struct RunStreams {
 
 // Converts the inputs of `options` and returns the exit status: 0 when every
 // row converted, 1 when some row has an error, 2 when an input could not be
-// read or the output could not be written (the other inputs are still
-// converted).
+// read or the output or the map could not be written (the other inputs are
+// still converted; a map that cannot be made stops the run at once).
 int RunConversion(const Options& options, const RunStreams& streams = {});
 
 // The worker threads of --jobs 0: one per core this process may run on.

@@ -72,6 +72,10 @@ std::string HelpText() {
         "      --no-header      in line mode: write no header row\n"
         "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
         "                       thread); rows are always written in input order\n"
+        "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
+        "                       converted row, titled with its input, at x = easting,\n"
+        "                       y = 1300000 - northing; rows outside the National Grid\n"
+        "                       counted in its legend\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"
@@ -135,13 +139,15 @@ std::string HelpText() {
         "  zoridivod-convert --columns 'Grid Ref' --format kml --name name sites.csv \\\n"
         "      > sites.kml\n"
         "  zoridivod-convert --format gpx --figures 6 refs.txt > refs.gpx\n"
+        "  zoridivod-convert --map refs.svg refs.txt > refs.csv\n"
         "\n"
         "Exit status:\n"
         " 0  every row converted\n"
         " 1  some row has an error\n"
         " 2  a usage error, an input that could not be read or was left out, or an\n"
-        "    output that could not be written (the other inputs are still converted),\n"
-        "    or a grid of --transform=ostn15 that cannot be used (before any row)\n";
+        "    output or map that could not be written (the other inputs are still\n"
+        "    converted), or a grid of --transform=ostn15 or a map that cannot be made\n"
+        "    (before any row)\n";
     return text;
 }
 

@@ -150,7 +150,7 @@ std::optional<char> ReadDelimiter(std::string_view text) {
 bool TakesValue(std::string_view name) {
     for (const std::string_view option :
          {"--columns", "--jobs", "-j", "--format", "--fields", "--figures", "--delimiter", "--name",
-          "--transform", "--height"}) {
+          "--transform", "--height", "--map"}) {
         if (name == option) {
             return true;
         }
@@ -289,6 +289,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                              "': expected a number from 1 to " + std::to_string(kMostJobs));
             }
             o.jobs = static_cast<unsigned>(*jobs);
+        } else if (name == "--map") {
+            if (value->empty()) {
+                return Usage("invalid --map '': expected the name of the SVG file to write");
+            }
+            o.map_file = std::string(*value);
         } else {
             return Usage("unrecognized option '" + std::string(arg) + "'");
         }

@@ -41,6 +41,7 @@ struct Options {
     bool figures_given = false;       // a typed reference's grid_ref is then of its point too
     std::vector<std::size_t> fields;  // the result columns written, indices of kResultColumns
     unsigned jobs = 0;                // --jobs; 0 for every core
+    std::string map_file;             // --map: also an SVG map of the rows; empty for none
     std::vector<std::string> files;   // "-" for standard input; none: standard input
 
     bool TableMode() const { return !columns.empty(); }

@@ -1,6 +1,7 @@
 #include "batch/record_converter.h"
 
 #include "batch/result_columns.h"
+#include "map/svg_map_writer.h"
 
 namespace batch {
 
@@ -12,7 +13,10 @@ std::string InputName(const Options& options, std::uint32_t input) {
 }
 
 RecordConverter::RecordConverter(const Options& options, WorkerDatum datum)
-    : options_(options), rows_(options_, datum), format_(MakeRowFormat(options_)) {}
+    : options_(options),
+      draw_(!options_.map_file.empty()),
+      rows_(options_, datum),
+      format_(MakeRowFormat(options_)) {}
 
 std::string RecordConverter::Place(const ChunkRecord& record) const {
     return InputName(options_, record.input) + ": record " + std::to_string(record.number);
@@ -61,6 +65,25 @@ bool PositionOf(const TableLayout& layout, const Fields& fields, std::string& jo
         text = joined;
     }
     return true;
+}
+
+// A row's dot on the map of the run, titled with its record's text, or its
+// count among those not drawn.
+void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
+    switch (place.kind) {
+        case RowPlace::Kind::OnTheGrid:
+            if (map::AppendSvgDot({place.east, place.north}, title, chunk.dots)) {
+                ++chunk.drawn;
+                return;
+            }
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::OutsideTheGrid:
+            ++chunk.not_drawn;
+            return;
+        case RowPlace::Kind::None:
+            return;
+    }
 }
 
 }  // namespace
@@ -125,6 +148,9 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
         input.name = result_.grid_ref;
     }
     format_->Row(layout, input, result_, chunk.output);
+    if (draw_) {
+        Draw(result_.place, text, chunk);
+    }
     if (!result_.converted) {
         chunk.any_error = true;
         if (!format_->WritesFailedRows()) {

@@ -33,6 +33,7 @@ class RecordConverter {
     std::string Place(const ChunkRecord& record) const;  // "NAME: record N"
 
     Options options_;
+    bool draw_;  // --map: each row's dot too
     RowConverter rows_;
     std::unique_ptr<RowFormat> format_;
     TableFields fields_;

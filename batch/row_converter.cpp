@@ -83,6 +83,7 @@ void RowConverter::Fail(std::string_view error, RowResult& out) {
     out.values[kErrorColumn] = error;
     out.converted = false;
     out.lat = out.lon = out.grid_ref = {};
+    out.place = {};
 }
 
 bool RowConverter::Convert(std::string_view text, std::string_view height, RowResult& out) {
@@ -159,6 +160,13 @@ bool RowConverter::ConvertForward(std::string_view lat, std::string_view lon, Ro
     out.grid_ref = on_grid ? std::string_view(grid_ref_) : std::string_view();
     out.lat = converted ? lat : std::string_view();
     out.lon = converted ? lon : std::string_view();
+    // Outside OSTN15's grid, where it defines no easting and northing, off
+    // the grid for a map.
+    out.place = on_grid ? RowPlace{RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth}
+                : forward_.outcome == Outcome::OutsideTheGrid ||
+                        forward_.outcome == Outcome::OutsideDatumGrid
+                    ? RowPlace{RowPlace::Kind::OutsideTheGrid}
+                    : RowPlace{};
     return converted;
 }
 
@@ -213,6 +221,9 @@ bool RowConverter::ConvertReverse(RowResult& out) {
         // Letters that the window answers with "NGR ERROR", or an easting
         // and northing that no square holds.
         Fail(kNotAGridSquare, out);
+        if (position_.form == position::Form::EastingNorthing) {
+            out.place.kind = RowPlace::Kind::OutsideTheGrid;
+        }
         return false;
     }
     const chains::ReverseResult& r = reverse_;
@@ -249,6 +260,12 @@ bool RowConverter::ConvertReverse(RowResult& out) {
     out.grid_ref = grid_ref_;
     out.lat = out.converted ? std::string_view(r.texts[Field::Text6]) : std::string_view();
     out.lon = out.converted ? std::string_view(r.texts[Field::Text5]) : std::string_view();
+    // The point the row's easting and northing give (a square's centre with
+    // --centre), beyond OSTN15's grid too.
+    out.place = !figures ? RowPlace{}
+                : gridref::E_N_in_Grid(r.GridEast, r.GridNorth)
+                    ? RowPlace{RowPlace::Kind::OnTheGrid, r.GridEast, r.GridNorth}
+                    : RowPlace{RowPlace::Kind::OutsideTheGrid};
     return out.converted;
 }
 

@@ -20,6 +20,17 @@
 // heights. Only the texts that the columns chosen hold are formatted.
 namespace batch {
 
+// Where a row's position lies on the National Grid, for a map of the run.
+struct RowPlace {
+    enum class Kind {
+        None,            // no position, or its conversion failed
+        OnTheGrid,       // at east, north: the easting and northing its row shows
+        OutsideTheGrid,  // a position with no point in the grid's extent
+    };
+    Kind kind = Kind::None;
+    double east = 0, north = 0;  // metres
+};
+
 // The results of one row; the texts stay valid until the converter's next
 // row.
 struct RowResult {
@@ -28,6 +39,7 @@ struct RowResult {
     // The WGS84 latitude and longitude texts where the row converted.
     std::string_view lat, lon;
     std::string_view grid_ref;  // the grid_ref column's text, chosen or not
+    RowPlace place;
 
     std::string_view Error() const { return values[ColumnOf(ColumnSource::Error)]; }
 };

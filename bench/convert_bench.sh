@@ -5,8 +5,8 @@
 # 1 000 000 and 10 000 000 lines (/usr/bin/time -v); then the same with
 # --transform ostn15 beside cs2cs EPSG:4258 EPSG:27700 (and back) reading the
 # same OSTN15 grid, in interleaved rounds; then each output format beside CSV
-# on the same lines, time and peak memory. Prints tables of figures, ratios
-# and goals.
+# on the same lines, time and peak memory; and the run with --map beside it
+# without, interleaved too. Prints tables of figures, ratios and goals.
 #   bench/convert_bench.sh BUILD_DIR
 set -euo pipefail
 
@@ -109,9 +109,17 @@ interleaved "$ostn15_times" \
     ostn15-back "$ostn15 <$data/back.txt >/dev/null" \
     cs2cs-ostn15-back "$proj_env cs2cs -f %.7f EPSG:27700 EPSG:4258 <$data/back-en.txt >/dev/null"
 
+# The SVG map of the run beside the run without it, interleaved; the map is
+# written over at every run, as when a run is made again.
+echo "convert-bench: --map, $runs interleaved rounds" >&2
+map_times=$data/map-times.csv
+interleaved "$map_times" \
+    plain-forward "$convert --no-header <$data/forward.txt >/dev/null" \
+    map-forward "$convert --no-header --map $data/map.svg <$data/forward.txt >/dev/null"
+
 # Median wall time in seconds of a named command.
 median() {
-    awk -F, -v name="$1" '$1 == name { print $4 }' "$times" "$ostn15_times"
+    awk -F, -v name="$1" '$1 == name { print $4 }' "$times" "$ostn15_times" "$map_times"
 }
 
 # Peak resident set size in KiB, the median of three runs.
@@ -132,6 +140,8 @@ rss_ostn15=$(peak $ostn15 "$data/forward.txt")
 rss_ostn15_j1=$(peak $ostn15 --jobs 1 "$data/forward.txt")
 rss_cs2cs_ostn15=$(peak sh -c "$proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700 <$data/forward.txt")
 rss_cs2cs_threads=$((rss_cs2cs_ostn15 * cores))
+rss_map_100k=$(peak "$convert" --no-header --map "$data/map.svg" "$data/forward-100k.txt")
+rss_map_10m=$(peak "$convert" --no-header --map "$data/map.svg" "$data/forward-10m.txt")
 
 # One table row: label, figure, reference label, reference, goal (a ratio,
 # or - for none).
@@ -232,3 +242,13 @@ for f in tsv geojson kml gpx; do
     row "peak memory, $f, forward" "$(peak "$convert" --no-header --format "$f" "$data/forward.txt")" \
         "csv, forward" "$csv_rss" 1.1 KiB
 done
+echo
+echo "zoridivod-convert --map, whole process, $cores cores, medians of $runs interleaved rounds"
+echo
+echo "| figure | value | reference | value | ratio | goal |"
+echo "|---|---:|---|---:|---:|---|"
+row "forward, 1 000 000 lines, default jobs, --map FILE.svg" "$(median map-forward)" \
+    "the same without --map" "$(median plain-forward)" 1.5 s
+row "peak memory, 10 000 000 lines, default jobs, --map FILE.svg" "$rss_map_10m" \
+    "the same at 100 000 lines" "$rss_map_100k" 1.1 KiB
+rm -f "$data/map.svg"

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "paint_counter.h"
 #include "ratio_table.h"
 #include "ui/map_view.h"
 
@@ -53,16 +54,6 @@ class ShownMap {
     ui::MapView map_;
 };
 
-// Counts the paint events of one widget.
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int paints = 0;
-};
-
 void FullRepaint(benchmark::State& state, int zoom_steps) {
     ShownMap shown(zoom_steps);
     if (shown.map_.View().ShowsTenKmLines() != (zoom_steps > 0)) {
@@ -89,7 +80,7 @@ BENCHMARK(BM_MapFullRepaintZoomed)->Unit(benchmark::kMillisecond);
 
 void BM_MapMarkMoved(benchmark::State& state) {
     ShownMap shown(3);
-    PaintCounter counter;
+    bench::PaintCounter counter;
     shown.map_.installEventFilter(&counter);
     bool back = false;
     for (auto _ : state) {

@@ -1,9 +1,12 @@
 // The real window on Qt's offscreen platform: one character typed into LaDeg
 // until every changed widget has repainted, beside the same number of
 // setText calls and repaints on plain widgets with nothing computed behind
-// them; and the same keystroke with OSTN15 chosen beside the Helmert one.
+// them; the same keystroke with OSTN15 chosen beside the Helmert one; and
+// the same keystroke with the map window open beside it, its forward mark
+// moving and repainted.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "paint_counter.h"
 #include "ratio_table.h"
 #include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "ui/map_window.h"
 
 namespace {
 
@@ -46,7 +52,8 @@ void Settle() {
 // figure and changes the text.
 class TypingWindow {
   public:
-    explicit TypingWindow(chains::Transformation t = chains::Transformation::Helmert) {
+    explicit TypingWindow(chains::Transformation t = chains::Transformation::Helmert,
+                          bool with_map = false) {
         if (const std::string why = window_.StartWith(t); !why.empty()) {
             std::fprintf(stderr, "OSTN15 cannot be used: %s\n", why.c_str());
             std::exit(1);
@@ -55,6 +62,14 @@ class TypingWindow {
         if (!QTest::qWaitForWindowExposed(&window_)) {
             std::fprintf(stderr, "the window was never exposed\n");
             std::exit(1);
+        }
+        if (with_map) {
+            window_.MapAction()->trigger();
+            if (!QTest::qWaitForWindowExposed(window_.Map())) {
+                std::fprintf(stderr, "the map was never exposed\n");
+                std::exit(1);
+            }
+            window_.activateWindow();
         }
         edit_ = static_cast<QLineEdit*>(window_.FieldWidget(Field::LaDeg));
         edit_->setFocus();
@@ -144,8 +159,8 @@ std::vector<ChangedWidget> ChangesOfOneKeystroke() {
     return changed;
 }
 
-void Keystrokes(benchmark::State& state, chains::Transformation t) {
-    TypingWindow typing(t);
+// One keystroke an iteration, each changing the text.
+void TypeKeystrokes(benchmark::State& state, TypingWindow& typing) {
     bool flip = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,16 +173,32 @@ void Keystrokes(benchmark::State& state, chains::Transformation t) {
 }
 
 void BM_WindowKeystroke(benchmark::State& state) {
-    Keystrokes(state, chains::Transformation::Helmert);
+    TypingWindow typing;
+    TypeKeystrokes(state, typing);
     state.counters["changed widgets"] = static_cast<double>(ChangesOfOneKeystroke().size());
 }
 BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
 
 // The same keystroke with OSTN15 chosen: the same widgets change.
 void BM_WindowKeystrokeOstn15(benchmark::State& state) {
-    Keystrokes(state, chains::Transformation::Ostn15);
+    TypingWindow typing(chains::Transformation::Ostn15);
+    TypeKeystrokes(state, typing);
 }
 BENCHMARK(BM_WindowKeystrokeOstn15)->Unit(benchmark::kMicrosecond);
+
+// With the map open, each keystroke moves the forward mark, in view at
+// Home (the latitude flips between 51 and 52 degrees), and repaints it.
+void BM_WindowKeystrokeMapOpen(benchmark::State& state) {
+    TypingWindow typing(chains::Transformation::Helmert, true);
+    bench::PaintCounter counter;
+    typing.window_.Map()->Map().installEventFilter(&counter);
+    TypeKeystrokes(state, typing);
+    // The figure counts only when the map was repainted at every keystroke.
+    if (counter.paints < static_cast<int>(state.iterations())) {
+        state.SkipWithError("the map was not repainted at every keystroke");
+    }
+}
+BENCHMARK(BM_WindowKeystrokeMapOpen)->Unit(benchmark::kMicrosecond);
 
 // The same widgets, plain: line edits and labels of the same sizes, labels
 // as selectable as the window's, in a window of their own, written with
@@ -220,10 +251,13 @@ BENCHMARK(BM_PlainSetText)->Unit(benchmark::kMicrosecond);
 namespace bench {
 
 std::vector<Row> WindowRows() {
-    return {{"LaDeg keystroke (real window, offscreen)", "BM_WindowKeystroke", "BM_PlainSetText",
-             "setText + repaint of the same widgets, plain", 1, 1.1},
-            {"LaDeg keystroke with OSTN15 (real window, offscreen)", "BM_WindowKeystrokeOstn15",
-             "BM_WindowKeystroke", "the same keystroke with the Helmert shift", 1, 1.2}};
+    return {
+        {"LaDeg keystroke (real window, offscreen)", "BM_WindowKeystroke", "BM_PlainSetText",
+         "setText + repaint of the same widgets, plain", 1, 1.1},
+        {"LaDeg keystroke with OSTN15 (real window, offscreen)", "BM_WindowKeystrokeOstn15",
+         "BM_WindowKeystroke", "the same keystroke with the Helmert shift", 1, 1.2},
+        {"LaDeg keystroke with the map open (real windows, offscreen)", "BM_WindowKeystrokeMapOpen",
+         "BM_WindowKeystroke", "the same keystroke, the map not open", 1, 1.5}};
 }
 
 }  // namespace bench

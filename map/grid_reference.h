@@ -31,6 +31,8 @@ struct GridCell {
     GridPoint south_west;
     double width = 0;   // metres east
     double height = 0;  // metres north
+
+    bool operator==(const GridCell&) const = default;
 };
 
 // The cell that typed letters and figure texts name, by the window's own

@@ -82,6 +82,23 @@ void WriteSquares(std::ostream& out) {
 
 }  // namespace
 
+bool AppendSvgDot(GridPoint p, std::string_view title, std::string& out) {
+    if (!kGridExtent.Contains(p)) {
+        return false;
+    }
+    std::string number;  // short enough to need no storage of its own
+    out += "<circle cx=\"";
+    AppendCoordinate(p.east, number, out);
+    out += "\" cy=\"";
+    AppendCoordinate(kGridNorth - p.north, number, out);
+    out += "\" r=\"";
+    out += kDotRadius;
+    out += "\"><title>";
+    escaping::AppendXmlText(title, out);
+    out += "</title></circle>\n";
+    return true;
+}
+
 SvgMapWriter::SvgMapWriter(std::ostream& out) : out_(out) {
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"700\" height=\"1300\" "
@@ -97,25 +114,23 @@ SvgMapWriter::SvgMapWriter(std::ostream& out) : out_(out) {
 }
 
 void SvgMapWriter::AddPoint(GridPoint p, std::string_view title) {
-    if (!kGridExtent.Contains(p)) {
+    line_.clear();
+    if (!AppendSvgDot(p, title, line_)) {
         AddNotDrawn();
         return;
     }
-    line_ = "<circle cx=\"";
-    AppendCoordinate(p.east, number_, line_);
-    line_ += "\" cy=\"";
-    AppendCoordinate(kGridNorth - p.north, number_, line_);
-    line_ += "\" r=\"";
-    line_ += kDotRadius;
-    line_ += "\"><title>";
-    escaping::AppendXmlText(title, line_);
-    line_ += "</title></circle>\n";
     out_ << line_;
     ++drawn_;
 }
 
 void SvgMapWriter::AddNotDrawn() {
     ++not_drawn_;
+}
+
+void SvgMapWriter::AddDots(std::string_view dots, std::uint64_t drawn, std::uint64_t not_drawn) {
+    out_ << dots;
+    drawn_ += drawn;
+    not_drawn_ += not_drawn;
 }
 
 void SvgMapWriter::Finish() {

@@ -9,6 +9,12 @@
 
 namespace map {
 
+// Appends the dot of a row at `p`, its title `title`, as SvgMapWriter draws
+// it, when p lies in the grid's extent (its edges included); false, with
+// nothing appended, else. For dots made on other threads, each chunk of rows
+// on its own, and written in order by AddDots.
+bool AppendSvgDot(GridPoint p, std::string_view title, std::string& out);
+
 // An SVG map of a batch of positions, written as the rows come: the land,
 // the lettered 100 km squares and the grid's extent first, then one dot a
 // row, then a legend. The picture is in National Grid metres, with
@@ -30,6 +36,10 @@ class SvgMapWriter {
     // A row outside the National Grid that has no point to draw.
     void AddNotDrawn();
 
+    // Dots made by AppendSvgDot, `drawn` of them back to back, and the
+    // number of rows beside them that were not drawn.
+    void AddDots(std::string_view dots, std::uint64_t drawn, std::uint64_t not_drawn);
+
     // The legend, with the number of rows drawn and not drawn, and the end of
     // the document. Until then the file is not complete.
     void Finish();
@@ -39,8 +49,7 @@ class SvgMapWriter {
 
   private:
     std::ostream& out_;
-    std::string line_;    // the dot being written, its storage reused
-    std::string number_;  // a coordinate's text
+    std::string line_;  // the dot being written, its storage reused
     std::uint64_t drawn_ = 0;
     std::uint64_t not_drawn_ = 0;
 };

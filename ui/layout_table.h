@@ -44,11 +44,13 @@ inline constexpr int kClientHeight = 6300;
 inline constexpr int kClientScreenLeft = 9330;
 inline constexpr int kClientScreenTop = 3420;
 inline constexpr std::string_view kAboutMenuText = "&About";
-// The menu of the transformation in force, before About, and its two
-// exclusive entries, the Helmert shift's first.
+// The menu of the transformation in force, before Map and About, and its
+// two exclusive entries, the Helmert shift's first.
 inline constexpr std::string_view kTransformationMenuText = "&Transformation";
 inline constexpr std::array<std::string_view, 2> kTransformationEntries = {
     "Seven-parameter &Helmert shift", "&OSTN15"};
+// The menu bar's entry that opens the map window (Ctrl+M), before About.
+inline constexpr std::string_view kMapMenuText = "&Map";
 
 // Entries of the two pickers, index 0 first.
 inline constexpr std::array<std::string_view, 2> kNorthSouth = {"N", "S"};

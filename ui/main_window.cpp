@@ -20,6 +20,8 @@
 #include "ui/field_accessibility.h"
 #include "ui/field_colours.h"
 #include "ui/layout_table.h"
+#include "ui/map_view.h"
+#include "ui/map_window.h"
 #include "ui/output_menus.h"
 #include "ui/paste_router.h"
 #include "ui/refusal_notice.h"
@@ -78,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
       model_(platform_),
       form_(new ConverterForm(this)),
       about_(menuBar()->addAction(FromUtf8(kAboutMenuText))),
+      map_(new QAction(FromUtf8(kMapMenuText), this)),
       copy_results_(new QAction(tr("Copy &results"), this)),
       paste_router_(new PasteRouter(
           [this](QLineEdit& edit, const QString& text, PasteSpot spot) {
@@ -100,6 +103,10 @@ MainWindow::MainWindow(QWidget* parent)
         Connect(row.field);
     }
     connect(about_, &QAction::triggered, this, [this] { model_.UserChooseAbout(); });
+    menuBar()->insertAction(about_, map_);
+    map_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    map_->setShortcutContext(Qt::WindowShortcut);
+    connect(map_, &QAction::triggered, this, [this] { OpenMap(); });
     // Tab skips the decimal degrees and the results, which take the focus on
     // a click; F6 and Shift+F6 reach them from the keyboard.
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
@@ -122,10 +129,18 @@ MainWindow::MainWindow(QWidget* parent)
     // Ctrl+Q closes the window, which ends the program.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
-    model_.SetChangeListener([this](Field f) { Mirror(f); });
+    model_.SetChangeListener([this](Field f) {
+        Mirror(f);
+        if (map_window_) {
+            map_window_->FieldsChanged();
+        }
+    });
     model_.SetTransformationListener([this](chains::Transformation t) {
         transformation_menu_->Show(t);
         DescribeTransformation(t);
+        if (map_window_) {
+            map_window_->FieldsChanged();  // what a note says may change with it
+        }
     });
 }
 
@@ -147,6 +162,8 @@ void MainWindow::DescribeTransformation(chains::Transformation t) {
         }
     }
 }
+
+MainWindow::~MainWindow() = default;
 
 QWidget* MainWindow::FieldWidget(Field f) const {
     return form_->Widget(f);
@@ -250,6 +267,37 @@ void MainWindow::Paste(Field f, const QString& text, const PasteSpot& spot) {
     }
 }
 
+void MainWindow::OpenMap() {
+    if (!map_window_) {
+        map_window_ = std::make_unique<MapWindow>(model_, *this);
+        // A click enters the point's reference, Shift+click the WGS84
+        // position that the reverse chain gives for it.
+        connect(&map_window_->Map(), &MapView::ReferenceClicked, this, &MainWindow::PasteFromMap);
+        connect(&map_window_->Map(), &MapView::GridPointClicked, this,
+                [this](double east, double north) {
+                    const std::string pair = model_.Wgs84PairAt(east, north);
+                    if (pair.empty()) {
+                        platform_.Beep();  // no position there, as for a refused paste
+                        return;
+                    }
+                    PasteFromMap(FromUtf8(pair));
+                });
+    }
+    map_window_->Open();
+}
+
+void MainWindow::PasteFromMap(const QString& text) {
+    pasting_ = true;
+    const bool taken = model_.PastePosition(ToUtf8(text));
+    pasting_ = false;
+    refusal_notice_->Hide();
+    // The converter window's focus goes where a paste leaves it, for when
+    // the user comes back to it; the map keeps the keyboard meanwhile.
+    if (taken) {
+        FieldWidget(model_.PastedLast())->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void MainWindow::FocusClickOnlyField(int step) {
     std::vector<QWidget*> fields;
     for (const window::CatalogueRow& row : window::kCatalogue) {
@@ -303,6 +351,13 @@ void MainWindow::changeEvent(QEvent* event) {
         form_->TakePalettes();
     }
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (map_window_) {
+        map_window_->close();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

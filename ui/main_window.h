@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <memory>
 
 #include "ui/qt_platform.h"
 #include "window/converter.h"
@@ -11,6 +12,7 @@ class QAction;
 namespace ui {
 
 class ConverterForm;
+class MapWindow;
 class OutputMenus;
 class PasteRouter;
 class RefusalNotice;
@@ -24,6 +26,7 @@ class TransformationMenu;
 class MainWindow : public QMainWindow {
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up: the model makes the window top-most and picks "N" and "W";
     // then the window appears at its place with the focus in LaDeg.
@@ -38,6 +41,9 @@ class MainWindow : public QMainWindow {
     const window::Converter& Model() const { return model_; }
     QWidget* FieldWidget(window::Field f) const;
     QAction* AboutAction() const { return about_; }
+    QAction* MapAction() const { return map_; }
+    // The map window, once the Map entry first opened it; null before.
+    MapWindow* Map() const { return map_window_.get(); }
     QAction* CopyResultsAction() const { return copy_results_; }
     const OutputMenus& Menus() const { return *output_menus_; }
     const TransformationMenu& Transformations() const { return *transformation_menu_; }
@@ -45,11 +51,15 @@ class MainWindow : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Connect(window::Field f);
     void Mirror(window::Field f);
     void Paste(window::Field f, const QString& text, const PasteSpot& spot);
+    void OpenMap();
+    // A position chosen on the map goes in as a paste of its text would.
+    void PasteFromMap(const QString& text);
     void PlaceOnScreen();
     void FocusClickOnlyField(int step);
     // The outputs that come from the transformation describe it.
@@ -59,6 +69,7 @@ class MainWindow : public QMainWindow {
     window::Converter model_;
     ConverterForm* form_;
     QAction* about_;
+    QAction* map_;
     QAction* copy_results_;
     PasteRouter* paste_router_;
     OutputMenus* output_menus_;
@@ -68,6 +79,7 @@ class MainWindow : public QMainWindow {
     // field's undo can take back.
     bool pasting_ = false;
     QMargins placed_with_;  // the frame margins of the last placement
+    std::unique_ptr<MapWindow> map_window_;
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@ constexpr double kCrosshairGap = 3;       // pixels left bare about the centre
 constexpr double kTextPadding = 6;        // pixels around a note's or scale bar's text
 constexpr double kEdgeDistance = 8;       // pixels between a note or scale bar and the edge
 constexpr double kScaleBarLongest = 150;  // pixels
+constexpr int kSmallestLetters = 10;      // pixels, the squares' letters
 
 QPointF At(const map::Viewport& view, map::GridPoint p) {
     const map::PixelPoint pixel = view.ToPixels(p);
@@ -99,11 +100,24 @@ void PaintLines(QPainter& painter, const map::Viewport& view, double spacing, in
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
+// The room the letters of a square take in `font`, with their padding.
+QSizeF LettersRoom(const QFont& font) {
+    return QFontMetricsF(font).boundingRect(QStringLiteral("WW")).size() +
+           QSizeF(kTextPadding, kTextPadding);
+}
+
 void PaintLetters(QPainter& painter, const map::Viewport& view, const MapColours& colours) {
-    painter.setFont(MapLettersFont());
+    // Smaller letters where whole squares are too small for the usual ones,
+    // down to the smallest that still reads.
+    const double side = map::kSquareSize / view.MetresPerPixel();
+    QFont font = MapLettersFont();
+    QSizeF room = LettersRoom(font);
+    while (font.pixelSize() > kSmallestLetters && (room.width() > side || room.height() > side)) {
+        font.setPixelSize(font.pixelSize() - 1);
+        room = LettersRoom(font);
+    }
+    painter.setFont(font);
     painter.setPen(colours.letters);
-    const QSizeF room = QFontMetricsF(painter.font()).boundingRect(QStringLiteral("WW")).size() +
-                        QSizeF(kTextPadding, kTextPadding);
     const map::GridBox visible = view.Visible();
     for (const map::GridSquare& square : map::HundredKmSquares()) {
         const map::GridPoint sw = square.south_west;
@@ -215,7 +229,11 @@ QRectF NoteRect(const QString& note, QSizeF size) {
     if (note.isEmpty()) {
         return {};
     }
-    const QSizeF text = QFontMetricsF(MapTextFont()).size(Qt::TextSingleLine, note);
+    // On one line where the view is wide enough, else broken between words.
+    const double widest = std::max(size.width() - 2 * kEdgeDistance - 2 * kTextPadding, 1.0);
+    const QSizeF text = QFontMetricsF(MapTextFont())
+                            .boundingRect(QRectF(0, 0, widest, 0), Qt::TextWordWrap, note)
+                            .size();
     const QSizeF box = text + QSizeF(2 * kTextPadding, 2 * kTextPadding);
     return {(size.width() - box.width()) / 2, kEdgeDistance, box.width(), box.height()};
 }
@@ -226,7 +244,7 @@ void PaintNote(QPainter& painter, const QRectF& room, const QString& note,
     painter.setBrush(colours.text_back);
     painter.drawRect(room);
     painter.setFont(MapTextFont());
-    painter.drawText(room, Qt::AlignCenter, note);
+    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, note);
 }
 
 QRectF ScaleBarRect(QSizeF size) {

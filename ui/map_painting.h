@@ -16,7 +16,9 @@ class QPainter;
 // between repaints; marks, crosshair, note and scale bar go over it.
 namespace ui {
 
-// The fonts of the map: the square letters, and the note and scale bar.
+// The fonts of the map: the square letters (drawn smaller, down to 10
+// pixels, where whole squares are too small for them), and the note and
+// scale bar.
 QFont MapLettersFont();
 QFont MapTextFont();
 
@@ -37,7 +39,9 @@ void PaintForwardMark(QPainter& painter, const QRectF& disc, const MapColours& c
 void PaintReverseMark(QPainter& painter, const QRectF& outline, const MapColours& colours);
 void PaintCrosshair(QPainter& painter, QPointF at, const MapColours& colours);
 
-// The note and the scale bar, with the room they take in a view of `size`.
+// The note and the scale bar, with the room they take in a view of `size`:
+// the note on one line where the view is wide enough, else broken between
+// words.
 QRectF NoteRect(const QString& note, QSizeF size);
 void PaintNote(QPainter& painter, const QRectF& room, const QString& note,
                const MapColours& colours);

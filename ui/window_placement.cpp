@@ -20,4 +20,17 @@ QPoint PlaceInside(const QRect& wanted, const QRect& area) {
             Fit(wanted.top(), wanted.height(), area.top(), area.height())};
 }
 
+QRect PlaceBeside(const QRect& beside, QSize wanted, QSize least, const QRect& area) {
+    const int left_room = beside.left() - area.left();
+    const int right_room = area.right() - beside.right();
+    const bool left =
+        left_room >= wanted.width() || (right_room < wanted.width() && left_room >= right_room);
+    const int room = left ? left_room : right_room;
+    const QSize size(std::max(std::min(wanted.width(), room), least.width()),
+                     std::max(std::min(wanted.height(), area.height()), least.height()));
+    const int x = left ? beside.left() - size.width() : beside.right() + 1;
+    const QRect frame(QPoint(x, beside.top()), size);
+    return QRect(PlaceInside(frame, area), size);
+}
+
 }  // namespace ui

@@ -1,6 +1,8 @@
 // The handlers that end the two chains: update writes what the forward
 // chain gives for Lat and Lon, NGRcalc what the reverse chain gives for the
-// typed reference.
+// typed reference; and the reverse chain's WGS84 position of any point.
+#include <array>
+
 #include "window/converter.h"
 
 namespace window {
@@ -10,6 +12,7 @@ void Converter::update() {
     forward_ran_ = true;
     reverse_ran_last_ = false;
     chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_, choice_.Step());
+    forward_outcome_ = forward_.outcome;
     // Outside the OSTN15 grid the outputs are blanked as a failed run's are.
     if (forward_.outcome == chains::Outcome::Failed ||
         forward_.outcome == chains::Outcome::OutsideDatumGrid) {
@@ -47,6 +50,7 @@ void Converter::NGRcalc() {
     chains::RunReverseChain(
         {TextRef(Field::NGRletin), TextRef(Field::NGRein), TextRef(Field::NGRnin)}, reverse_,
         choice_.Step());
+    reverse_outcome_ = reverse_.outcome;
     if (reverse_.decoded) {
         grid_east_ = reverse_.GridEast;
         grid_north_ = reverse_.GridNorth;
@@ -69,6 +73,16 @@ void Converter::NGRcalc() {
             }
             return;
     }
+}
+
+std::string Converter::Wgs84PairAt(double east, double north) const {
+    static constexpr std::array<Field, 2> kWgs84 = {Field::Text6, Field::Text5};
+    chains::ReverseResult at;
+    chains::RunReverseChainAt(east, north, kWgs84, at, choice_.Step());
+    if (at.outcome != chains::Outcome::Converted) {
+        return {};
+    }
+    return at.texts[Field::Text6] + ", " + at.texts[Field::Text5];
 }
 
 }  // namespace window

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -122,6 +123,18 @@ class Converter : public WindowView {
     // returns whether `t` is then in force.
     bool UserChooseTransformation(chains::Transformation t);
 
+    // How the last run of each chain ended, none before its first run: why
+    // the window blanks a position, for a view that says so.
+    std::optional<chains::Outcome> ForwardOutcome() const { return forward_outcome_; }
+    std::optional<chains::Outcome> ReverseOutcome() const { return reverse_outcome_; }
+    // The WGS84 position that the reverse chain gives for a point of the
+    // grid, east and north in metres, with the transformation in force, as
+    // the window would show it (Text6, Text5: 7 decimals), in the decimal
+    // pair that PastePosition takes ("51.5076046, -0.1277159"); empty where
+    // the chain gives no position (outside the OSTN15 grid, or where a step
+    // fails). Changes no field.
+    std::string Wgs84PairAt(double east, double north) const;
+
     std::string Text(Field f) const override { return texts_[Index(f)]; }
     const std::string& TextRef(Field f) const { return texts_[Index(f)]; }
     Colour ColourOf(Field f) const override { return colours_[Index(f)]; }
@@ -199,6 +212,8 @@ class Converter : public WindowView {
     chains::ComposedDegrees composed_;
     chains::ForwardResult forward_;
     chains::ReverseResult reverse_;
+    std::optional<chains::Outcome> forward_outcome_;
+    std::optional<chains::Outcome> reverse_outcome_;
     std::string paste_refusal_;
     Field pasted_last_ = Field::LaDeg;
 };

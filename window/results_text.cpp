@@ -26,9 +26,15 @@ constexpr std::array<std::string_view, 6> kReverseLines = {
     "WGS84 {Text13}° {Text16}' {Text17}\" N {Text12}° {Text15}' {Text18}\" {Text14}",
 };
 
-// The line with its fields' values put in; nothing when all of them are
-// empty.
+// The line with its line end; nothing when all its values are empty.
 std::string Fill(std::string_view pattern, const WindowView& view) {
+    std::string line = FilledLine(pattern, view);
+    return line.empty() ? line : line + "\n";
+}
+
+}  // namespace
+
+std::string FilledLine(std::string_view pattern, const WindowView& view) {
     std::string line;
     bool any_value = false;
     std::size_t at = 0;
@@ -49,10 +55,8 @@ std::string Fill(std::string_view pattern, const WindowView& view) {
         line += value;
         at = close + 1;
     }
-    return any_value ? line + "\n" : std::string();
+    return any_value ? line : std::string();
 }
-
-}  // namespace
 
 std::string ResultsText(const WindowView& view) {
     std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "window/window_view.h"
 
@@ -30,5 +31,10 @@ namespace window {
 //
 // Values are taken without their leading and trailing blanks.
 std::string ResultsText(const WindowView& view);
+
+// A line in the window's own texts: each {Name} of `pattern` stands for the
+// text of field Name, with one blank between its words ("NGR {NgrOS}" as
+// "NGR TQ 30028 80380"). Empty when every value is empty; no line end.
+std::string FilledLine(std::string_view pattern, const WindowView& view);
 
 }  // namespace window

@@ -2,6 +2,7 @@
 // drawn counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -9,31 +10,14 @@
 #include <vector>
 
 #include "map/svg_map_writer.h"
+#include "svg_dots.h"
 
 namespace {
 
-struct Dot {
-    std::string cx, cy, title;
-};
-
-// The text between `before` and the next quote or "<", from `at` on.
-std::string Between(const std::string& svg, std::size_t& at, const std::string& before) {
-    at = svg.find(before, at) + before.size();
-    const std::size_t end = svg.find_first_of("\"<", at);
-    return svg.substr(at, end - at);
-}
+using Dot = test_support::SvgDot;
 
 std::vector<Dot> DotsOf(const std::string& svg) {
-    std::vector<Dot> dots;
-    for (std::size_t at = svg.find("<circle "); at != std::string::npos;
-         at = svg.find("<circle ", at)) {
-        Dot dot;
-        dot.cx = Between(svg, at, "cx=\"");
-        dot.cy = Between(svg, at, "cy=\"");
-        dot.title = Between(svg, at, "<title>");
-        dots.push_back(dot);
-    }
-    return dots;
+    return test_support::SvgDotsOf(svg);
 }
 
 TEST(SvgMapWriter, KnownPointsLandAtEastingAndTheNorthingFromTheTop) {
@@ -82,6 +66,34 @@ TEST(SvgMapWriter, PointsOutsideTheExtentAreCountedNotDrawn) {
     EXPECT_EQ(writer.NotDrawn(), 7u);
     EXPECT_NE(svg.find(">1 row drawn<"), std::string::npos);
     EXPECT_NE(svg.find(">7 rows outside the National Grid, not drawn<"), std::string::npos);
+}
+
+// Dots made apart, a chunk of rows at a time as the batch's workers make
+// them, write the same file as the rows added one by one.
+TEST(SvgMapWriter, DotsMadeApartWriteTheSameMap) {
+    const std::vector<map::GridPoint> points = {
+        {530034, 180403}, {-1, 5}, {216764.99, 466072.03}, {700000, 1300000}, {5, 1300000.5}};
+    std::ostringstream one_by_one, apart;
+    map::SvgMapWriter writer(one_by_one);
+    for (const map::GridPoint& p : points) {
+        writer.AddPoint(p, "a & b");
+    }
+    writer.AddNotDrawn();
+    writer.Finish();
+    map::SvgMapWriter chunks(apart);
+    for (std::size_t first = 0; first < points.size(); first += 2) {
+        std::string dots;
+        std::uint64_t drawn = 0, not_drawn = 0;
+        for (std::size_t i = first; i < std::min(first + 2, points.size()); ++i) {
+            (map::AppendSvgDot(points[i], "a & b", dots) ? drawn : not_drawn) += 1;
+        }
+        chunks.AddDots(dots, drawn, not_drawn);
+    }
+    chunks.AddDots({}, 0, 1);
+    chunks.Finish();
+    EXPECT_EQ(apart.str(), one_by_one.str());
+    EXPECT_EQ(chunks.Drawn(), 3u);
+    EXPECT_EQ(chunks.NotDrawn(), 3u);
 }
 
 TEST(SvgMapWriter, TheMapComesFirstAndTheLegendLast) {

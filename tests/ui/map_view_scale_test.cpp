@@ -40,7 +40,8 @@ TEST_F(ScaledMap, TextsFitInsideTheirBands) {
     const QRectF map(QPointF(0, 0), QSizeF(map_.size()));
     const QRectF top(0, 0, map.width(), ui::kOverlayBand);
     const QRectF bottom(0, map.height() - ui::kOverlayBand, map.width(), ui::kOverlayBand);
-    for (const char* note : {"Outside the National Grid", "NGR ERROR"}) {
+    for (const char* note :
+         {"Outside the National Grid", "NGR ERROR", "Outside the National Grid; NGR ERROR"}) {
         EXPECT_TRUE(top.contains(ui::NoteRect(QString::fromLatin1(note), map.size()))) << note;
     }
     const QRectF bar = ui::ScaleBarRect(map.size());

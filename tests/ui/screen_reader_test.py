@@ -1,8 +1,8 @@
 """The running window as a screen reader finds it through AT-SPI: every value
 read with its text and a name that says what it is, entry fields that say
 what to type, the pickers' names, "NGR ERROR" while shown, the reason of a
-refused paste, the About box; and typing, clicking and the keyboard through
-the accessibility registry.
+refused paste, the About box, the map and what it marks; and typing,
+clicking and the keyboard through the accessibility registry.
 
 Usage (in an X session, inside a D-Bus session of its own):
   dbus-run-session -- python3 screen_reader_test.py ZORIDIVOD CONVERTER_SCRIPT
@@ -30,6 +30,9 @@ KEY_Q = 0x71
 KEY_A = 0x61
 KEY_C = 0x63
 KEY_V = 0x76
+KEY_M = 0x6D
+KEY_RETURN = 0xFF0D
+KEY_ESCAPE = 0xFF1B
 
 
 def read_catalogue():
@@ -234,6 +237,35 @@ class ScreenReader(unittest.TestCase):
                              if action.getName(i) in ("Press", "press", "click")))
         wait_for(lambda: not any(c is not None and c.name == "Converter" and showing(c)
                                  for c in self.app), 10, "the About box closed")
+
+    def test_the_map_is_found_by_name_and_reads_what_it_marks(self):
+        self.click(self.field("LaDeg"))
+        key(KEY_M, CONTROL_MASK)
+        node = wait_for(lambda: next((n for c in self.app if c is not None and c != self.frame
+                                      and showing(c) for n in walk(c) if n.name == "Map"), None),
+                        10, "the map's window and the map in it")
+        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5, "the map focused")
+        self.assertEqual(node.description,
+                         "Forward position: WGS84 50.0000000 -1.0000000; "
+                         "Eastings 471764.56 Northings 11571.32; NGR SZ 71764 11571")
+        # Typed into the converter window, read from the map.
+        self.type_over("NGRletin", "TQ")
+        self.type_over("NGRein", "300")
+        self.type_over("NGRnin", "804")
+        wait_for(lambda: "Reverse position: NGR TQ 300 804, a 100 m square; "
+                 "Eastings 530000 Northings 0180400; WGS84 " in node.description,
+                 5, "the reverse position read")
+        self.type_over("NGRletin", "TI")
+        wait_for(lambda: node.description.endswith(". NGR ERROR"), 5, "the note read")
+        self.assertNotIn("Reverse position", node.description)
+        # Back to the map by the keyboard; Enter enters the reference under
+        # its crosshair.
+        key(KEY_M, CONTROL_MASK)
+        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 5, "the map focused")
+        key(KEY_RETURN)
+        wait_for(lambda: text_of(self.field("NGRletin")) != "TI", 5, "a reference entered")
+        key(KEY_ESCAPE)
+        wait_for(lambda: not showing(node), 5, "the map closed")
 
     def test_ctrl_q_closes_the_window_and_ends_the_program(self):
         key(KEY_Q, CONTROL_MASK)

@@ -2,9 +2,13 @@
 // waits until it is on screen and saves what the screen shows of it.
 // Pairs of FIELD TEXT after the file name are typed first, as user edits;
 // --dark before the file name shows the window on a dark desktop palette,
-// --screen saves the whole screen instead of the window alone.
-// Used by `make screenshot`; not installed.
+// --screen saves the whole screen instead of the window alone, --map opens
+// the map window after the typing and saves both windows as the screen
+// shows them side by side.
+// Used by `make screenshot` and `make screenshot-map`; not installed.
+#include <QAction>
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -14,19 +18,23 @@
 #include "dark_palette.h"
 
 #include "ui/main_window.h"
+#include "ui/map_window.h"
 
 int main(int argc, char** argv) {
     bool dark = false;
     bool whole_screen = false;
+    bool with_map = false;
     while (argc > 1 && argv[1][0] == '-' && argv[1][1] == '-') {
         dark = dark || std::strcmp(argv[1], "--dark") == 0;
         whole_screen = whole_screen || std::strcmp(argv[1], "--screen") == 0;
+        with_map = with_map || std::strcmp(argv[1], "--map") == 0;
         --argc;
         ++argv;
     }
     if (argc < 2 || argc % 2 != 0) {
-        std::fputs("usage: zoridivod-screenshot [--dark] [--screen] OUTPUT.png [FIELD TEXT]...\n",
-                   stderr);
+        std::fputs(
+            "usage: zoridivod-screenshot [--dark] [--screen] [--map] OUTPUT.png [FIELD TEXT]...\n",
+            stderr);
         return 2;
     }
     QApplication application(argc, argv);
@@ -48,8 +56,30 @@ int main(int argc, char** argv) {
         std::fputs("zoridivod-screenshot: the window never appeared\n", stderr);
         return 1;
     }
+    if (with_map) {
+        window.MapAction()->trigger();
+        if (!QTest::qWaitForWindowExposed(window.Map())) {
+            std::fputs("zoridivod-screenshot: the map never appeared\n", stderr);
+            return 1;
+        }
+    }
     QTest::qWait(200);  // let every widget paint
-    const QPixmap shot = window.screen()->grabWindow(whole_screen ? 0 : window.winId());
+    QPixmap shot;
+    if (with_map) {
+        // Both windows where they stand, on a transparent ground.
+        const QRect both = window.frameGeometry() | window.Map()->frameGeometry();
+        shot = QPixmap(both.size() * window.devicePixelRatio());
+        shot.setDevicePixelRatio(window.devicePixelRatio());
+        shot.fill(Qt::transparent);
+        QPainter painter(&shot);
+        for (QWidget* shown :
+             {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.Map())}) {
+            painter.drawPixmap(shown->frameGeometry().topLeft() - both.topLeft(),
+                               shown->screen()->grabWindow(shown->winId()));
+        }
+    } else {
+        shot = window.screen()->grabWindow(whole_screen ? 0 : window.winId());
+    }
     if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "zoridivod-screenshot: cannot write %s\n", argv[1]);
         return 1;

@@ -72,15 +72,21 @@ TEST_F(OpenWindow, ClientAreaOpensAtItsPlace) {
     EXPECT_EQ(window_.centralWidget()->mapToGlobal(QPoint(0, 0)) - screen_origin, QPoint(622, 228));
 }
 
-// The Transformation menu, then About, which acts at once.
-TEST_F(OpenWindow, MenuBarHoldsTheTransformationMenuThenAbout) {
+// The Transformation menu, then Map, which opens the map window (Ctrl+M),
+// then About; both act at once.
+TEST_F(OpenWindow, MenuBarHoldsTheTransformationMenuMapThenAbout) {
     const QList<QAction*> actions = window_.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->menu(), window_.Transformations().Menu());
     EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Transformation"));
-    EXPECT_EQ(actions[1], window_.AboutAction());
-    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
-    EXPECT_EQ(actions[1]->menu(), nullptr);  // no drop-down
+    EXPECT_EQ(actions[1], window_.MapAction());
+    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("Map"));
+    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(actions[2], window_.AboutAction());
+    EXPECT_EQ(actions[2]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
+    for (const QAction* action : {actions[1], actions[2]}) {
+        EXPECT_EQ(action->menu(), nullptr);  // no drop-down
+    }
 }
 
 // A click on About in the menu bar.

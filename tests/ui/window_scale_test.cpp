@@ -2,15 +2,19 @@
 // test command): every control whole inside the client area, every text it
 // shows or can come to hold fitting its widget by the metrics of the
 // installed fonts, and the whole frame on the screen.
+#include <QAction>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "open_window.h"
 #include "ui/layout_table.h"
+#include "ui/map_view.h"
+#include "ui/map_window.h"
 #include "ui/twips.h"
 
 namespace {
@@ -137,22 +141,46 @@ TEST_F(ScaledWindow, TheWidestTextOfEveryOutputFits) {
     EXPECT_EQ(WidestTexts().size(), outputs);
 }
 
-// The menu bar keeps to one row, with room left on it for one more short
-// entry ("Map") as wide as the entries' own padding around the text.
-TEST_F(ScaledWindow, MenuBarIsOneRowWithRoomForAnotherEntry) {
+// Every entry of the menu bar whole on its one row: none pushed into the
+// bar's extension, none on a second row.
+TEST_F(ScaledWindow, MenuBarIsOneRowHoldingEveryEntry) {
     const QMenuBar& bar = *window_.menuBar();
     const QList<QAction*> actions = bar.actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_FALSE(actions.empty());
     const QRect first = bar.actionGeometry(actions.front());
-    const QRect last = bar.actionGeometry(actions.back());
-    EXPECT_EQ(first.top(), last.top());
-    EXPECT_EQ(first.height(), last.height());
+    for (QAction* action : actions) {
+        const QRect entry = bar.actionGeometry(action);
+        const QString text = action->text().remove(QLatin1Char('&'));
+        EXPECT_FALSE(entry.isEmpty()) << text.toStdString();
+        EXPECT_EQ(entry.top(), first.top()) << text.toStdString();
+        EXPECT_EQ(entry.height(), first.height()) << text.toStdString();
+        EXPECT_LE(entry.right(), bar.width() - 1)
+            << text.toStdString() << " at " << window_.devicePixelRatio();
+        EXPECT_LE(QFontMetrics(bar.font()).horizontalAdvance(text), entry.width())
+            << text.toStdString();
+    }
     EXPECT_LE(bar.height(), first.height() + 2 * first.top());
-    const QFontMetrics metrics(bar.font());
-    const int padding = last.width() - metrics.horizontalAdvance(QStringLiteral("About"));
-    EXPECT_LE(last.right() + padding + metrics.horizontalAdvance(QStringLiteral("Map")),
-              bar.width())
-        << "at " << window_.devicePixelRatio();
+    // Transformation, Map and About.
+    EXPECT_EQ(actions.size(), 3);
+    EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
+                            [this](QAction* a) { return a == window_.MapAction(); }));
+}
+
+// The map window opened beside the converter window: all of it on the
+// screen, and the converter window where it was.
+TEST_F(ScaledWindow, MapOpensOnTheScreenLeavingTheWindowWhereItWas) {
+    const QRect frame = window_.frameGeometry();
+    window_.MapAction()->trigger();
+    ui::MapWindow* map = window_.Map();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    QTest::qWait(100);  // the window manager frames it
+    EXPECT_TRUE(map->screen()->availableGeometry().contains(map->frameGeometry()))
+        << map->frameGeometry().width() << "x" << map->frameGeometry().height() << " at "
+        << window_.devicePixelRatio();
+    EXPECT_GE(map->Map().width(), map->Map().minimumSizeHint().width());
+    EXPECT_EQ(window_.frameGeometry(), frame);
+    EXPECT_TRUE(window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(ScaledWindow, FrameLiesOnTheScreenAndAtItsPlaceWhereThatFits) {

@@ -1,0 +1,91 @@
+#include "batch/map_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace batch {
+
+MapFile::Buffer::Buffer(OutputWriter& out) : out_(out) {
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
+}
+
+void MapFile::Buffer::Flush() {
+    out_.Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
+}
+
+MapFile::Buffer::int_type MapFile::Buffer::overflow(int_type c) {
+    Flush();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return out_.Failed() ? traits_type::eof() : traits_type::not_eof(c);
+}
+
+std::streamsize MapFile::Buffer::xsputn(const char* bytes, std::streamsize count) {
+    if (count > epptr() - pptr()) {
+        Flush();
+        if (count >= static_cast<std::streamsize>(bytes_.size())) {
+            out_.Write(std::string_view(bytes, static_cast<std::size_t>(count)));
+            return out_.Failed() ? 0 : count;
+        }
+    }
+    std::memcpy(pptr(), bytes, static_cast<std::size_t>(count));
+    pbump(static_cast<int>(count));
+    return count;
+}
+
+int MapFile::Buffer::sync() {
+    Flush();
+    return out_.Failed() ? -1 : 0;
+}
+
+MapFile::MapFile(const std::string& path)
+    // An existing file is written over and cut to its new length at the
+    // end, rather than emptied first: emptying a large file frees all its
+    // blocks at once, which on some file systems takes as long as writing
+    // the map.
+    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)),
+      error_(fd_ < 0 ? errno : 0),
+      out_(fd_),
+      buffer_(out_),
+      stream_(&buffer_) {
+    if (fd_ >= 0) {
+        svg_.emplace(stream_);
+    }
+}
+
+MapFile::~MapFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void MapFile::Finish() {
+    if (!svg_) {
+        return;
+    }
+    svg_->Finish();
+    buffer_.Flush();
+    svg_.reset();
+    // Cut where the writing ended, so that nothing of a former file is left.
+    struct stat file {};
+    if (::fstat(fd_, &file) == 0 && S_ISREG(file.st_mode)) {
+        const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+        if ((end < 0 || ::ftruncate(fd_, end) != 0) && !Failed()) {
+            error_ = errno;
+        }
+    }
+    if (::close(fd_) != 0 && !Failed()) {
+        error_ = errno;  // a write the system deferred may fail only here
+    }
+    fd_ = -1;
+}
+
+}  // namespace batch
