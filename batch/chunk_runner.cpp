@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "map/svg_map_writer.h"
+#include "ostn15/errors.h"
 
 namespace batch {
 namespace {
@@ -38,16 +39,23 @@ void InlineRunner::Submit(Chunk& chunk) {
 }
 
 OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
-                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages,
-                                 map::SvgMapWriter* map)
-    : ChunkRunner(out, messages, map), options_(options) {
+                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages)
+    : ChunkRunner(out, messages), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
         slots_.push_back(std::make_unique<Slot>());
         empty_.push_back(slots_.back().get());
     }
+    starting_ = workers;
     for (unsigned i = 0; i < workers; ++i) {
-        workers_.emplace_back([this, datum = datums.For(i)] { Work(datum); });
+        workers_.emplace_back([this, &datums] { Work(datums); });
+    }
+    std::unique_lock lock(start_mutex_);
+    started_.wait(lock, [this] { return starting_ == 0; });
+    if (start_error_) {
+        lock.unlock();
+        Finish();
+        throw ostn15::GridError(*start_error_);
     }
 }
 
@@ -118,8 +126,32 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
     return slot;
 }
 
-void OrderedPipeline::Work(WorkerDatum datum) {
-    RecordConverter converter(options_, datum);
+bool OrderedPipeline::Started(std::optional<std::string> failure) {
+    std::lock_guard lock(start_mutex_);
+    if (failure && !start_error_) {
+        start_error_ = std::move(failure);
+    }
+    if (--starting_ == 0) {
+        started_.notify_one();
+    }
+    return !start_error_;
+}
+
+// Each worker makes its own datum step, so that with OSTN15 every PROJ
+// context reads its grid in at the same time, and destroys it when it
+// stops, all at the same time too.
+void OrderedPipeline::Work(const WorkerDatums& datums) {
+    OwnDatum datum;
+    std::optional<std::string> failure;
+    try {
+        datum = datums.Make(options_.Heights());
+    } catch (const ostn15::GridError& e) {
+        failure = e.what();
+    }
+    if (!Started(std::move(failure))) {
+        return;
+    }
+    RecordConverter converter(options_, datum.View());
     while (Slot* slot = TakeWork()) {
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);
