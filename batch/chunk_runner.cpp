@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "map/svg_map_writer.h"
-#include "ostn15/errors.h"
 
 namespace batch {
 namespace {
@@ -55,7 +54,7 @@ OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
     if (start_error_) {
         lock.unlock();
         Finish();
-        throw ostn15::GridError(*start_error_);
+        std::rethrow_exception(start_error_);
     }
 }
 
@@ -144,7 +143,7 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
     return slot;
 }
 
-bool OrderedPipeline::Started(std::optional<std::string> failure) {
+bool OrderedPipeline::Started(std::exception_ptr failure) {
     std::lock_guard lock(start_mutex_);
     if (failure && !start_error_) {
         start_error_ = std::move(failure);
@@ -160,11 +159,11 @@ bool OrderedPipeline::Started(std::optional<std::string> failure) {
 // stops, all at the same time too.
 void OrderedPipeline::Work(const WorkerDatums& datums) {
     OwnDatum datum;
-    std::optional<std::string> failure;
+    std::exception_ptr failure;
     try {
         datum = datums.Make(options_.Heights());
-    } catch (const ostn15::GridError& e) {
-        failure = e.what();
+    } catch (...) {
+        failure = std::current_exception();
     }
     if (!Started(std::move(failure))) {
         return;

@@ -5,10 +5,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -89,8 +88,9 @@ class InlineRunner : public ChunkRunner {
 class OrderedPipeline : public ChunkRunner {
   public:
     // Returns once every worker has made its datum step, all at once, each
-    // on its own thread; throws ostn15::GridError, with every worker
-    // stopped, when one could not.
+    // on its own thread; throws what WorkerDatums::Make threw (a
+    // ostn15::GridError naming the grid), with every worker stopped, when
+    // one could not.
     OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
                     OutputWriter& out, Messages& messages);
     ~OrderedPipeline() override;
@@ -108,7 +108,7 @@ class OrderedPipeline : public ChunkRunner {
     void Work(const WorkerDatums& datums);
     // Counts a worker's datum step made, or the first failure; true when the
     // worker is to convert.
-    bool Started(std::optional<std::string> failure);
+    bool Started(std::exception_ptr failure);
     // The next chunk to convert, or none once closing. Waking a sleeping
     // worker costs the reader more than handing on a chunk: a few idle
     // workers at a time wait awake, briefly, for the next.
@@ -144,8 +144,8 @@ class OrderedPipeline : public ChunkRunner {
 
     std::mutex start_mutex_;  // the workers' start
     std::condition_variable started_;
-    unsigned starting_ = 0;                   // workers still making their datum step
-    std::optional<std::string> start_error_;  // the first that could not
+    unsigned starting_ = 0;           // workers still making their datum step
+    std::exception_ptr start_error_;  // the first that could not
 
     std::vector<std::thread> workers_;
 };
