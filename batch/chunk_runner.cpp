@@ -38,23 +38,16 @@ void InlineRunner::Submit(Chunk& chunk) {
 }
 
 OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
-                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages)
-    : ChunkRunner(out, messages), options_(options) {
+                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages,
+                                 map::SvgMapWriter* map)
+    : ChunkRunner(out, messages, map), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;
     for (unsigned i = 0; i < count; ++i) {
         slots_.push_back(std::make_unique<Slot>());
         empty_.push_back(slots_.back().get());
     }
-    starting_ = workers;
     for (unsigned i = 0; i < workers; ++i) {
-        workers_.emplace_back([this, &datums] { Work(datums); });
-    }
-    std::unique_lock lock(start_mutex_);
-    started_.wait(lock, [this] { return starting_ == 0; });
-    if (start_error_) {
-        lock.unlock();
-        Finish();
-        std::rethrow_exception(start_error_);
+        workers_.emplace_back([this, datum = datums.For(i)] { Work(datum); });
     }
 }
 
@@ -143,32 +136,8 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
     return slot;
 }
 
-bool OrderedPipeline::Started(std::exception_ptr failure) {
-    std::lock_guard lock(start_mutex_);
-    if (failure && !start_error_) {
-        start_error_ = std::move(failure);
-    }
-    if (--starting_ == 0) {
-        started_.notify_one();
-    }
-    return !start_error_;
-}
-
-// Each worker makes its own datum step, so that with OSTN15 every PROJ
-// context reads its grid in at the same time, and destroys it when it
-// stops, all at the same time too.
-void OrderedPipeline::Work(const WorkerDatums& datums) {
-    OwnDatum datum;
-    std::exception_ptr failure;
-    try {
-        datum = datums.Make(options_.Heights());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!Started(std::move(failure))) {
-        return;
-    }
-    RecordConverter converter(options_, datum.View());
+void OrderedPipeline::Work(WorkerDatum datum) {
+    RecordConverter converter(options_, datum);
     while (Slot* slot = TakeWork()) {
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);

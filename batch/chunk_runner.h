@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -36,16 +35,14 @@ class ChunkRunner {
     // Waits until every chunk handed on is written.
     virtual void Finish() = 0;
 
-    // --map: the chunks' dots go to `map` too; before the first chunk.
-    void DrawOn(map::SvgMapWriter* map) { map_ = map; }
-
     // Once finished: whether some row written had its error column set, and
     // how many rows the format had no place for.
     bool AnyRowError() const { return any_error_; }
     std::uint64_t LeftOut() const { return left_out_; }
 
   protected:
-    ChunkRunner(OutputWriter& out, Messages& messages) : out_(out), messages_(messages) {}
+    ChunkRunner(OutputWriter& out, Messages& messages, map::SvgMapWriter* map)
+        : out_(out), messages_(messages), map_(map) {}
     // Writes a converted chunk's rows, then its dots to the map when there is
     // one, then its notes, and keeps its totals; from one thread at a time,
     // in input order.
@@ -54,7 +51,7 @@ class ChunkRunner {
   private:
     OutputWriter& out_;
     Messages& messages_;
-    map::SvgMapWriter* map_ = nullptr;  // --map: the SVG map of the run
+    map::SvgMapWriter* map_;            // --map: the SVG map of the run
     std::bitset<kOnceNoteCount> said_;  // the notes said once, said
     bool any_error_ = false;
     std::uint64_t left_out_ = 0;
@@ -64,35 +61,27 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    // Throws ostn15::GridError as WorkerDatums::Make does.
-    InlineRunner(const Options& options, const WorkerDatums& datums, OutputWriter& out,
-                 Messages& messages)
-        : ChunkRunner(out, messages),
-          datum_(datums.Make(options.Heights())),
-          converter_(options, datum_.View()) {}
+    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out, Messages& messages,
+                 map::SvgMapWriter* map = nullptr)
+        : ChunkRunner(out, messages, map), converter_(options, datum) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
     void Finish() override {}
 
   private:
-    OwnDatum datum_;
     RecordConverter converter_;
     Chunk chunk_;
 };
 
 // Worker threads convert the chunks, each with its own converter and datum
-// step, and write them in the order they were handed on, one worker at a
-// time. A fixed set of chunks circulates, so memory stays bounded however
-// long the input.
+// step (worker i takes datums.For(i)), and write them in the order they were
+// handed on, one worker at a time. A fixed set
+// of chunks circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
-    // Returns once every worker has made its datum step, all at once, each
-    // on its own thread; throws what WorkerDatums::Make threw (a
-    // ostn15::GridError naming the grid), with every worker stopped, when
-    // one could not.
     OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
-                    OutputWriter& out, Messages& messages);
+                    OutputWriter& out, Messages& messages, map::SvgMapWriter* map = nullptr);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;
@@ -105,10 +94,7 @@ class OrderedPipeline : public ChunkRunner {
         bool converted = false;
     };
 
-    void Work(const WorkerDatums& datums);
-    // Counts a worker's datum step made, or the first failure; true when the
-    // worker is to convert.
-    bool Started(std::exception_ptr failure);
+    void Work(WorkerDatum datum);
     // The next chunk to convert, or none once closing. Waking a sleeping
     // worker costs the reader more than handing on a chunk: a few idle
     // workers at a time wait awake, briefly, for the next.
@@ -141,11 +127,6 @@ class OrderedPipeline : public ChunkRunner {
     bool writing_ = false;     // a worker is writing chunks
 
     Slot* filling_ = nullptr;  // the slot whose chunk EmptyChunk gave out: the reader's alone
-
-    std::mutex start_mutex_;  // the workers' start
-    std::condition_variable started_;
-    unsigned starting_ = 0;           // workers still making their datum step
-    std::exception_ptr start_error_;  // the first that could not
 
     std::vector<std::thread> workers_;
 };

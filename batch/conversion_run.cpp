@@ -35,20 +35,15 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     Messages messages(streams.err);
     OutputWriter out(streams.out);
     const unsigned jobs = options.jobs != 0 ? options.jobs : DefaultJobs();
-    // A grid that cannot be used stops the run before any row, and so does
-    // a map that cannot be made.
-    std::unique_ptr<ChunkRunner> runner;
+    // A grid that cannot be used stops the run before any row.
+    std::optional<WorkerDatums> datums;
     try {
-        const WorkerDatums datums(options.transform, ostn15::DataFolderOfThisProgram());
-        if (jobs == 1) {
-            runner = std::make_unique<InlineRunner>(options, datums, out, messages);
-        } else {
-            runner = std::make_unique<OrderedPipeline>(options, jobs, datums, out, messages);
-        }
+        datums.emplace(options.transform, jobs, ostn15::DataFolderOfThisProgram());
     } catch (const ostn15::GridError& e) {
         messages.Say(e.what());
         return 2;
     }
+    // A map that cannot be made stops the run before any row.
     std::optional<MapFile> map;
     if (!options.map_file.empty()) {
         map.emplace(options.map_file);
@@ -56,7 +51,13 @@ int RunConversion(const Options& options, const RunStreams& streams) {
             messages.Say(options.map_file + ": " + std::strerror(map->Error()));
             return 2;
         }
-        runner->DrawOn(map->Writer());
+    }
+    map::SvgMapWriter* dots = map ? map->Writer() : nullptr;
+    std::unique_ptr<ChunkRunner> runner;
+    if (jobs == 1) {
+        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages, dots);
+    } else {
+        runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages, dots);
     }
     InputReader reader(options, *runner, messages);
     const ReadOutcome read = reader.ReadAll(streams.in);
