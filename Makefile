@@ -13,28 +13,28 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The UI tests need a real X server: xvfb-run starts a private one.
+# The UI tests need a real X server: scripts/with-xvfb starts a private one.
 test: build
-	xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	scripts/with-xvfb 1920x1080x24 ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/zoridivod
 
 # The started window under a private Xvfb, saved as $(BUILD)/screenshot.png.
 screenshot: build
-	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot $(BUILD)/screenshot.png
+	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot $(BUILD)/screenshot.png
 	@echo "wrote $(BUILD)/screenshot.png"
 
 # The same on a dark desktop palette, with a few fields typed into.
 screenshot-dark: build
-	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot --dark \
+	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot --dark \
 		$(BUILD)/screenshot-dark.png LaMin 30 LaSec 26 NGRletin TQ NGRein 30034 NGRnin 80403
 	@echo "wrote $(BUILD)/screenshot-dark.png"
 
 # At twice the scale on a 1280 x 1024 screen: the whole screen, to show where
 # the window lands.
 screenshot-small: build
-	xvfb-run -a -s "-screen 0 1280x1024x24" env QT_SCALE_FACTOR=2 \
+	scripts/with-xvfb 1280x1024x24 env QT_SCALE_FACTOR=2 \
 		$(BUILD)/bin/zoridivod-screenshot --screen $(BUILD)/screenshot-small.png
 	@echo "wrote $(BUILD)/screenshot-small.png"
 
@@ -43,9 +43,9 @@ screenshot-small: build
 # on a dark desktop palette.
 MAP_TYPING := Lat 51.5074 Lon -0.1278 NGRletin NN NGRein 166 NGRnin 712
 screenshot-map: build
-	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot --map \
+	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot --map \
 		$(BUILD)/screenshot-map.png $(MAP_TYPING)
-	xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/bin/zoridivod-screenshot --dark --map \
+	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot --dark --map \
 		$(BUILD)/screenshot-map-dark.png $(MAP_TYPING)
 	@echo "wrote $(BUILD)/screenshot-map.png and $(BUILD)/screenshot-map-dark.png"
 
@@ -68,7 +68,7 @@ sanitize: deps
 		-DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)" >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(SAN_ENV) xvfb-run -a -s "-screen 0 1920x1080x24" \
+	$(SAN_ENV) scripts/with-xvfb 1920x1080x24 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The libFuzzer targets under clang with ASan and UBSan, FUZZ_SECONDS each,

@@ -1,6 +1,8 @@
 // zoridivod: the converter window for positions in Great Britain.
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,16 +14,30 @@
 #include "ui/app_icon.h"
 #include "ui/main_window.h"
 
+namespace {
+
+// Writes the help or version text; a text that cannot be written is an error.
+int Print(const std::string& text) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        const int error = errno;
+        std::fprintf(stderr, "zoridivod: standard output: %s\n",
+                     error != 0 ? std::strerror(error) : "write error");
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const app::CommandLine line = app::ParseCommandLine(args);
     switch (line.action) {
         case app::CommandLine::Action::Help:
-            std::fputs(app::HelpText().c_str(), stdout);
-            return 0;
+            return Print(app::HelpText());
         case app::CommandLine::Action::Version:
-            std::fputs(app::VersionText().c_str(), stdout);
-            return 0;
+            return Print(app::VersionText());
         case app::CommandLine::Action::Error:
             std::fprintf(stderr, "zoridivod: %s\nTry 'zoridivod --help' for more.\n",
                          line.error.c_str());

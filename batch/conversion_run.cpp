@@ -2,9 +2,11 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "batch/chunk_runner.h"
@@ -31,6 +33,32 @@ unsigned DefaultJobs() {
     return hardware > 0 ? hardware : 1;
 }
 
+namespace {
+
+// What the map's file is besides, when the run reads or writes it too: an
+// input or the rows' output. (The file is opened without emptying it, so
+// nothing is lost by asking.)
+std::optional<std::string> MapClash(const MapFile& map, const Options& options,
+                                    const RunStreams& streams) {
+    if (map.SameFile(streams.out)) {
+        return "the standard output";
+    }
+    const bool reads_standard_input =
+        options.files.empty() ||
+        std::find(options.files.begin(), options.files.end(), "-") != options.files.end();
+    if (reads_standard_input && map.SameFile(streams.in)) {
+        return "the standard input";
+    }
+    for (const std::string& file : options.files) {
+        if (file != "-" && map.SameFile(file)) {
+            return "the input " + file;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int RunConversion(const Options& options, const RunStreams& streams) {
     Messages messages(streams.err);
     OutputWriter out(streams.out);
@@ -49,6 +77,13 @@ int RunConversion(const Options& options, const RunStreams& streams) {
         map.emplace(options.map_file);
         if (map->Failed()) {
             messages.Say(options.map_file + ": " + std::strerror(map->Error()));
+            return 2;
+        }
+    }
+    if (map) {
+        if (const std::optional<std::string> clash = MapClash(*map, options, streams)) {
+            messages.Say("--map " + options.map_file + " is also " + *clash +
+                         ": the map would write over it");
             return 2;
         }
     }

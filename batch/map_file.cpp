@@ -61,6 +61,26 @@ MapFile::MapFile(const std::string& path)
     }
 }
 
+namespace {
+
+bool SameRegularFile(int map_fd, const struct stat& other) {
+    struct stat map {};
+    return map_fd >= 0 && ::fstat(map_fd, &map) == 0 && S_ISREG(map.st_mode) &&
+           S_ISREG(other.st_mode) && map.st_dev == other.st_dev && map.st_ino == other.st_ino;
+}
+
+}  // namespace
+
+bool MapFile::SameFile(int fd) const {
+    struct stat other {};
+    return ::fstat(fd, &other) == 0 && SameRegularFile(fd_, other);
+}
+
+bool MapFile::SameFile(const std::string& path) const {
+    struct stat other {};
+    return ::stat(path.c_str(), &other) == 0 && SameRegularFile(fd_, other);
+}
+
 MapFile::~MapFile() {
     if (fd_ >= 0) {
         ::close(fd_);

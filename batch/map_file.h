@@ -29,6 +29,12 @@ class MapFile {
     // Writes the legend and closes the file.
     void Finish();
 
+    // Whether the map's file is the regular file open as `fd`, or found at
+    // `path`: one that the run reads or writes, which the map would write
+    // over while it is read or written.
+    bool SameFile(int fd) const;
+    bool SameFile(const std::string& path) const;
+
     // The first failure's errno: making, writing or closing the file.
     bool Failed() const { return Error() != 0; }
     int Error() const { return error_ != 0 ? error_ : out_.Error(); }

@@ -79,15 +79,26 @@ std::vector<std::string> UniqueKeys(const std::vector<std::string>& names) {
     return keys;
 }
 
-// The field of --name, when it is given.
+// The field of --name, when it is given. Every row has out.width input
+// fields, so a number beyond them would name no placemark or waypoint.
 std::optional<std::string> ResolveName(const Options& options,
                                        const std::vector<std::string>& names, TableLayout& out,
                                        std::string_view fields) {
-    if (options.name_field.number == 0 && options.name_field.name.empty()) {
+    const FieldChoice& choice = options.name_field;
+    if (choice.number == 0 && choice.name.empty()) {
         return std::nullopt;
     }
+    if (choice.number > out.width) {
+        const std::string number = std::to_string(choice.number);
+        if (names.empty()) {
+            return "--name " + number + " names no field of the first record, which has " +
+                   std::to_string(out.width);
+        }
+        return "--name " + number + " names no field " + std::string(fields) + ": " +
+               NameList(names);
+    }
     std::size_t index = 0;
-    auto error = Resolve(options.name_field, "--name", names, index, fields);
+    auto error = Resolve(choice, "--name", names, index, fields);
     out.name = index;
     return error;
 }

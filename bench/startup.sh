@@ -15,7 +15,7 @@ done
 
 if [ -z "${BENCH_STARTUP_IN_XVFB:-}" ]; then
   export BENCH_STARTUP_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  exec "$(dirname "$0")/../scripts/with-xvfb" 1920x1080x24 "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -52,6 +53,17 @@ inline constexpr double kGridNorthMax = 1300000;
 // The letter of a cell of the letter square.
 constexpr char SquareLetter(std::uint32_t column, std::uint32_t row) {
     return GridLettersFromSouth[kLetterColumns * row + column];
+}
+
+// The two letters of the 100 km square whose south-west corner lies `column`
+// and `row` squares east and north of the grid's origin: the first names the
+// 500 km square, counted from the origin's cell, the second the 100 km square
+// inside it. Inside the squares of the first letters (column below 10, row
+// below 15).
+constexpr std::array<char, 2> SquareLetters(std::uint32_t column, std::uint32_t row) {
+    constexpr std::uint32_t kPerBigSquare = kBigSquareMetres / kSquareMetres;
+    return {SquareLetter(kOriginColumn + column / kPerBigSquare, kOriginRow + row / kPerBigSquare),
+            SquareLetter(column % kPerBigSquare, row % kPerBigSquare)};
 }
 
 // The offsets in metres of the 500 km square named by a capital letter from

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gridref/grid_squares.h"
+
 // Points and boxes on the National Grid, in metres.
 namespace map {
 
@@ -23,8 +25,8 @@ struct GridBox {
 };
 
 // The grid's extent: 0 to 700 km east, 0 to 1300 km north.
-inline constexpr double kGridEast = 700000;
-inline constexpr double kGridNorth = 1300000;
+inline constexpr double kGridEast = gridref::kGridEastMax;
+inline constexpr double kGridNorth = gridref::kGridNorthMax;
 inline constexpr GridBox kGridExtent{0, 0, kGridEast, kGridNorth};
 
 // True for the points that one of the grid's 100 km squares holds: the west

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_out_of_range.h"
@@ -9,22 +10,16 @@
 namespace map {
 namespace {
 
-// Where the figures of each group start in the grid's reference text
-// ("TQ  30034  80403").
-constexpr std::size_t kEastFigures = 4;
-constexpr std::size_t kNorthFigures = 11;
-constexpr std::size_t kGroup = 5;
+constexpr std::size_t kGroup = 5;  // figures of a group, at the most
 
-// The side of the cell a figure text names, in metres.
+// The side of the cell a figure text names, in metres: that of the square a
+// reference with as many figures a group names (more than five: whole
+// metres), 0 for figures that are not all digits.
 double SideOf(std::string_view figures) {
     if (!std::all_of(figures.begin(), figures.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return 0;
     }
-    double side = 1;
-    for (std::size_t k = figures.size(); k < kGroup; ++k) {
-        side *= 10;
-    }
-    return figures.empty() ? 100000 : side;
+    return gridref::ReferenceSquareMetres(static_cast<int>(std::min(figures.size(), kGroup)));
 }
 
 }  // namespace
@@ -41,13 +36,8 @@ std::optional<std::string> ReferenceAt(GridPoint p, int figures) {
     if (!InGridSquares(p)) {
         return std::nullopt;
     }
-    const std::string full = gridref::E_N_to_NGR(p.east, p.north);
-    const std::size_t half = static_cast<std::size_t>(figures / 2);
-    std::string text = full.substr(0, 2);
-    text += ' ';
-    text += full.substr(kEastFigures, half);
-    text += ' ';
-    text += full.substr(kNorthFigures, half);
+    std::string text;
+    gridref::ShortReference(gridref::E_N_to_NGR(p.east, p.north), figures, text);
     return text;
 }
 

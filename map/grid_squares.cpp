@@ -5,14 +5,8 @@
 namespace map {
 
 std::array<char, 2> SquareLetters(int column, int row) {
-    // The first letter names the 500 km square counted from the origin's
-    // cell of the letter square, the second the 100 km square inside it.
-    using gridref::kOriginColumn;
-    using gridref::kOriginRow;
-    using gridref::SquareLetter;
-    const auto c = static_cast<std::uint32_t>(column);
-    const auto r = static_cast<std::uint32_t>(row);
-    return {SquareLetter(kOriginColumn + c / 5, kOriginRow + r / 5), SquareLetter(c % 5, r % 5)};
+    return gridref::SquareLetters(static_cast<std::uint32_t>(column),
+                                  static_cast<std::uint32_t>(row));
 }
 
 std::span<const GridSquare, 91> HundredKmSquares() {

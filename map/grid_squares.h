@@ -4,13 +4,14 @@
 #include <span>
 #include <string>
 
+#include "gridref/grid_squares.h"
 #include "map/grid_point.h"
 
 // The 100 km squares of the National Grid inside its extent, each with its
 // two letters, from the grid's letter square.
 namespace map {
 
-inline constexpr double kSquareSize = 100000;  // metres
+inline constexpr double kSquareSize = gridref::kSquareMetres;  // metres
 
 struct GridSquare {
     GridPoint south_west;

@@ -55,11 +55,12 @@ GridFile GeoidGrid() {
 }
 
 void CheckGrid(const std::filesystem::path& path, const GridFile& grid) {
-    // PROJ takes the grid's path inside a pipeline text, where a space ends
-    // the value and a comma separates grids.
-    if (path.string().find_first_of(" \t\n\r\f\v,") != std::string::npos) {
+    // PROJ takes the grid's path in double quotes inside a pipeline text,
+    // where a quote would end it, a comma separates grids, and blanks other
+    // than spaces are not kept.
+    if (path.string().find_first_of("\"\t\n\r\f\v,") != std::string::npos) {
         throw GridError("cannot hand the " + Named(grid, path) +
-                        " to PROJ: its path holds a space or a comma");
+                        " to PROJ: its path holds a comma, a double quote or a control blank");
     }
     if (HexOf(DigestOfFile(path, grid)) != grid.sha256) {
         throw GridError("cannot use the " + Named(grid, path) +

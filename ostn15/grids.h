@@ -24,7 +24,7 @@ GridFile GeoidGrid();
 
 // Throws GridError naming `path` unless it is a regular file that can be read
 // whole and whose SHA-256 is `grid.sha256`, or when PROJ could not be handed
-// its path (a space or comma in it).
+// its path (a comma, a double quote, a tab or a line end in it).
 void CheckGrid(const std::filesystem::path& path, const GridFile& grid);
 
 // Both grids found in ostn15/ of a data folder and checked: the value that

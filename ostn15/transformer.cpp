@@ -26,13 +26,14 @@ constexpr double kDegreesPerRadian = 1 / kRadiansPerDegree;
 // The forward direction of each operation is the grid's own: OSGB36 to
 // ETRS89, and an ODN height to an ellipsoidal height (+multiplier=1 adds N).
 // Both name the grid by its absolute path and without '@', so a grid that
-// cannot be read stops the operation being made. The geoid step gives back
-// only a height.
+// cannot be read stops the operation being made; the path in double quotes,
+// so that blanks in it do not end it (CheckGrid refuses what quotes cannot
+// hold). The geoid step gives back only a height.
 std::string HorizontalStep(const Grids& grids) {
-    return "+proj=hgridshift +grids=" + grids.Horizontal().string();
+    return "+proj=hgridshift +grids=\"" + grids.Horizontal().string() + "\"";
 }
 std::string GeoidStep(const Grids& grids) {
-    return "+proj=vgridshift +grids=" + grids.Geoid().string() + " +multiplier=1";
+    return "+proj=vgridshift +grids=\"" + grids.Geoid().string() + "\" +multiplier=1";
 }
 
 // A latitude or longitude that is not a number lies in no grid.

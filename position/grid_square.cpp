@@ -1,6 +1,7 @@
 #include "position/grid_square.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -48,15 +49,8 @@ bool ToSquareFigures(std::string& east, std::string& north, std::string& letters
         n >= gridref::kBigSquareRows * kBigSquareMetres) {
         return false;
     }
-    // The first letter names the 500 km square, counted from the one that
-    // holds the grid's origin; the second the 100 km square in it.
-    const std::uint32_t column1 = gridref::kOriginColumn + e / kBigSquareMetres;
-    const std::uint32_t row1 = gridref::kOriginRow + n / kBigSquareMetres;
-    const std::uint32_t column2 = (e % kBigSquareMetres) / kSquareMetres;
-    const std::uint32_t row2 = (n % kBigSquareMetres) / kSquareMetres;
-    letters.clear();
-    letters += gridref::SquareLetter(column1, row1);
-    letters += gridref::SquareLetter(column2, row2);
+    const std::array<char, 2> square = gridref::SquareLetters(e / kSquareMetres, n / kSquareMetres);
+    letters.assign(square.begin(), square.end());
     KeepFiveDigits(east, east_point, e);
     KeepFiveDigits(north, north_point, n);
     return true;

@@ -2,6 +2,7 @@
 // numbers, signs and letters of each.
 #include <cstddef>
 
+#include "numtext/text_ops.h"
 #include "position/position_reader.h"
 #include "position/reasons.h"
 
@@ -23,16 +24,12 @@ const Refusal& OutOfPlace(TokenKind k) {
                                     : reason::kSecondSignOutOfPlace;
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The hemisphere letter of a token, or 0 when it is none.
 char HemisphereLetter(const Token& t) {
     if (t.kind != TokenKind::Letters || t.letter_count != 1) {
         return 0;
     }
-    const char c = Upper(t.letter[0]);
+    const char c = numtext::UpperAscii(t.letter[0]);
     return c == 'N' || c == 'S' || c == 'E' || c == 'W' ? c : 0;
 }
 

@@ -46,6 +46,16 @@ class OwnOptions(unittest.TestCase):
             self.assertEqual(version_run.returncode, 0)
             self.assertEqual(version_run.stdout, "zoridivod %s\n" % VERSION)
 
+    def test_help_and_version_that_cannot_be_written_exit_2(self):
+        for option in ("--help", "--version"):
+            with open("/dev/full", "w") as full:
+                result = subprocess.run([PROGRAM, option], env=clean_env(), stdout=full,
+                                        stderr=subprocess.PIPE, text=True, timeout=30,
+                                        stdin=subprocess.DEVNULL)
+            self.assertEqual(result.returncode, 2, option)
+            self.assertEqual(result.stderr,
+                             "zoridivod: standard output: No space left on device\n")
+
     def test_unknown_option_says_so_and_exits_2(self):
         for args, said in ((["--frobnicate"], "unknown option '--frobnicate'"),
                            (["input.txt"], "unexpected argument 'input.txt'"),

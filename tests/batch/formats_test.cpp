@@ -205,6 +205,29 @@ TEST(Formats, LineModeNamesByTheInput) {
         << other.err;
 }
 
+// Every row has the width of the first record, so a field number beyond it
+// would leave every placemark and waypoint without a name: refused before
+// any row, in line mode and in tables with and without a header.
+TEST(Formats, ANameFieldBeyondTheRowsIsAUsageError) {
+    ScratchFolder scratch;
+    scratch.Write("in.txt", "tq 300 804\n");
+    scratch.Write("towns.csv", "id,lat,lon\n1,51.5,-0.1\n");
+    scratch.Write("bare.csv", "51.5,-0.1\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--format kml --name 2 in.txt", "--name 2 names no field of a line: 'input'"},
+        {"--format gpx --columns lat,lon --name 4 towns.csv",
+         "towns.csv: --name 4 names no field of the header: 'id', 'lat', 'lon'"},
+        {"--format kml --no-header --columns 1,2 --name 3 bare.csv",
+         "bare.csv: --name 3 names no field of the first record, which has 2"},
+    };
+    for (const auto& [args, said] : cases) {
+        const RunResult run = RunShell(scratch, Program() + " " + args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(run.out, "") << args;
+        EXPECT_EQ(run.err, "zoridivod-convert: " + said + "\n") << args;
+    }
+}
+
 // An empty input is still a whole document.
 TEST(Formats, NoRecordsMakeAnEmptyDocument) {
     ScratchFolder scratch;

@@ -216,5 +216,37 @@ TEST(Map, AMapThatCannotBeWrittenExitsTwo) {
     EXPECT_NE(empty.err.find("--map"), std::string::npos);
 }
 
+// A map named as one of the run's own files would be written over it while
+// it is read or written: refused before any row, the file untouched.
+TEST(Map, AMapThatIsAnInputOrTheOutputIsRefused) {
+    ScratchFolder scratch;
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) {
+        lines += "TQ " + std::to_string(10000 + i) + " 80403\n";
+    }
+    const std::string in = scratch.Write("in.txt", lines);
+    const std::string rows = scratch.Write("rows.csv", "");
+    struct Clash {
+        std::string command;
+        std::string what;
+    };
+    const Clash clashes[] = {
+        {Program() + " --map " + in + " " + in, "the input " + in},
+        {Program() + " --map " + in + " - < " + in, "the standard input"},
+        {Program() + " --map " + in + " < " + in, "the standard input"},
+        {Program() + " --map " + rows + " " + in + " > " + rows, "the standard output"},
+    };
+    for (const Clash& clash : clashes) {
+        SCOPED_TRACE(clash.command);
+        const RunResult run = RunShell(scratch, clash.command);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "zoridivod-convert: --map " +
+                               (clash.what == "the standard output" ? rows : in) + " is also " +
+                               clash.what + ": the map would write over it\n");
+        EXPECT_EQ(ReadFile(in), lines);
+        EXPECT_EQ(ReadFile(rows), "");
+    }
+}
+
 }  // namespace
 }  // namespace batch::test_support

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "grid_faults.h"
 #include "run_convert.h"
 #include "test_points.h"
 
@@ -19,6 +19,10 @@ namespace batch::test_support {
 namespace {
 
 using ostn15_test::ById;
+using ostn15_test::Describe;
+using ostn15_test::FaultyFolder;
+using ostn15_test::GridFault;
+using ostn15_test::MakeFaultyFolder;
 using ostn15_test::Pair;
 using ostn15_test::ReadPoints;
 using ostn15_test::Spread;
@@ -196,56 +200,26 @@ TEST(OutsideTheGrids, RowsSayWhyAndKeepWhatTheyCan) {
     EXPECT_EQ(helmert[1][9], "");
 }
 
-// A copy of the build's data folder in the scratch folder, with the OSTN15
-// grid left out or the OSGM15 geoid changed in one byte.
-std::string DataFolder(const ScratchFolder& scratch, bool with_grid, bool damage_geoid) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(scratch.path()) / "data";
-    fs::create_directories(folder / "ostn15");
-    for (const char* name : {"uk_os_OSTN15_NTv2_OSGBtoETRS.tif", "uk_os_OSGM15_GB.tif"}) {
-        if (!with_grid && std::string(name).find("OSTN15") != std::string::npos) {
-            continue;
-        }
-        fs::copy_file(fs::path(ZORIDIVOD_GRIDS) / name, folder / "ostn15" / name);
-    }
-    if (damage_geoid) {
-        std::fstream geoid(folder / "ostn15" / "uk_os_OSGM15_GB.tif",
-                           std::ios::in | std::ios::out | std::ios::binary);
-        geoid.seekg(100000);
-        const char byte = static_cast<char>(geoid.get());
-        geoid.seekp(100000);
-        geoid.put(static_cast<char>(byte ^ 1));
-    }
-    return folder.string();
-}
-
 // Each run a fresh process: exit 2 before any row, the file named.
 TEST(GridErrors, AMissingOrCorruptGridStopsTheRunBeforeAnyRow) {
     ScratchFolder scratch;
     const std::string in = scratch.Write("in.txt", "51.5 -0.1\n");
-    for (const bool missing : {true, false}) {
-        SCOPED_TRACE(missing ? "missing grid" : "corrupt geoid");
+    for (const GridFault fault : {GridFault::MissingGrid, GridFault::CorruptGeoid}) {
+        SCOPED_TRACE(Describe(fault));
         ScratchFolder data;
-        const std::string folder = DataFolder(data, !missing, !missing);
+        const FaultyFolder faulty =
+            MakeFaultyFolder(std::filesystem::path(data.path()) / "data", fault);
         for (const char* jobs : {"1", "4"}) {
             const RunResult run =
-                RunShell(scratch, "ZORIDIVOD_DATA_DIR=" + folder + " " + Program() +
+                RunShell(scratch, "ZORIDIVOD_DATA_DIR=" + faulty.folder + " " + Program() +
                                       " --transform ostn15 -j " + jobs + " " + in);
             EXPECT_EQ(run.status, 2);
             EXPECT_EQ(run.out, "");
-            const std::string file = missing ? folder + "/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif"
-                                             : folder + "/ostn15/uk_os_OSGM15_GB.tif";
-            EXPECT_EQ(run.err, "zoridivod-convert: " +
-                                   std::string(missing ? "cannot read the OSTN15 grid "
-                                                       : "cannot use the OSGM15 geoid ") +
-                                   file +
-                                   (missing ? ": No such file or directory\n"
-                                            : ": its checksum differs from the one this "
-                                              "program was built with\n"));
+            EXPECT_EQ(run.err, "zoridivod-convert: " + faulty.reason + "\n");
         }
         // The Helmert shift needs no grid.
         const RunResult helmert =
-            RunShell(scratch, "ZORIDIVOD_DATA_DIR=" + folder + " " + Program() + " " + in);
+            RunShell(scratch, "ZORIDIVOD_DATA_DIR=" + faulty.folder + " " + Program() + " " + in);
         EXPECT_EQ(helmert.status, 0) << helmert.err;
     }
 }

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -198,12 +200,39 @@ TEST(GridsOnDemand, ChecksOnceAndRemembersTheOutcome) {
     }
 }
 
-// PROJ reads a grid's path out of the pipeline text, where a space would end
-// it and a comma start another grid.
+// PROJ reads a grid's path out of the pipeline text, in double quotes: a
+// comma would start another grid, a quote end the path.
 TEST(CheckGrid, RefusesAPathPROJCannotTake) {
-    for (const char* path : {"/tmp/a b/x.tif", "/tmp/a,b/x.tif"}) {
+    for (const char* path : {"/tmp/a,b/x.tif", "/tmp/a\"b/x.tif", "/tmp/a\tb/x.tif"}) {
         EXPECT_THROW(ostn15::CheckGrid(path, ostn15::HorizontalGrid()), ostn15::GridError) << path;
     }
+}
+
+// A data folder whose path holds blanks (a build in "My projects") gives the
+// build tree's figures.
+TEST(CheckGrid, AFolderWithBlanksInItsPathIsUsable) {
+    namespace fs = std::filesystem;
+    std::string pattern = fs::temp_directory_path() / "zoridivod grids XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = fs::path(pattern) / "data  folder";
+    const ostn15::Grids& built = ostn15_test::BuildGrids();
+    fs::create_directories(folder / "ostn15");
+    fs::copy_file(built.Horizontal(), folder / "ostn15" / built.Horizontal().filename());
+    fs::copy_file(built.Geoid(), folder / "ostn15" / built.Geoid().filename());
+    {
+        ostn15::Transformer blanks{ostn15::Grids(folder)};
+        ostn15::Transformer plain{built};
+        const geodesy::LatLong p{52.658007, 1.716022};
+        const ostn15::Shifted a = blanks.ToOsgb36(p);
+        const ostn15::Shifted b = plain.ToOsgb36(p);
+        ASSERT_EQ(a.status, Status::kConverted);
+        EXPECT_EQ(a.position.lat, b.position.lat);
+        EXPECT_EQ(a.position.lon, b.position.lon);
+        const ostn15::Height h = blanks.ToOdn(p, 100);
+        ASSERT_EQ(h.status, Status::kConverted);
+        EXPECT_EQ(h.metres, plain.ToOdn(p, 100).metres);
+    }
+    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -396,26 +396,7 @@ class Checker {
         Number("Text3", lon36, 0.5e-7, kTolShiftDeg);
 
         // The projection works on the OSGB36 position as shown.
-        double east = 0;
-        double north = 0;
-        proj_.ToGrid(Leading(text2->text), Leading(text3->text), east, north);
-        const bool inside = InGrid(std::round(east * 100) / 100, std::round(north * 100) / 100);
-        if (!inside) {
-            Exact("Label3", "");
-            Exact("Label4", "");
-            Exact("NgrOS", " ");
-            return;
-        }
-        const double tol = SeriesTolMetre(lon36);
-        Number("Label3", east, 0.005, tol);
-        Number("Label4", north, 0.005, tol);
-        const Expected* label3 = Find("Label3");
-        const Expected* label4 = Find("Label4");
-        if (label3 != nullptr && label4 != nullptr) {
-            Exact("NgrOS", Reference(Leading(label3->text), Leading(label4->text)));
-        } else {
-            Unconfirmed({"NgrOS"});
-        }
+        GridOutputs(Leading(text2->text), Leading(text3->text), lon36);
     }
 
     // The forward figures by OSTN15: the shown OSGB36 position from the
@@ -432,6 +413,13 @@ class Checker {
         }
         Number("Text2", lat36, 0.5e-7, kTolShiftDeg);
         Number("Text3", lon36, 0.5e-7, kTolShiftDeg);
+        GridOutputs(lat36, lon36, lon36);
+    }
+
+    // The easting, northing and grid reference of the OSGB36 position
+    // (lat36, lon36), within the series' tolerance at longitude `lon_tol`;
+    // empty beyond the grid's extent.
+    void GridOutputs(double lat36, double lon36, double lon_tol) {
         double east = 0;
         double north = 0;
         proj_.ToGrid(lat36, lon36, east, north);
@@ -441,7 +429,7 @@ class Checker {
             Exact("NgrOS", " ");
             return;
         }
-        const double tol = SeriesTolMetre(lon36);
+        const double tol = SeriesTolMetre(lon_tol);
         Number("Label3", east, 0.005, tol);
         Number("Label4", north, 0.005, tol);
         const Expected* label3 = Find("Label3");

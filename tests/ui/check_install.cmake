@@ -72,6 +72,11 @@ if(NOT copyright MATCHES "${grid_stanza}License: BSD-2-Clause\n"
    OR NOT copyright MATCHES "\nLicense: BSD-2-Clause\n Redistribution and use in source")
   message(FATAL_ERROR "the copyright file does not name the grids' licence:\n${copyright}")
 endif()
+# The land outline, drawn by both programs, is Natural Earth's.
+if(NOT copyright MATCHES "\nFiles: data/map/[*]\nCopyright: [^\n]*Natural Earth[^\n]*\nLicense: public-domain\n"
+   OR NOT copyright MATCHES "\nLicense: public-domain\n Natural Earth")
+  message(FATAL_ERROR "the copyright file does not name the land outline's source:\n${copyright}")
+endif()
 # The changelog, the metainfo's newest release and both manual pages name the
 # version that the installed program reports.
 execute_process(COMMAND ${PREFIX}/bin/zoridivod --version OUTPUT_VARIABLE version_text)

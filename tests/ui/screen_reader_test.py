@@ -116,6 +116,9 @@ class ScreenReader(unittest.TestCase):
         self.process.wait(timeout=10)
 
     def find_app(self):
+        if self.process.poll() is not None:
+            self.fail("the program ended with status %d before it was in the tree"
+                      % self.process.returncode)
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "zoridivod" and app.get_process_id() == self.process.pid:
                 return app

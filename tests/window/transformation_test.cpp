@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fake_platform.h"
+#include "grid_faults.h"
 #include "test_points.h"
 #include "window/converter.h"
 #include "window/results_text.h"
@@ -20,6 +20,10 @@
 namespace {
 
 using chains::Transformation;
+using ostn15_test::Describe;
+using ostn15_test::FaultyFolder;
+using ostn15_test::GridFault;
+using ostn15_test::MakeFaultyFolder;
 using window::Converter;
 using window::Field;
 
@@ -154,38 +158,18 @@ TEST_F(TransformationChoice, ShownEastingsAndNorthingsWithinTwelveMillimetresOfO
 // choice changes nothing.
 TEST(TransformationGrids, ABadGridDisablesOstn15WithTheFileNamed) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() /
-                          ("zoridivod-window-grids-" +
-                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    for (const bool missing : {true, false}) {
-        SCOPED_TRACE(missing ? "missing grid" : "corrupt geoid");
-        const fs::path folder = root / (missing ? "missing" : "corrupt");
-        fs::remove_all(folder);
-        fs::create_directories(folder / "ostn15");
-        fs::copy_file(fs::path(ZORIDIVOD_GRIDS) / "uk_os_OSGM15_GB.tif",
-                      folder / "ostn15" / "uk_os_OSGM15_GB.tif");
-        if (!missing) {
-            fs::copy_file(fs::path(ZORIDIVOD_GRIDS) / "uk_os_OSTN15_NTv2_OSGBtoETRS.tif",
-                          folder / "ostn15" / "uk_os_OSTN15_NTv2_OSGBtoETRS.tif");
-            std::fstream geoid(folder / "ostn15" / "uk_os_OSGM15_GB.tif",
-                               std::ios::in | std::ios::out | std::ios::binary);
-            geoid.seekg(100000);
-            const char byte = static_cast<char>(geoid.get());
-            geoid.seekp(100000);
-            geoid.put(static_cast<char>(byte ^ 1));
-        }
+    // A folder of this run's own: other runs of the tests may share the machine.
+    std::string pattern = fs::temp_directory_path() / "zoridivod-window-grids-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    for (const GridFault fault : {GridFault::MissingGrid, GridFault::CorruptGeoid}) {
+        SCOPED_TRACE(Describe(fault));
+        const FaultyFolder faulty = MakeFaultyFolder(root / Describe(fault), fault);
         window::test_support::FakePlatform desktop;
-        Converter model(desktop, folder);
+        Converter model(desktop, faulty.folder);
         model.Form_Load();
         EXPECT_EQ(model.Text(Field::Text2), "49.9993293");
-        const std::string file =
-            (folder / "ostn15" /
-             (missing ? "uk_os_OSTN15_NTv2_OSGBtoETRS.tif" : "uk_os_OSGM15_GB.tif"))
-                .string();
-        EXPECT_EQ(model.Ostn15Problem(),
-                  missing ? "cannot read the OSTN15 grid " + file + ": No such file or directory"
-                          : "cannot use the OSGM15 geoid " + file +
-                                ": its checksum differs from the one this program was built with");
+        EXPECT_EQ(model.Ostn15Problem(), faulty.reason);
         EXPECT_FALSE(model.UserChooseTransformation(Transformation::Ostn15));
         EXPECT_EQ(model.Transformation(), Transformation::Helmert);
         EXPECT_EQ(model.Text(Field::Text2), "49.9993293");
