@@ -79,12 +79,23 @@ void OrderedPipeline::Submit(Chunk& chunk) {
         std::lock_guard lock(work_mutex_);
         work_.push_back(slot);
         queued_.fetch_add(1);
-        // The workers waiting awake take as many chunks without being woken.
-        wake = work_.size() > standing_by_;
+        wake = WakeOneLocked();
     }
     if (wake) {
         work_ready_.notify_one();
     }
+}
+
+// The workers waiting awake take as many chunks without being woken, and a
+// worker woken wakes the next if more chunks wait: the reader wakes at most
+// one worker at a time, since a wake-up costs the waker several
+// microseconds, and the reader's time is the pipeline's.
+bool OrderedPipeline::WakeOneLocked() {
+    if (waking_ || sleeping_ == 0 || work_.size() <= standing_by_) {
+        return false;
+    }
+    waking_ = true;
+    return true;
 }
 
 OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
@@ -107,7 +118,10 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
             --standing_by_;
             continue;
         }
+        ++sleeping_;
         work_ready_.wait(lock);
+        --sleeping_;
+        waking_ = false;
     }
     if (work_.empty()) {
         return nullptr;  // closing
@@ -115,6 +129,10 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
     Slot* slot = work_.front();
     work_.pop_front();
     queued_.fetch_sub(1);
+    if (WakeOneLocked()) {
+        lock.unlock();
+        work_ready_.notify_one();
+    }
     return slot;
 }
 

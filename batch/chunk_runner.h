@@ -99,6 +99,9 @@ class OrderedPipeline : public ChunkRunner {
     // worker costs the reader more than handing on a chunk: a few idle
     // workers at a time wait awake, briefly, for the next.
     Slot* TakeWork();
+    // Whether to wake a sleeping worker for the chunks in work_; with
+    // work_mutex_ held.
+    bool WakeOneLocked();
     void WriteWhatIsReady(Slot* converted);
 
     const Options options_;
@@ -116,6 +119,8 @@ class OrderedPipeline : public ChunkRunner {
     bool work_closing_ = false;
     std::atomic<std::size_t> queued_{0};  // work_.size(), read without the lock
     unsigned standing_by_ = 0;            // workers waiting awake
+    unsigned sleeping_ = 0;               // workers waiting for work_ready_
+    bool waking_ = false;                 // one of them notified, not yet awake
 
     std::mutex order_mutex_;   // order_, the slots' `converted` and writing_
     std::deque<Slot*> order_;  // filled, in input order, until written

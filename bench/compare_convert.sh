@@ -45,4 +45,17 @@ compare "$work/table.csv" --columns 2,3 --header --all
 compare "$work/table.csv" --columns 2,3 --en
 compare "$work/table.tsv" --tsv --columns 2,3 --header --all
 compare "$work/table.tsv" --tsv --columns 4 --en
+# OSTN15, both ways and with heights (the note field as the height: mostly
+# no number), each way at one thread and at the default jobs.
+compare "$work/lines.txt" --transform ostn15
+compare "$work/lines.txt" --transform ostn15 --all --jobs 1
+compare "$work/lines.txt" --transform ostn15 --en --all
+compare "$work/table.csv" --transform ostn15 --columns 2,3 --height 5 --all
+compare "$work/table.csv" --transform ostn15 --columns 4 --height 1 --jobs 1
+# The GIS formats, whose rows are longer than a table's.
+compare "$work/lines.txt" --format geojson
+compare "$work/lines.txt" --format kml --all
+compare "$work/lines.txt" --format gpx
+compare "$work/table.csv" --columns 2,3 --format kml --name 1
+compare "$work/table.csv" --columns 4 --format geojson --transform ostn15
 exit $differ

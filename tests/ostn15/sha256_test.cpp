@@ -1,14 +1,20 @@
-// SHA-256 against the standard test vectors, fed whole and in pieces.
+// SHA-256 against the standard test vectors, fed whole and in pieces, by the
+// portable code and by the processor's SHA instructions where it has them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "ostn15/sha256.h"
 
 namespace {
 
-std::string Sha256Hex(const std::string& message, std::size_t piece) {
-    ostn15::Sha256 sha;
+using Engine = ostn15::Sha256::Engine;
+
+std::string Sha256Hex(const std::string& message, std::size_t piece,
+                      Engine engine = Engine::kFastest) {
+    ostn15::Sha256 sha(engine);
     for (std::size_t at = 0; at < message.size(); at += piece) {
         sha.Update(message.data() + at, std::min(piece, message.size() - at));
     }
@@ -32,13 +38,39 @@ TEST(Sha256, StandardVectors) {
         {std::string(1000000, 'a'),
          "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const Vector& v : vectors) {
-        SCOPED_TRACE(v.message.substr(0, 20));
-        EXPECT_EQ(Sha256Hex(v.message, v.message.size() + 1), v.digest);
-        // Pieces that straddle the 64-byte blocks and the padding.
-        for (std::size_t piece : {1, 3, 55, 63, 64, 65, 4096}) {
-            EXPECT_EQ(Sha256Hex(v.message, piece), v.digest) << piece;
+    for (const Engine engine : {Engine::kPortable, Engine::kFastest}) {
+        for (const Vector& v : vectors) {
+            SCOPED_TRACE(v.message.substr(0, 20));
+            EXPECT_EQ(Sha256Hex(v.message, v.message.size() + 1, engine), v.digest);
+            // Pieces that straddle the 64-byte blocks and the padding.
+            for (std::size_t piece : {1, 3, 55, 63, 64, 65, 4096}) {
+                EXPECT_EQ(Sha256Hex(v.message, piece, engine), v.digest) << piece;
+            }
         }
+    }
+}
+
+// Both engines agree on every length up to a few blocks and on a long
+// stream of arbitrary bytes fed in uneven pieces (many whole blocks a call).
+TEST(Sha256, EnginesAgree) {
+    if (!ostn15::Sha256::HasShaInstructions()) {
+        GTEST_SKIP() << "this processor has no SHA instructions";
+    }
+    std::mt19937 random(20261224);
+    std::string bytes(1 << 20, '\0');
+    for (char& c : bytes) {
+        c = static_cast<char>(random());
+    }
+    for (std::size_t length = 0; length <= 300; ++length) {
+        const std::string message = bytes.substr(0, length);
+        ASSERT_EQ(Sha256Hex(message, 17, Engine::kFastest),
+                  Sha256Hex(message, 17, Engine::kPortable))
+            << length;
+    }
+    for (std::size_t piece : {1000, 4096, 65536 + 5}) {
+        EXPECT_EQ(Sha256Hex(bytes, piece, Engine::kFastest),
+                  Sha256Hex(bytes, piece, Engine::kPortable))
+            << piece;
     }
 }
 
@@ -49,8 +81,10 @@ TEST(Sha256, PaddingBoundaries) {
         {56, "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
         {64, "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
     };
-    for (const auto& [length, digest] : lengths) {
-        EXPECT_EQ(Sha256Hex(std::string(length, 'a'), 7), digest) << length;
+    for (const Engine engine : {Engine::kPortable, Engine::kFastest}) {
+        for (const auto& [length, digest] : lengths) {
+            EXPECT_EQ(Sha256Hex(std::string(length, 'a'), 7, engine), digest) << length;
+        }
     }
 }
 
