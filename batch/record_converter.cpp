@@ -177,9 +177,7 @@ void RecordConverter::CheckHeader(const ChunkRecord& record, const TableLayout& 
     position::ReadOptions read;
     read.easting_northing = options_.easting_northing;
     position::ReadPosition(text, read, header_position_);
-    const position::Form form = header_position_.form;
-    if (form != position::Form::NotAPosition && form != position::Form::DmsLatitude &&
-        form != position::Form::DmsLongitude) {
+    if (header_position_.form != position::Form::NotAPosition) {
         chunk.notes.SayOnce(OnceNote::HeaderReadsAsPosition,
                             InputName(options_, record.input) +
                                 ": the header's position fields read as a position: if the "
