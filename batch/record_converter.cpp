@@ -176,8 +176,9 @@ void RecordConverter::CheckHeader(const ChunkRecord& record, const TableLayout& 
     }
     position::ReadOptions read;
     read.easting_northing = options_.easting_northing;
-    position::ReadPosition(text, read, header_position_);
-    if (header_position_.form != position::Form::NotAPosition) {
+    position::Position position;
+    position::ReadPosition(text, read, position);
+    if (position.form != position::Form::NotAPosition) {
         chunk.notes.SayOnce(OnceNote::HeaderReadsAsPosition,
                             InputName(options_, record.input) +
                                 ": the header's position fields read as a position: if the "
