@@ -16,6 +16,17 @@ std::string ColumnLine(const ResultColumn& column) {
     return line + chains::Meaning(chains::OutputRowOf(column.reverse)) + "\n";
 }
 
+// The lines of the columns of one set, in the order written.
+std::string ColumnLines(ColumnSet set) {
+    std::string lines;
+    for (const ResultColumn& column : kResultColumns) {
+        if (column.set == set) {
+            lines += ColumnLine(column);
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -73,18 +84,14 @@ std::string HelpText() {
         "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
         "                       thread); rows are always written in input order\n"
         "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
-        "                       converted row, titled with its input, at x = easting,\n"
-        "                       y = 1300000 - northing; rows outside the National Grid\n"
-        "                       counted in its legend\n"
+        "                       row with a point on the grid, titled with its input, at\n"
+        "                       x = easting, y = 1300000 - northing; rows outside the\n"
+        "                       National Grid counted in its legend\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"
         "Result columns, after the input (line mode) or the input's fields (table mode):\n";
-    for (const ResultColumn& column : kResultColumns) {
-        if (column.set == ColumnSet::Default) {
-            text += ColumnLine(column);
-        }
-    }
+    text += ColumnLines(ColumnSet::Default);
     text +=
         "                             error is one of: not a position, not a grid square,\n"
         "                             outside the National Grid, conversion failed,\n"
@@ -93,17 +100,9 @@ std::string HelpText() {
         "                             not a height\n"
         "With --all, or named by --fields, for grid references and eastings and\n"
         "northings (empty on WGS84 rows):\n";
-    for (const ResultColumn& column : kResultColumns) {
-        if (column.set == ColumnSet::Notation) {
-            text += ColumnLine(column);
-        }
-    }
+    text += ColumnLines(ColumnSet::Notation);
     text += "With --height, last (both filled on every row whose height converted):\n";
-    for (const ResultColumn& column : kResultColumns) {
-        if (column.set == ColumnSet::Height) {
-            text += ColumnLine(column);
-        }
-    }
+    text += ColumnLines(ColumnSet::Height);
     text +=
         "\n"
         "Formats:\n"

@@ -12,6 +12,10 @@ void ChunkNotes::Say(std::string_view text) {
 }
 
 void ChunkNotes::SayOnce(OnceNote note, std::string_view text) {
+    if (Holds(note)) {
+        return;
+    }
+    held_[static_cast<std::size_t>(note)] = true;
     const std::size_t begin = text_.size();
     Say(text);
     once_.push_back({note, begin, text_.size()});
@@ -20,6 +24,7 @@ void ChunkNotes::SayOnce(OnceNote note, std::string_view text) {
 void ChunkNotes::Clear() {
     text_.clear();
     once_.clear();
+    held_.reset();
 }
 
 std::string ChunkNotes::Take(std::bitset<kOnceNoteCount>& said) const {

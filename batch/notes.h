@@ -25,7 +25,11 @@ class ChunkNotes {
   public:
     // A line of its own, after the program's name.
     void Say(std::string_view text);
+    // A line said once a run; only the chunk's first of each note can be,
+    // so a later one is not kept.
     void SayOnce(OnceNote note, std::string_view text);
+    // Whether the chunk holds a line of `note`: then another need not be made.
+    bool Holds(OnceNote note) const { return held_[static_cast<std::size_t>(note)]; }
     bool Empty() const { return text_.empty(); }
     void Clear();
 
@@ -40,6 +44,7 @@ class ChunkNotes {
     };
     std::string text_;
     std::vector<Once> once_;
+    std::bitset<kOnceNoteCount> held_;  // the notes of once_
 };
 
 }  // namespace batch

@@ -236,13 +236,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                              "': expected A or A,B, two different fields, each a number from 1 "
                              "or a name of the header");
             }
-        } else if (name == "--name") {
+        } else if (name == "--name" || name == "--height") {
             const auto choice = ReadFieldChoice(*value);
             if (!choice) {
-                return Usage("invalid --name '" + std::string(*value) +
+                return Usage("invalid " + std::string(name) + " '" + std::string(*value) +
                              "': expected a field number from 1 or a name of the header");
             }
-            o.name_field = *choice;
+            (name == "--name" ? o.name_field : o.height_field) = *choice;
         } else if (name == "--fields") {
             if (const auto error = ReadFields(*value, o)) {
                 return Usage(*error);
@@ -275,13 +275,6 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                              "': expected helmert or ostn15");
             }
             o.transform = *transform;
-        } else if (name == "--height") {
-            const auto choice = ReadFieldChoice(*value);
-            if (!choice) {
-                return Usage("invalid --height '" + std::string(*value) +
-                             "': expected a field number from 1 or a name of the header");
-            }
-            o.height_field = *choice;
         } else if (name == "--jobs" || name == "-j") {
             const auto jobs = PositiveNumber(*value);
             if (!jobs || *jobs > kMostJobs) {

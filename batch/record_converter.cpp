@@ -116,15 +116,18 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
                             "): " + std::string(text));
         } else if (!PositionOf(layout, fields_, joined_, position)) {
             RowConverter::Fail(kNotAPosition, result_);
-            std::size_t beyond = 0;
-            for (const std::size_t p : layout.positions) {
-                beyond = p >= count && beyond == 0 ? p + 1 : beyond;
+            if (!chunk.notes.Holds(OnceNote::ColumnBeyondRecord)) {
+                std::size_t beyond = 0;
+                for (const std::size_t p : layout.positions) {
+                    beyond = p >= count && beyond == 0 ? p + 1 : beyond;
+                }
+                chunk.notes.SayOnce(OnceNote::ColumnBeyondRecord,
+                                    Place(record) + " has " + std::to_string(count) +
+                                        (count == 1 ? " field" : " fields") + ", not field " +
+                                        std::to_string(beyond) +
+                                        " of --columns: its row, and any such, is " +
+                                        std::string(kNotAPosition));
             }
-            chunk.notes.SayOnce(
-                OnceNote::ColumnBeyondRecord,
-                Place(record) + " has " + std::to_string(count) +
-                    (count == 1 ? " field" : " fields") + ", not field " + std::to_string(beyond) +
-                    " of --columns: its row, and any such, is " + std::string(kNotAPosition));
         } else {
             // A record too short to hold the height has none.
             const std::optional<std::size_t> height = layout.height;
@@ -134,7 +137,8 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
             read = true;
         }
     }
-    if (read && !converted && !rows_.LastRefusal().Empty()) {
+    if (read && !converted && !rows_.LastRefusal().Empty() &&
+        !chunk.notes.Holds(OnceNote::FirstRefusal)) {
         chunk.notes.SayOnce(OnceNote::FirstRefusal, Place(record) + ": " +
                                                         std::string(kNotAPosition) + ": " +
                                                         std::string(rows_.LastRefusal().Text()));
@@ -172,10 +176,9 @@ void RecordConverter::CheckHeader(const ChunkRecord& record, const TableLayout& 
     }
     position::ReadOptions read;
     read.easting_northing = options_.easting_northing;
-    position::ReadPosition(text, read, header_position_);
-    const position::Form form = header_position_.form;
-    if (form != position::Form::NotAPosition && form != position::Form::DmsLatitude &&
-        form != position::Form::DmsLongitude) {
+    position::Position position;
+    position::ReadPosition(text, read, position);
+    if (position.form != position::Form::NotAPosition) {
         chunk.notes.SayOnce(OnceNote::HeaderReadsAsPosition,
                             InputName(options_, record.input) +
                                 ": the header's position fields read as a position: if the "

@@ -40,7 +40,6 @@ class RecordConverter {
     std::vector<std::string_view> inputs_;  // the row's input fields, padded
     std::string joined_;                    // "N, M" of two position fields
     RowResult result_;
-    position::Position header_position_;
 };
 
 // How messages name an input of the run.

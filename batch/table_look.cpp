@@ -38,9 +38,7 @@ std::optional<std::string> TableLook::See(std::string_view record, const std::st
         return std::nullopt;
     }
     position::ReadPosition(record, read_, position_);
-    const position::Form form = position_.form;
-    if (form != position::Form::NotAPosition && form != position::Form::DmsLatitude &&
-        form != position::Form::DmsLongitude) {
+    if (position_.form != position::Form::NotAPosition) {
         done_ = true;
         return std::nullopt;
     }

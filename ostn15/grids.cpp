@@ -81,18 +81,4 @@ Grids::Grids(const std::filesystem::path& data_folder) {
     CheckGrid(geoid_, GeoidGrid());
 }
 
-const Grids& GridsOnDemand::Get() const {
-    std::call_once(once_, [this] {
-        try {
-            grids_.emplace(data_folder_);
-        } catch (const GridError& e) {
-            error_.emplace(e);
-        }
-    });
-    if (error_) {
-        throw *error_;
-    }
-    return *grids_;
-}
-
 }  // namespace ostn15

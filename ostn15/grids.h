@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
-#include <optional>
 #include <string_view>
 
 #include "ostn15/errors.h"
@@ -43,23 +41,6 @@ class Grids {
   private:
     std::filesystem::path horizontal_;
     std::filesystem::path geoid_;
-};
-
-// The grids checked when first asked for rather than at start-up: the first
-// call to Get, from whichever thread, makes the check; every later call gives
-// the same Grids or throws the same GridError again.
-class GridsOnDemand {
-  public:
-    explicit GridsOnDemand(std::filesystem::path data_folder)
-        : data_folder_(std::move(data_folder)) {}
-
-    const Grids& Get() const;
-
-  private:
-    std::filesystem::path data_folder_;
-    mutable std::once_flag once_;
-    mutable std::optional<Grids> grids_;
-    mutable std::optional<GridError> error_;
 };
 
 }  // namespace ostn15

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ostn15/errors.h"
+#include "ostn15/proj_library.h"
 
 namespace ostn15 {
 namespace {
@@ -57,30 +58,33 @@ std::string_view StatusText(Status status) {
 
 struct Transformer::Pipelines {
     struct ContextDeleter {
-        void operator()(PJ_CONTEXT* ctx) const { proj_context_destroy(ctx); }
+        decltype(&proj_context_destroy) destroy;
+        void operator()(PJ_CONTEXT* ctx) const { destroy(ctx); }
     };
     struct PjDeleter {
-        void operator()(PJ* pj) const { proj_destroy(pj); }
+        decltype(&proj_destroy) destroy;
+        void operator()(PJ* pj) const { destroy(pj); }
     };
     using Pj = std::unique_ptr<PJ, PjDeleter>;
 
-    explicit Pipelines(const Grids& grids) : ctx(proj_context_create()) {
+    explicit Pipelines(const Grids& grids)
+        : proj(detail::Proj()), ctx(proj.context_create(), ContextDeleter{proj.context_destroy}) {
         if (!ctx) {
             throw TransformError("PROJ cannot make a context");
         }
-        proj_context_set_enable_network(ctx.get(), 0);
-        proj_log_level(ctx.get(), PJ_LOG_NONE);
+        proj.context_set_enable_network(ctx.get(), 0);
+        proj.log_level(ctx.get(), PJ_LOG_NONE);
         horizontal = Create(HorizontalStep(grids), HorizontalGrid(), grids.Horizontal());
         geoid = Create(GeoidStep(grids), GeoidGrid(), grids.Geoid());
     }
 
     Pj Create(const std::string& definition, const GridFile& grid,
               const std::filesystem::path& path) {
-        Pj pj(proj_create(ctx.get(), definition.c_str()));
+        Pj pj(proj.create(ctx.get(), definition.c_str()), PjDeleter{proj.destroy});
         if (!pj) {
-            const int error = proj_context_errno(ctx.get());
+            const int error = proj.context_errno(ctx.get());
             throw GridError("cannot open the " + std::string(grid.label) + " " + path.string() +
-                            ": " + proj_context_errno_string(ctx.get(), error));
+                            ": " + proj.context_errno_string(ctx.get(), error));
         }
         return pj;
     }
@@ -88,9 +92,9 @@ struct Transformer::Pipelines {
     // One point through a pipeline; `outside` is the status of the failures
     // that mean the point lies beyond the grid.
     Status Run(PJ* pj, PJ_DIRECTION direction, PJ_COORD& coord, Status outside) {
-        proj_errno_reset(pj);
-        coord = proj_trans(pj, direction, coord);
-        const int error = proj_errno(pj);
+        proj.errno_reset(pj);
+        coord = proj.trans(pj, direction, coord);
+        const int error = proj.error_number(pj);
         if (error == 0 && std::isfinite(coord.v[0]) && std::isfinite(coord.v[1]) &&
             std::isfinite(coord.v[2])) {
             return Status::kConverted;
@@ -99,7 +103,7 @@ struct Transformer::Pipelines {
             error == PROJ_ERR_COORD_TRANSFM_GRID_AT_NODATA) {
             return outside;
         }
-        const char* text = error != 0 ? proj_context_errno_string(ctx.get(), error) : nullptr;
+        const char* text = error != 0 ? proj.context_errno_string(ctx.get(), error) : nullptr;
         throw TransformError(std::string("PROJ gives no figure for a point: ") +
                              (text != nullptr ? text : "no error reported"));
     }
@@ -110,8 +114,8 @@ struct Transformer::Pipelines {
         }
         const bool forward = direction == PJ_FWD;
         PJ_COORD coord =
-            forward ? proj_coord(p.lon * kRadiansPerDegree, p.lat * kRadiansPerDegree, 0, 0)
-                    : proj_coord(p.lon / kDegreesPerRadian, p.lat / kDegreesPerRadian, 0, 0);
+            forward ? proj.coord(p.lon * kRadiansPerDegree, p.lat * kRadiansPerDegree, 0, 0)
+                    : proj.coord(p.lon / kDegreesPerRadian, p.lat / kDegreesPerRadian, 0, 0);
         const Status status = Run(horizontal.get(), direction, coord, Status::kOutsideGrid);
         if (status != Status::kConverted) {
             return {status, {kNaN, kNaN}};
@@ -126,11 +130,12 @@ struct Transformer::Pipelines {
         if (!Finite(p)) {
             return {Status::kOutsideGeoid, kNaN};
         }
-        PJ_COORD coord = proj_coord(proj_torad(p.lon), proj_torad(p.lat), height, 0);
+        PJ_COORD coord = proj.coord(proj.torad(p.lon), proj.torad(p.lat), height, 0);
         const Status status = Run(geoid.get(), direction, coord, Status::kOutsideGeoid);
         return {status, status == Status::kConverted ? coord.v[2] : kNaN};
     }
 
+    const detail::ProjLibrary& proj;
     std::unique_ptr<PJ_CONTEXT, ContextDeleter> ctx;
     // Destroyed before the context they belong to.
     Pj horizontal;

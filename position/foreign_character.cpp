@@ -1,22 +1,10 @@
 #include "position/foreign_character.h"
 
+#include "numtext/text_ops.h"
 #include "position/characters.h"
 
 namespace position::detail {
 namespace {
-
-// The code point of the well-formed sequence of `length` bytes at i.
-char32_t CodePoint(std::string_view text, std::size_t i, std::size_t length) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    if (length == 1) {
-        return byte(0);
-    }
-    char32_t c = byte(0) & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        c = (c << 6) | (byte(k) & 0x3F);
-    }
-    return c;
-}
 
 ForeignKind KindOf(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
@@ -42,7 +30,7 @@ ForeignCharacter ForeignAt(std::string_view text, std::size_t i) {
     if (length == 0) {
         return {ForeignKind::NotUtf8, 1};
     }
-    return {KindOf(CodePoint(text, i, length)), length};
+    return {KindOf(static_cast<char32_t>(numtext::CharCode(text.substr(i, length)))), length};
 }
 
 }  // namespace position::detail

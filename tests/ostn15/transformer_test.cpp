@@ -1,5 +1,5 @@
-// Points beyond the grids, the grids checked on demand, and transformers on
-// several threads.
+// Points beyond the grids, the grids' checks, and transformers on several
+// threads.
 #include <gtest/gtest.h>
 #include <proj.h>
 
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "build_grids.h"
-#include "ostn15/data_folder.h"
 #include "ostn15/errors.h"
 #include "ostn15/transformer.h"
 
@@ -182,21 +181,16 @@ TEST_F(Transformer, HorizontalStepGivesThePipelinesFiguresBitForBit) {
     EXPECT_GT(outside, 10000);  // the box reaches beyond the grid
 }
 
-TEST(GridsOnDemand, ChecksOnceAndRemembersTheOutcome) {
-    const ostn15::GridsOnDemand good(ostn15::DataFolderOfThisProgram());
-    EXPECT_EQ(&good.Get(), &good.Get());
-
-    const ostn15::GridsOnDemand bad("/nonexistent/zoridivod-data");
-    for (int i = 0; i < 2; ++i) {
-        try {
-            bad.Get();
-            ADD_FAILURE() << "no GridError";
-        } catch (const ostn15::GridError& e) {
-            EXPECT_STREQ(e.what(),
-                         "cannot read the OSTN15 grid "
-                         "/nonexistent/zoridivod-data/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif: "
-                         "No such file or directory");
-        }
+// A data folder without the grids names the first file it lacks.
+TEST(Grids, AMissingGridNamesItsFile) {
+    try {
+        const ostn15::Grids grids("/nonexistent/zoridivod-data");
+        ADD_FAILURE() << "no GridError";
+    } catch (const ostn15::GridError& e) {
+        EXPECT_STREQ(e.what(),
+                     "cannot read the OSTN15 grid "
+                     "/nonexistent/zoridivod-data/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif: "
+                     "No such file or directory");
     }
 }
 
