@@ -115,7 +115,8 @@ std::string HelpText() {
            "  -reverse          lay the window out from right to left\n"
            "\n"
            "In the window: Ctrl+Shift+C copies the results, Ctrl+M opens the map,\n"
-           "Ctrl+Q closes it, Alt+T opens the Transformation menu, Alt+A opens About.\n";
+           "Alt+T opens the Transformation menu, Alt+A opens About, Ctrl+Q closes the\n"
+           "window and ends the program.\n";
 }
 
 std::string VersionText() {

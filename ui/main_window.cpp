@@ -157,8 +157,10 @@ std::string MainWindow::StartWith(chains::Transformation t) {
 void MainWindow::DescribeTransformation(chains::Transformation t) {
     for (const window::CatalogueRow& row : window::kCatalogue) {
         if (window::FromTransformation(row.field)) {
-            FieldWidget(row.field)->setAccessibleDescription(
-                FromUtf8(window::HintOf(row.field, t)));
+            // Behind a refusal notice where one is shown, so that its end
+            // leaves the new description.
+            refusal_notice_->Describe(*FieldWidget(row.field),
+                                      FromUtf8(window::HintOf(row.field, t)));
         }
     }
 }

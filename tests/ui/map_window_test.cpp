@@ -6,11 +6,10 @@
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QMenuBar>
-#include <QWheelEvent>
 #include <array>
-#include <cmath>
 
 #include "chains/reverse_chain.h"
+#include "map_on_screen.h"
 #include "open_window.h"
 #include "ui/map_colours.h"
 #include "ui/map_painting.h"
@@ -43,42 +42,15 @@ class MapBeside : public OpenWindow {
         return window_.Map()->Marks();
     }
 
-    QPoint PixelOf(GridPoint p) {
-        const map::PixelPoint at = Map().View().ToPixels(p);
-        return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-    }
-
-    void Wheel(QPoint pixel, double notches) {
-        QWheelEvent wheel(pixel, Map().mapToGlobal(pixel), QPoint(),
-                          QPoint(0, static_cast<int>(120 * notches)), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&Map(), &wheel);
-    }
-
+    // The helpers of map_on_screen.h, for the map window's map; a point's
+    // pixel is where a click on it lands.
+    QPoint PixelOf(GridPoint p) { return map_on_screen::ClickPixelOf(Map(), p); }
     void ZoomInOn(GridPoint p, double metres_per_pixel) {
-        while (Map().View().MetresPerPixel() >= metres_per_pixel) {
-            Wheel(PixelOf(p), 1);
-        }
+        map_on_screen::ZoomInOn(Map(), p, metres_per_pixel);
     }
-
-    // What the X server shows of the map, after every pending repaint.
-    QImage OnScreen() {
-        QApplication::processEvents();
-        QTest::qWait(30);
-        return Map().screen()->grabWindow(Map().winId()).toImage();
-    }
-
+    QImage OnScreen() { return map_on_screen::OnScreen(Map()); }
     bool Near(const QImage& image, QPoint centre, const QColor& colour, int reach = 1) {
-        const qreal ratio = static_cast<qreal>(image.width()) / Map().width();
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const QPoint at = ((centre + QPoint(dx, dy)) * ratio);
-                if (image.rect().contains(at) && image.pixelColor(at) == colour) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return map_on_screen::Near(Map(), image, centre, colour, reach);
     }
 
     QString Description() {

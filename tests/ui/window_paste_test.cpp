@@ -4,6 +4,7 @@
 // modes), the focus follows a position into its fields, each filled field's
 // undo takes its own paste back, and a refused paste says why.
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 
 #include "open_window.h"
 #include "ui/paste_router.h"
+#include "ui/transformation_menu.h"
 #include "ui/utf8_text.h"
 #include "window/field_catalogue.h"
 
@@ -214,6 +216,27 @@ TEST_F(Pasting, ARefusalInTheLettersFieldKeepsNgrError) {
               QStringLiteral("Not a position: figure groups of unequal length. ") + with_error);
     letters.clearFocus();
     EXPECT_EQ(letters.accessibleDescription(), with_error);
+}
+
+// A transformation chosen while a notice shows on a field that names it:
+// the notice stays at the head of the new description, and its end leaves
+// the new description, not the one from before the notice.
+TEST_F(Pasting, ARefusalNoticeEndsOnTheTransformationChosenMeanwhile) {
+    QLineEdit& lat = Edit(Field::Text6);
+    QApplication::clipboard()->setText(QStringLiteral("TQ 3003 804"));
+    lat.setFocus(Qt::MouseFocusReason);
+    lat.selectAll();
+    QTest::keyClick(&lat, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+
+    window_.Transformations().EntryOf(chains::Transformation::Ostn15)->trigger();
+    ASSERT_EQ(window_.Model().Transformation(), chains::Transformation::Ostn15);
+    const QString ostn15 =
+        ui::FromUtf8(window::HintOf(Field::Text6, chains::Transformation::Ostn15));
+    EXPECT_EQ(lat.accessibleDescription(),
+              QStringLiteral("Not a position: figure groups of unequal length. ") + ostn15);
+    QTest::keyClick(&lat, Qt::Key_End);
+    EXPECT_EQ(lat.accessibleDescription(), ostn15);
 }
 
 TEST_F(Pasting, EachFieldUndoesItsOwnPaste) {
