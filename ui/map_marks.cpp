@@ -1,6 +1,7 @@
 #include "ui/map_marks.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "numtext/number_parse.h"
@@ -14,11 +15,15 @@ using chains::Outcome;
 using window::Field;
 
 // The readings, in the words of Copy results.
-constexpr std::string_view kForwardReading =
-    "WGS84 {Lat} {Lon}; Eastings {Label3} Northings {Label4}; NGR {NgrOS}";
-constexpr std::string_view kTypedReference = "NGR {NGRletin} {NGRein} {NGRnin}";
-constexpr std::string_view kReverseGrid = "Eastings {Label17} Northings {Label18}";
-constexpr std::string_view kReverseWgs84 = "WGS84 {Text6} {Text5}";
+namespace lines = window::result_lines;
+
+// The forward position's lines of Copy results, one after another.
+const std::string& ForwardReading() {
+    static const std::string reading = std::string(lines::kWgs84) + "; " +
+                                       std::string(lines::kEastingsNorthings) + "; " +
+                                       std::string(lines::kReference);
+    return reading;
+}
 
 constexpr std::string_view kOutsideTheGrid = "Outside the National Grid";
 constexpr std::string_view kOutsideOstn15 = "Outside the OSTN15 grid";  // the only step with a grid
@@ -71,7 +76,7 @@ MapMarks MarksOf(const window::Converter& window) {
     if (!east.empty() && !north.empty()) {
         marks.forward =
             map::GridPoint{numtext::ParseLeadingNumber(east), numtext::ParseLeadingNumber(north)};
-        marks.forward_reading = window::FilledLine(kForwardReading, window);
+        marks.forward_reading = window::FilledLine(ForwardReading(), window);
     }
 
     if (!window.TextRef(Field::Label17).empty()) {
@@ -80,10 +85,11 @@ MapMarks MarksOf(const window::Converter& window) {
                            window.TextRef(Field::NGRnin));
     }
     if (marks.reverse) {
-        marks.reverse_reading = window::FilledLine(kTypedReference, window) + ", " +
+        marks.reverse_reading = window::FilledLine(lines::kTypedReference, window) + ", " +
                                 CellWords(*marks.reverse) + "; " +
-                                window::FilledLine(kReverseGrid, window);
-        if (const std::string wgs84 = window::FilledLine(kReverseWgs84, window); !wgs84.empty()) {
+                                window::FilledLine(lines::kReverseEastingsNorthings, window);
+        if (const std::string wgs84 = window::FilledLine(lines::kReverseWgs84, window);
+            !wgs84.empty()) {
             marks.reverse_reading += "; " + wgs84;
         }
     }

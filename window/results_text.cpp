@@ -11,17 +11,17 @@ namespace {
 
 // A line of the copied text: {Name} stands for the text of field Name.
 constexpr std::array<std::string_view, 4> kForwardLines = {
-    "WGS84 {Lat} {Lon}",
+    result_lines::kWgs84,
     "OSGB36 {Text2} {Text3}",
-    "Eastings {Label3} Northings {Label4}",
-    "NGR {NgrOS}",
+    result_lines::kEastingsNorthings,
+    result_lines::kReference,
 };
-constexpr std::string_view kTypedReferenceLine = "NGR {NGRletin} {NGRein} {NGRnin}";
+constexpr std::string_view kTypedReferenceLine = result_lines::kTypedReference;
 constexpr std::array<std::string_view, 6> kReverseLines = {
-    "Eastings {Label17} Northings {Label18}",
+    result_lines::kReverseEastingsNorthings,
     "OSGB36 {Text4} {Text1}",
     "OSGB36 {Text23}° {Text22}' N {Text20}° {Text21}' {Text19}",
-    "WGS84 {Text6} {Text5}",
+    result_lines::kReverseWgs84,
     "WGS84 {Text7}° {Text8}' N {Text10}° {Text9}' {Text11}",
     "WGS84 {Text13}° {Text16}' {Text17}\" N {Text12}° {Text15}' {Text18}\" {Text14}",
 };

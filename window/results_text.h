@@ -32,6 +32,19 @@ namespace window {
 // Values are taken without their leading and trailing blanks.
 std::string ResultsText(const WindowView& view);
 
+// The lines of Copy results that other readings of the same figures use in
+// the same words (the map's description); {Name} stands for the text of
+// field Name.
+namespace result_lines {
+inline constexpr std::string_view kWgs84 = "WGS84 {Lat} {Lon}";
+inline constexpr std::string_view kEastingsNorthings = "Eastings {Label3} Northings {Label4}";
+inline constexpr std::string_view kReference = "NGR {NgrOS}";
+inline constexpr std::string_view kTypedReference = "NGR {NGRletin} {NGRein} {NGRnin}";
+inline constexpr std::string_view kReverseEastingsNorthings =
+    "Eastings {Label17} Northings {Label18}";
+inline constexpr std::string_view kReverseWgs84 = "WGS84 {Text6} {Text5}";
+}  // namespace result_lines
+
 // A line in the window's own texts: each {Name} of `pattern` stands for the
 // text of field Name, with one blank between its words ("NGR {NgrOS}" as
 // "NGR TQ 30028 80380"). Empty when every value is empty; no line end.
