@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
     ui::MainWindow window;
     if (line.ostn15) {
-        const std::string problem = window.StartWith(chains::Transformation::Ostn15);
+        const std::string problem = window.StartWith(grids::Transformation::Ostn15);
         if (!problem.empty()) {
             std::fprintf(stderr,
                          "zoridivod: OSTN15 cannot be used: %s; starting with the "

@@ -1,8 +1,8 @@
 // Rows as the features of a GeoJSON FeatureCollection (RFC 7946).
 #include <vector>
 
-#include "batch/result_columns.h"
 #include "batch/row_format.h"
+#include "chains/row_columns.h"
 #include "escaping/json_text.h"
 
 namespace batch {

@@ -1,30 +1,75 @@
 #include "batch/help_text.h"
 
-#include "batch/result_columns.h"
-#include "chains/output_table.h"
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "chains/row_columns.h"
+#include "chains/row_errors.h"
+#include "grids/grid_table.h"
 
 namespace batch {
 namespace {
 
 // One column's line: its name, then what it holds.
-std::string ColumnLine(const ResultColumn& column) {
+constexpr std::size_t kMeaningColumn = 29;
+constexpr std::size_t kLineWidth = 80;
+
+std::string ColumnLine(const chains::RowColumn& column) {
     std::string line = "  " + std::string(column.name);
-    line.append(line.size() < 29 ? 29 - line.size() : 1, ' ');
-    if (!column.meaning.empty()) {
-        return line + std::string(column.meaning) + "\n";
-    }
-    return line + chains::Meaning(chains::OutputRowOf(column.reverse)) + "\n";
+    line.append(line.size() < kMeaningColumn ? kMeaningColumn - line.size() : 1, ' ');
+    return line + chains::ColumnMeaning(column) + "\n";
 }
 
 // The lines of the columns of one set, in the order written.
-std::string ColumnLines(ColumnSet set) {
+std::string ColumnLines(chains::ColumnSet set) {
     std::string lines;
-    for (const ResultColumn& column : kResultColumns) {
+    for (const chains::RowColumn& column : chains::kRowColumns) {
         if (column.set == set) {
             lines += ColumnLine(column);
         }
     }
     return lines;
+}
+
+// Words filled into lines of at most kLineWidth characters, each line
+// after `indent`.
+std::string Filled(std::string_view words, std::size_t indent) {
+    std::string lines;
+    std::string line(indent, ' ');
+    std::size_t at = 0;
+    while (at < words.size()) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = words.substr(at, end - at);
+        if (line.size() > indent && line.size() + 1 + word.size() > kLineWidth) {
+            lines += line + "\n";
+            line.assign(indent, ' ');
+        }
+        if (line.size() > indent) {
+            line += ' ';
+        }
+        line += word;
+        at = end + 1;
+    }
+    return lines + line + "\n";
+}
+
+// "error is one of: ..." with every error text, under the meanings.
+std::string ErrorLines() {
+    std::string words = "error is one of:";
+    const char* between = " ";
+    for (const chains::RowErrorRow& row : chains::kRowErrors) {
+        if (row.text.empty()) {
+            continue;
+        }
+        words += between;
+        words += row.text;
+        if (!row.note.empty()) {
+            words += " (" + std::string(row.note) + ")";
+        }
+        between = ", ";
+    }
+    return Filled(words, kMeaningColumn);
 }
 
 }  // namespace
@@ -85,24 +130,22 @@ std::string HelpText() {
         "                       thread); rows are always written in input order\n"
         "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
         "                       row with a point on the grid, titled with its input, at\n"
-        "                       x = easting, y = 1300000 - northing; rows outside the\n"
+        "                       x = easting, y = " +
+        std::to_string(std::lround(grids::kNationalGrid.extent.north)) +
+        " - northing; rows outside the\n"
         "                       National Grid counted in its legend\n"
         "  -h, --help           display this help and exit\n"
         "      --version        output version information and exit\n"
         "\n"
         "Result columns, after the input (line mode) or the input's fields (table mode):\n";
-    text += ColumnLines(ColumnSet::Default);
+    text += ColumnLines(chains::ColumnSet::Default);
+    text += ErrorLines();
     text +=
-        "                             error is one of: not a position, not a grid square,\n"
-        "                             outside the National Grid, conversion failed,\n"
-        "                             too many fields, outside the OSTN15 grid (its\n"
-        "                             columns empty), outside the OSGM15 geoid,\n"
-        "                             not a height\n"
         "With --all, or named by --fields, for grid references and eastings and\n"
         "northings (empty on WGS84 rows):\n";
-    text += ColumnLines(ColumnSet::Notation);
+    text += ColumnLines(chains::ColumnSet::Notation);
     text += "With --height, last (both filled on every row whose height converted):\n";
-    text += ColumnLines(ColumnSet::Height);
+    text += ColumnLines(chains::ColumnSet::Height);
     text +=
         "\n"
         "Formats:\n"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "batch/result_columns.h"
+#include "chains/row_columns.h"
 
 namespace batch {
 namespace {
@@ -67,7 +67,7 @@ bool ReadColumns(std::string_view text, Options& options) {
 
 std::string ResultNames() {
     std::string names;
-    for (const ResultColumn& column : kResultColumns) {
+    for (const chains::RowColumn& column : chains::kRowColumns) {
         names += names.empty() ? "" : ", ";
         names += column.name;
     }
@@ -80,7 +80,7 @@ std::optional<std::string> ReadFields(std::string_view text, Options& options) {
     for (;;) {
         const std::size_t comma = text.find(',');
         const std::string_view name = text.substr(0, comma);
-        const auto index = FindResultColumn(name);
+        const auto index = chains::FindRowColumn(name);
         if (!index) {
             return "invalid --fields: no result column '" + std::string(name) +
                    "'; the columns are " + ResultNames();
@@ -100,12 +100,13 @@ std::optional<std::string> ReadFields(std::string_view text, Options& options) {
 // The default result columns, or those of --fields, then with --all every
 // further notation not named, then with --height the heights not named.
 void ChooseFields(bool fields_given, Options& o) {
-    for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Height}) {
-        const bool wanted = set == ColumnSet::Default    ? !fields_given
-                            : set == ColumnSet::Notation ? o.all
-                                                         : o.Heights();
-        for (std::size_t i = 0; i < kResultColumns.size(); ++i) {
-            if (kResultColumns[i].set == set && wanted &&
+    for (const chains::ColumnSet set :
+         {chains::ColumnSet::Default, chains::ColumnSet::Notation, chains::ColumnSet::Height}) {
+        const bool wanted = set == chains::ColumnSet::Default    ? !fields_given
+                            : set == chains::ColumnSet::Notation ? o.all
+                                                                 : o.Heights();
+        for (std::size_t i = 0; i < chains::kRowColumns.size(); ++i) {
+            if (chains::kRowColumns[i].set == set && wanted &&
                 std::find(o.fields.begin(), o.fields.end(), i) == o.fields.end()) {
                 o.fields.push_back(i);
             }
@@ -269,7 +270,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.figures = static_cast<int>(*figures);
             o.figures_given = true;
         } else if (name == "--transform") {
-            const auto transform = chains::TransformationNamed(*value);
+            const auto transform = grids::TransformationNamed(*value);
             if (!transform) {
                 return Usage("invalid --transform '" + std::string(*value) +
                              "': expected helmert or ostn15");
@@ -298,7 +299,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         if (!o.TableMode()) {
             return Usage("--height needs --columns: heights are read from a field of a table");
         }
-        if (o.transform != chains::Transformation::Ostn15) {
+        if (o.transform != grids::Transformation::Ostn15) {
             return Usage(
                 "--height needs --transform ostn15: heights are converted by the "
                 "OSGM15 geoid");
@@ -310,8 +311,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         }
     } else {
         for (const std::size_t i : o.fields) {
-            if (kResultColumns[i].set == ColumnSet::Height) {
-                return Usage("--fields " + std::string(kResultColumns[i].name) +
+            if (chains::kRowColumns[i].set == chains::ColumnSet::Height) {
+                return Usage("--fields " + std::string(chains::kRowColumns[i].name) +
                              " needs --height: the field of the heights");
             }
         }

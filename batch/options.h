@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 
 // The command line of zoridivod-convert.
 namespace batch {
@@ -33,13 +33,13 @@ struct Options {
     char delimiter = ',';  // --delimiter: the separator of a table's fields
     Format format = Format::Csv;
     // --transform: the datum transformation of every row.
-    chains::Transformation transform = chains::Transformation::Helmert;
+    grids::Transformation transform = grids::Transformation::Helmert;
     // --height: the field of a height in table mode, converted by the OSGM15
     // geoid (needs --transform ostn15).
     FieldChoice height_field;
     int figures = 10;                 // --figures: of grid_ref
     bool figures_given = false;       // a typed reference's grid_ref is then of its point too
-    std::vector<std::size_t> fields;  // the result columns written, indices of kResultColumns
+    std::vector<std::size_t> fields;  // the result columns written, indices of chains::kRowColumns
     unsigned jobs = 0;                // --jobs; 0 for every core
     std::string map_file;             // --map: also an SVG map of the rows; empty for none
     std::vector<std::string> files;   // "-" for standard input; none: standard input

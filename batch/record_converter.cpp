@@ -1,6 +1,6 @@
 #include "batch/record_converter.h"
 
-#include "batch/result_columns.h"
+#include "chains/row_columns.h"
 #include "map/svg_map_writer.h"
 
 namespace batch {
@@ -95,7 +95,7 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
     bool read = false;  // whether the position text was read
     if (record.kind == RecordKind::TooLong) {
         inputs_.assign(layout.width, std::string_view());
-        RowConverter::Fail(kNotAPosition, result_);
+        RowConverter::Fail(chains::RowError::NotAPosition, result_);
         chunk.notes.Say(Place(record) +
                         " is longer than 1 MiB; written as a row that is not a position");
     } else if (!options_.TableMode()) {
@@ -110,23 +110,24 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
         }
         std::string_view position;
         if (count > layout.width) {
-            RowConverter::Fail(kTooManyFields, result_);
-            chunk.notes.Say(Place(record) + ": " + std::string(kTooManyFields) + " (" +
+            RowConverter::Fail(chains::RowError::TooManyFields, result_);
+            chunk.notes.Say(Place(record) + ": " +
+                            std::string(chains::TextOf(chains::RowError::TooManyFields)) + " (" +
                             std::to_string(count) + " for " + std::to_string(layout.width) +
                             "): " + std::string(text));
         } else if (!PositionOf(layout, fields_, joined_, position)) {
-            RowConverter::Fail(kNotAPosition, result_);
+            RowConverter::Fail(chains::RowError::NotAPosition, result_);
             if (!chunk.notes.Holds(OnceNote::ColumnBeyondRecord)) {
                 std::size_t beyond = 0;
                 for (const std::size_t p : layout.positions) {
                     beyond = p >= count && beyond == 0 ? p + 1 : beyond;
                 }
-                chunk.notes.SayOnce(OnceNote::ColumnBeyondRecord,
-                                    Place(record) + " has " + std::to_string(count) +
-                                        (count == 1 ? " field" : " fields") + ", not field " +
-                                        std::to_string(beyond) +
-                                        " of --columns: its row, and any such, is " +
-                                        std::string(kNotAPosition));
+                chunk.notes.SayOnce(
+                    OnceNote::ColumnBeyondRecord,
+                    Place(record) + " has " + std::to_string(count) +
+                        (count == 1 ? " field" : " fields") + ", not field " +
+                        std::to_string(beyond) + " of --columns: its row, and any such, is " +
+                        std::string(chains::TextOf(chains::RowError::NotAPosition)));
             }
         } else {
             // A record too short to hold the height has none.
@@ -139,9 +140,10 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
     }
     if (read && !converted && !rows_.LastRefusal().Empty() &&
         !chunk.notes.Holds(OnceNote::FirstRefusal)) {
-        chunk.notes.SayOnce(OnceNote::FirstRefusal, Place(record) + ": " +
-                                                        std::string(kNotAPosition) + ": " +
-                                                        std::string(rows_.LastRefusal().Text()));
+        chunk.notes.SayOnce(OnceNote::FirstRefusal,
+                            Place(record) + ": " +
+                                std::string(chains::TextOf(chains::RowError::NotAPosition)) + ": " +
+                                std::string(rows_.LastRefusal().Text()));
     }
     RowInput input;
     input.fields = inputs_;

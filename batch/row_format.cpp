@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "batch/result_columns.h"
+#include "chains/row_columns.h"
 
 namespace batch {
 
@@ -29,7 +29,7 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
 
 PropertyStarts::PropertyStarts(const Options& options, Make make) : make_(make) {
     for (const std::size_t i : options.fields) {
-        results_.push_back({make_(kResultColumns[i].name), i});
+        results_.push_back({make_(chains::kRowColumns[i].name), i});
     }
 }
 

@@ -56,14 +56,14 @@ class PropertyStarts {
     using Make = std::string (*)(std::string_view name);
     struct Result {
         std::string start;
-        std::size_t column;  // of kResultColumns
+        std::size_t column;  // of chains::kRowColumns
     };
 
     PropertyStarts(const Options& options, Make make);
 
     // Calls write(start, text, escape) for each input field of the row,
     // then for each result column chosen. `escape` is false for the results,
-    // whose texts need none (see ResultColumn).
+    // whose texts need none (see chains::RowColumn).
     template <typename Write>
     void ForEach(const TableLayout& layout, const RowInput& input, const RowResult& result,
                  Write write) {

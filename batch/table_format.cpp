@@ -1,7 +1,7 @@
 // Rows as a table: CSV (RFC 4180) or TSV.
-#include "batch/result_columns.h"
 #include "batch/row_format.h"
 #include "batch/table_fields.h"
+#include "chains/row_columns.h"
 
 namespace batch {
 namespace {
@@ -22,7 +22,7 @@ class TableFormat : public RowFormat {
         }
         for (const std::size_t i : options_.fields) {
             out += separator_;
-            out += kResultColumns[i].name;
+            out += chains::kRowColumns[i].name;
         }
         out += '\n';
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "batch/result_columns.h"
+#include "chains/row_columns.h"
 #include "numtext/text_ops.h"
 
 namespace batch {
@@ -58,14 +58,14 @@ std::optional<std::string> Resolve(const FieldChoice& choice, std::string_view o
 // with the first free suffix "_2", "_3" and so on.
 std::vector<std::string> UniqueKeys(const std::vector<std::string>& names) {
     std::set<std::string, std::less<>> taken(names.begin(), names.end());
-    for (const ResultColumn& column : kResultColumns) {
+    for (const chains::RowColumn& column : chains::kRowColumns) {
         taken.emplace(column.name);
     }
     std::set<std::string, std::less<>> used;
     std::vector<std::string> keys;
     for (const std::string& name : names) {
         std::string key = name;
-        if (used.contains(key) || FindResultColumn(key)) {
+        if (used.contains(key) || chains::FindRowColumn(key)) {
             for (int n = 2;; ++n) {
                 key = name + "_" + std::to_string(n);
                 if (!taken.contains(key) && !used.contains(key)) {

@@ -4,9 +4,9 @@
 
 namespace batch {
 
-WorkerDatums::WorkerDatums(chains::Transformation transform, unsigned workers,
+WorkerDatums::WorkerDatums(grids::Transformation transform, unsigned workers,
                            const std::filesystem::path& data_folder) {
-    if (transform != chains::Transformation::Ostn15) {
+    if (transform != grids::Transformation::Ostn15) {
         return;
     }
     const ostn15::Grids grids(data_folder);
@@ -19,8 +19,8 @@ WorkerDatum WorkerDatums::For(unsigned worker) const {
     if (ostn15_.empty()) {
         return {};
     }
-    chains::Ostn15Datum& step = *ostn15_.at(worker);
-    return {&step, &step.Transformer()};
+    const chains::Ostn15Datum& step = *ostn15_.at(worker);
+    return {&step, &step};
 }
 
 }  // namespace batch

@@ -6,16 +6,16 @@
 
 #include "chains/datum_step.h"
 #include "chains/ostn15_datum.h"
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 
 // The datum step of each worker thread of a run.
 namespace batch {
 
-// What one worker converts with: its datum step and, with OSTN15, that
-// step's transformer for the heights (else none).
+// What one worker converts with: its datum step and, with OSTN15, its
+// height step (else none).
 struct WorkerDatum {
     const chains::DatumStep* step = &chains::HelmertDatum();
-    ostn15::Transformer* heights = nullptr;
+    const chains::HeightStep* heights = nullptr;
 };
 
 class WorkerDatums {
@@ -25,7 +25,7 @@ class WorkerDatums {
     // made for each worker now, before any row, each with its own PROJ
     // context. Throws ostn15::GridError naming the file when a grid is
     // missing, unreadable or not the one built with.
-    WorkerDatums(chains::Transformation transform, unsigned workers,
+    WorkerDatums(grids::Transformation transform, unsigned workers,
                  const std::filesystem::path& data_folder);
 
     WorkerDatum For(unsigned worker) const;

@@ -2,8 +2,8 @@
 // file.
 #include <vector>
 
-#include "batch/result_columns.h"
 #include "batch/row_format.h"
+#include "chains/row_columns.h"
 #include "escaping/xml_text.h"
 
 namespace batch {

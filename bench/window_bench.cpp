@@ -52,7 +52,7 @@ void Settle() {
 // figure and changes the text.
 class TypingWindow {
   public:
-    explicit TypingWindow(chains::Transformation t = chains::Transformation::Helmert,
+    explicit TypingWindow(grids::Transformation t = grids::Transformation::Helmert,
                           bool with_map = false) {
         if (const std::string why = window_.StartWith(t); !why.empty()) {
             std::fprintf(stderr, "OSTN15 cannot be used: %s\n", why.c_str());
@@ -181,7 +181,7 @@ BENCHMARK(BM_WindowKeystroke)->Unit(benchmark::kMicrosecond);
 
 // The same keystroke with OSTN15 chosen: the same widgets change.
 void BM_WindowKeystrokeOstn15(benchmark::State& state) {
-    TypingWindow typing(chains::Transformation::Ostn15);
+    TypingWindow typing(grids::Transformation::Ostn15);
     TypeKeystrokes(state, typing);
 }
 BENCHMARK(BM_WindowKeystrokeOstn15)->Unit(benchmark::kMicrosecond);
@@ -189,7 +189,7 @@ BENCHMARK(BM_WindowKeystrokeOstn15)->Unit(benchmark::kMicrosecond);
 // With the map open, each keystroke moves the forward mark, in view at
 // Home (the latitude flips between 51 and 52 degrees), and repaints it.
 void BM_WindowKeystrokeMapOpen(benchmark::State& state) {
-    TypingWindow typing(chains::Transformation::Helmert, true);
+    TypingWindow typing(grids::Transformation::Helmert, true);
     bench::PaintCounter counter;
     typing.window_.Map()->Map().installEventFilter(&counter);
     TypeKeystrokes(state, typing);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "chains/field.h"
+#include "chains/outputs.h"
 
 namespace chains {
 
@@ -18,15 +18,15 @@ enum class Outcome {
     OutsideDatumGrid,
 };
 
-// The texts a chain writes, by field; their strings keep their storage from
-// one run to the next.
-class FieldTexts {
+// The texts a chain writes, by output; their strings keep their storage
+// from one run to the next.
+class OutputTexts {
   public:
-    std::string& operator[](Field f) { return texts_[IndexOf(f)]; }
-    const std::string& operator[](Field f) const { return texts_[IndexOf(f)]; }
+    std::string& operator[](Output o) { return texts_[IndexOf(o)]; }
+    const std::string& operator[](Output o) const { return texts_[IndexOf(o)]; }
 
   private:
-    std::array<std::string, kFieldCount> texts_;
+    std::array<std::string, kOutputCount> texts_;
 };
 
 }  // namespace chains

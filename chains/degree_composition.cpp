@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "chains/failure.h"
-#include "chains/output_table.h"
+#include "chains/outputs.h"
 #include "geodesy/arithmetic_error.h"
 #include "numtext/number_parse.h"
 
@@ -40,9 +40,9 @@ void ComposeDegrees(const AngleTexts& latitude, int n_s, const AngleTexts& longi
     detail::Succeeds([&] {
         const AngleNumbers la = Read(latitude);
         const AngleNumbers lo = Read(longitude);
-        numtext::FormatDigits(Composed(la, n_s), OutputRowOf(Field::Lat).pattern, out.lat);
+        numtext::FormatDigits(Composed(la, n_s), RowOf(Output::Wgs84Lat).pattern, out.lat);
         out.latitude = true;
-        numtext::FormatDigits(Composed(lo, e_w), OutputRowOf(Field::Lon).pattern, out.lon);
+        numtext::FormatDigits(Composed(lo, e_w), RowOf(Output::Wgs84Lon).pattern, out.lon);
         out.longitude = true;
         return true;
     });
@@ -54,9 +54,9 @@ void ComposeDegrees(const AngleTexts& latitude, int n_s, const AngleTexts& longi
     }
 }
 
-bool ComposeAngle(const AngleTexts& angle, int hemisphere, Field into, std::string& text) {
+bool ComposeAngle(const AngleTexts& angle, int hemisphere, Output into, std::string& text) {
     const bool composed = detail::Succeeds([&] {
-        numtext::FormatDigits(Composed(Read(angle), hemisphere), OutputRowOf(into).pattern, text);
+        numtext::FormatDigits(Composed(Read(angle), hemisphere), RowOf(into).pattern, text);
         return true;
     });
     if (!composed) {

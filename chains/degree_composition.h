@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "chains/field.h"
+#include "chains/outputs.h"
 
-// The degree entry's composition: the decimal WGS84 latitude and longitude,
-// as the texts of Lat and Lon, from the six degree, minute and second texts
-// and the two hemisphere picks. The window's DMScalc, its paste of a
+// The degree entry's composition: the decimal WGS84 latitude and longitude
+// texts (the window's Lat and Lon) from the six degree, minute and second
+// texts and the two hemisphere picks. The window's DMScalc, its paste of a
 // position that its degree fields cannot take, and the batch converter all
 // compose through these.
 namespace chains {
@@ -18,7 +18,7 @@ struct AngleTexts {
 };
 
 struct ComposedDegrees {
-    std::string lat, lon;    // the texts for Lat and Lon; empty where not composed
+    std::string lat, lon;    // Wgs84Lat and Wgs84Lon; empty where not composed
     bool latitude = false;   // whether lat was composed
     bool longitude = false;  // whether lon was composed too
 };
@@ -33,8 +33,8 @@ struct ComposedDegrees {
 void ComposeDegrees(const AngleTexts& latitude, int n_s, const AngleTexts& longitude, int e_w,
                     ComposedDegrees& out);
 
-// One row composed the same way, written as the field `into` (Lat or Lon)
-// shows it. False, with `text` empty, when it cannot be composed.
-bool ComposeAngle(const AngleTexts& angle, int hemisphere, Field into, std::string& text);
+// One row composed the same way, written as the output `into` (Wgs84Lat or
+// Wgs84Lon) shows it. False, with `text` empty, when it cannot be composed.
+bool ComposeAngle(const AngleTexts& angle, int hemisphere, Output into, std::string& text);
 
 }  // namespace chains

@@ -1,7 +1,8 @@
 #include "chains/forward_chain.h"
 
 #include "chains/failure.h"
-#include "chains/output_table.h"
+#include "chains/grid_roads.h"
+#include "chains/outputs.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
@@ -9,10 +10,10 @@
 namespace chains {
 namespace {
 
-constexpr numtext::DigitPattern kLatPattern = OutputRowOf(Field::Text2).pattern;
-constexpr numtext::DigitPattern kLonPattern = OutputRowOf(Field::Text3).pattern;
-constexpr numtext::DigitPattern kEastPattern = OutputRowOf(Field::Label3).pattern;
-constexpr numtext::DigitPattern kNorthPattern = OutputRowOf(Field::Label4).pattern;
+constexpr numtext::DigitPattern kLatPattern = RowOf(Output::LocalLat).pattern;
+constexpr numtext::DigitPattern kLonPattern = RowOf(Output::LocalLon).pattern;
+constexpr numtext::DigitPattern kEastPattern = RowOf(Output::Easting).pattern;
+constexpr numtext::DigitPattern kNorthPattern = RowOf(Output::Northing).pattern;
 
 bool Convert(std::string_view lat, std::string_view lon, const DatumStep& datum,
              ForwardResult& out) {
@@ -22,28 +23,32 @@ bool Convert(std::string_view lat, std::string_view lon, const DatumStep& datum,
     const double phi = ParseLeadingNumber(lat);
     const double lam = ParseLeadingNumber(lon);
     out.wgs84 = {phi, lam};
-    const std::optional<geodesy::LatLong> osgb36 = datum.ToOsgb36({phi, lam});
-    if (!osgb36) {
+    const std::optional<geodesy::LatLong> local = datum.ToLocal({phi, lam});
+    if (!local) {
         FailForward(out);
         out.outcome = Outcome::OutsideDatumGrid;
         return true;
     }
     // Each value is read back from the text it is shown as.
-    const double phi36 = FormatDigitsReadBack(osgb36->lat, kLatPattern, out.texts[Field::Text2]);
-    const double lam36 = FormatDigitsReadBack(osgb36->lon, kLonPattern, out.texts[Field::Text3]);
-    const geodesy::Grid grid = geodesy::Projected(
-        datum.ProjectsShownPosition() ? geodesy::LatLong{phi36, lam36} : *osgb36);
-    out.GridEast = FormatDigitsReadBack(grid.east, kEastPattern, out.texts[Field::Label3]);
-    out.GridNorth = FormatDigitsReadBack(grid.north, kNorthPattern, out.texts[Field::Label4]);
+    const double phi_shown =
+        FormatDigitsReadBack(local->lat, kLatPattern, out.texts[Output::LocalLat]);
+    const double lam_shown =
+        FormatDigitsReadBack(local->lon, kLonPattern, out.texts[Output::LocalLon]);
+    const geodesy::Grid grid =
+        RoadsOf(grids::kNationalGrid)
+            .projection.Projected(
+                datum.ProjectsShownPosition() ? geodesy::LatLong{phi_shown, lam_shown} : *local);
+    out.GridEast = FormatDigitsReadBack(grid.east, kEastPattern, out.texts[Output::Easting]);
+    out.GridNorth = FormatDigitsReadBack(grid.north, kNorthPattern, out.texts[Output::Northing]);
     if (!gridref::E_N_in_Grid(out.GridEast, out.GridNorth)) {
-        for (const Field f : kBlankedOffTheGrid) {
-            out.texts[f].clear();
+        for (const Output o : kBlankedOffTheGrid) {
+            out.texts[o].clear();
         }
-        out.texts[Field::NgrOS].assign(1, ' ');  // one blank
+        out.texts[Output::GridReference].assign(1, ' ');  // one blank
         out.outcome = Outcome::OutsideTheGrid;
         return true;
     }
-    gridref::E_N_to_NGR(out.GridEast, out.GridNorth, out.texts[Field::NgrOS]);
+    gridref::E_N_to_NGR(out.GridEast, out.GridNorth, out.texts[Output::GridReference]);
     out.outcome = Outcome::Converted;
     return true;
 }
@@ -59,10 +64,10 @@ void RunForwardChain(std::string_view lat, std::string_view lon, ForwardResult& 
 
 void FailForward(ForwardResult& out) {
     out.outcome = Outcome::Failed;
-    for (const Field f : kForwardOutputs) {
-        out.texts[f].clear();
+    for (const Output o : kForwardOutputs) {
+        out.texts[o].clear();
     }
-    out.texts[Field::NgrOS].assign(1, ' ');
+    out.texts[Output::GridReference].assign(1, ' ');
 }
 
 }  // namespace chains

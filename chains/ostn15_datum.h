@@ -1,26 +1,30 @@
 #pragma once
 
 #include "chains/datum_step.h"
+#include "chains/height_step.h"
 #include "ostn15/transformer.h"
 
 namespace chains {
 
 // The datum step by Ordnance Survey's OSTN15 grid: WGS84 taken as ETRS89 to
-// OSGB36 and back. It owns one thread's transformer (its own PROJ context),
-// so it is used on one thread only; make one per thread from the same
-// ostn15::Grids. A position outside the grid has no position on the other
-// datum. The forward chain projects its unrounded OSGB36 position.
-class Ostn15Datum final : public DatumStep {
+// OSGB36 and back; and the height step by its OSGM15 geoid, ETRS89
+// ellipsoidal heights to ODN heights and back. It owns one thread's transformer (its own PROJ
+// context), so it is used on one thread only; make one per thread from the same ostn15::Grids. A
+// position outside the grid has no position on the other datum. The forward chain projects its
+// unrounded OSGB36 position.
+class Ostn15Datum final : public DatumStep, public HeightStep {
   public:
     // Throws ostn15::GridError naming the grid when PROJ cannot open it.
     explicit Ostn15Datum(const ostn15::Grids& grids) : transformer_(grids) {}
 
-    std::optional<geodesy::LatLong> ToOsgb36(const geodesy::LatLong& wgs84) const override;
+    std::optional<geodesy::LatLong> ToLocal(const geodesy::LatLong& wgs84) const override;
     std::optional<geodesy::LatLong> ToWgs84(const geodesy::LatLong& osgb36) const override;
     bool ProjectsShownPosition() const override { return false; }
 
-    // The same thread's transformer, for the heights by the OSGM15 geoid.
-    ostn15::Transformer& Transformer() const { return transformer_; }
+    std::optional<double> ToLocal(const geodesy::LatLong& etrs89,
+                                  double ellipsoidal) const override;
+    std::optional<double> ToEllipsoidal(const geodesy::LatLong& etrs89,
+                                        double local) const override;
 
   private:
     // A PROJ context changes as it works, though the step gives the same

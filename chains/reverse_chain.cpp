@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "chains/failure.h"
-#include "chains/output_table.h"
+#include "chains/grid_roads.h"
+#include "chains/outputs.h"
 #include "gridref/reference_entry.h"
 #include "numtext/number_format.h"
 
@@ -19,9 +20,9 @@ using numtext::IntPart;
 
 // The full-precision figures from which every output is written.
 struct Figures {
-    double east = 0, north = 0;   // metres
-    double phi36 = 0, lam36 = 0;  // OSGB36 latitude and longitude, degrees
-    double phi84 = 0, lam84 = 0;  // WGS84 latitude and longitude, degrees
+    double east = 0, north = 0;           // metres
+    double phi_local = 0, lam_local = 0;  // on the grid's datum, degrees
+    double phi84 = 0, lam84 = 0;          // WGS84 latitude and longitude, degrees
 };
 
 double ValueOf(Figure figure, const Figures& r) {
@@ -30,15 +31,15 @@ double ValueOf(Figure figure, const Figures& r) {
             return r.east;
         case Figure::North:
             return r.north;
-        case Figure::Osgb36Lat:
-            return r.phi36;
-        case Figure::Osgb36Lon:
-            return r.lam36;
+        case Figure::LocalLat:
+            return r.phi_local;
+        case Figure::LocalLon:
+            return r.lam_local;
         case Figure::Wgs84Lat:
             return r.phi84;
         case Figure::Wgs84Lon:
             return r.lam84;
-        case Figure::Reference:
+        default:  // no figure of this chain
             break;
     }
     return 0;
@@ -126,10 +127,11 @@ Road RunRoadFrom(double east, double north, const DatumStep& datum, ReverseResul
                  Figures& r) {
     r.east = east;
     r.north = north;
-    const geodesy::LatLong osgb36 = geodesy::Unprojected({east, north});
-    r.phi36 = osgb36.lat;
-    r.lam36 = osgb36.lon;
-    const std::optional<geodesy::LatLong> wgs84 = datum.ToWgs84(osgb36);
+    const geodesy::LatLong local =
+        RoadsOf(grids::kNationalGrid).projection.Unprojected({east, north});
+    r.phi_local = local.lat;
+    r.lam_local = local.lon;
+    const std::optional<geodesy::LatLong> wgs84 = datum.ToWgs84(local);
     if (!wgs84) {
         return Road::OutsideDatumGrid;
     }
@@ -158,7 +160,7 @@ Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
 // outputs left out when the position lies outside the datum step's grid), or
 // blanks `outputs`.
 template <typename RoadOf, typename Write>
-void Run(RoadOf&& road, std::span<const Field> outputs, ReverseResult& out, Write&& write) {
+void Run(RoadOf&& road, std::span<const Output> outputs, ReverseResult& out, Write&& write) {
     Road result = Road::Stopped;
     if (detail::Succeeds([&] {
             Figures r;
@@ -174,20 +176,20 @@ void Run(RoadOf&& road, std::span<const Field> outputs, ReverseResult& out, Writ
         return;
     }
     out.outcome = Outcome::Failed;
-    for (const Field f : outputs) {
-        out.texts[f].clear();
+    for (const Output o : outputs) {
+        out.texts[o].clear();
     }
 }
 
 // The same from a typed reference, after the letter check.
 template <typename Write>
-void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, ReverseResult& out,
+void Run(const GridReferenceTexts& reference, std::span<const Output> outputs, ReverseResult& out,
          const DatumStep& datum, Write&& write) {
     out.decoded = false;
     if (LettersRejected(reference.letters)) {
         out.outcome = Outcome::NgrError;
-        for (const Field f : outputs) {
-            out.texts[f].clear();
+        for (const Output o : outputs) {
+            out.texts[o].clear();
         }
         return;
     }
@@ -196,7 +198,7 @@ void Run(const GridReferenceTexts& reference, std::span<const Field> outputs, Re
 
 constexpr bool CopiesFollowTheirSources() {
     for (std::size_t i = 0; i < kReverseOutputs.size(); ++i) {
-        const Field source = OutputRowOf(kReverseOutputs[i]).copy_of;
+        const Output source = RowOf(kReverseOutputs[i]).copy_of;
         bool before = source == kReverseOutputs[i];
         for (std::size_t k = 0; k < i; ++k) {
             before = before || kReverseOutputs[k] == source;
@@ -209,23 +211,19 @@ constexpr bool CopiesFollowTheirSources() {
 }
 static_assert(CopiesFollowTheirSources());
 
-constexpr bool ShowsWgs84(const OutputRow& row) {
-    return row.figure == Figure::Wgs84Lat || row.figure == Figure::Wgs84Lon;
-}
-
 // Every output, each by code of its own row; with `with_wgs84` false the
 // WGS84 ones are emptied instead.
 template <bool with_wgs84, std::size_t... I>
-void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>) {
+void WriteEvery(AngleParts& parts, OutputTexts& texts, std::index_sequence<I...>) {
     const auto write = [&](auto index) {
-        constexpr Field f = kReverseOutputs[decltype(index)::value];
-        constexpr Field source = OutputRowOf(f).copy_of;
-        if constexpr (!with_wgs84 && ShowsWgs84(OutputRowOf(f))) {
-            texts[f].clear();
-        } else if constexpr (source != f) {
-            texts[f] = texts[source];  // a copy of the text written before it
+        constexpr Output o = kReverseOutputs[decltype(index)::value];
+        constexpr Output source = RowOf(o).copy_of;
+        if constexpr (!with_wgs84 && ShowsWgs84(o)) {
+            texts[o].clear();
+        } else if constexpr (source != o) {
+            texts[o] = texts[source];  // a copy of the text written before it
         } else {
-            WriteText(OutputRowOf(f), parts, texts[f]);
+            WriteText(RowOf(o), parts, texts[o]);
         }
     };
     (write(std::integral_constant<std::size_t, I>{}), ...);
@@ -233,29 +231,23 @@ void WriteEvery(AngleParts& parts, FieldTexts& texts, std::index_sequence<I...>)
 
 // Writes each of `outputs` by its row, a copy from the text written before
 // it; with `with_wgs84` false the WGS84 ones are emptied instead.
-void WriteChosen(std::span<const Field> outputs, AngleParts& parts, FieldTexts& texts,
+void WriteChosen(std::span<const Output> outputs, AngleParts& parts, OutputTexts& texts,
                  bool with_wgs84) {
-    std::bitset<kFieldCount> written;
-    for (const Field f : outputs) {
-        const OutputRow& row = OutputRowOf(f);
-        if (!with_wgs84 && ShowsWgs84(row)) {
-            texts[f].clear();
-        } else if (row.copy_of != f && written[IndexOf(row.copy_of)]) {
-            texts[f] = texts[row.copy_of];  // a copy of the text written before it
+    std::bitset<kOutputCount> written;
+    for (const Output o : outputs) {
+        const OutputRow& row = RowOf(o);
+        if (!with_wgs84 && ShowsWgs84(o)) {
+            texts[o].clear();
+        } else if (row.copy_of != o && written[IndexOf(row.copy_of)]) {
+            texts[o] = texts[row.copy_of];  // a copy of the text written before it
         } else {
-            WriteText(row, parts, texts[f]);
+            WriteText(row, parts, texts[o]);
         }
-        written[IndexOf(f)] = true;
+        written[IndexOf(o)] = true;
     }
 }
 
 }  // namespace
-
-bool ShowsWgs84(Field output) {
-    return std::find(kReverseOutputs.begin(), kReverseOutputs.end(), output) !=
-               kReverseOutputs.end() &&
-           ShowsWgs84(OutputRowOf(output));
-}
 
 bool LettersRejected(std::string_view letters) {
     return gridref::NGR_Letters_Rejected(letters);
@@ -273,14 +265,14 @@ void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
     });
 }
 
-void RunReverseChain(const GridReferenceTexts& reference, std::span<const Field> outputs,
+void RunReverseChain(const GridReferenceTexts& reference, std::span<const Output> outputs,
                      ReverseResult& out, const DatumStep& datum) {
     Run(reference, outputs, out, datum, [&](AngleParts& parts, bool with_wgs84) {
         WriteChosen(outputs, parts, out.texts, with_wgs84);
     });
 }
 
-void RunReverseChainAt(double east, double north, std::span<const Field> outputs,
+void RunReverseChainAt(double east, double north, std::span<const Output> outputs,
                        ReverseResult& out, const DatumStep& datum) {
     out.decoded = true;
     out.GridEast = east;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 #include "window/field_catalogue.h"
 
 // The byte form of a sequence of user actions on the converter window, read
@@ -44,8 +44,8 @@ struct Action {
     ActionKind kind = ActionKind::New;
     window::Field field = window::Field::LaDeg;  // edited field or picker
     int index = 0;                               // picked entry
-    chains::Transformation transformation = chains::Transformation::Helmert;  // chosen
-    std::string_view text;    // edited or pasted text
+    grids::Transformation transformation = grids::Transformation::Helmert;  // chosen
+    std::string_view text;                                                  // edited or pasted text
     int selection_start = 0;  // pasted over, in characters
     int selection_length = 0;
 };
@@ -87,7 +87,7 @@ class ActionReader {
             case 2:
                 a.kind = (op & 4) ? ActionKind::Transform : ActionKind::About;
                 a.transformation =
-                    (op & 8) ? chains::Transformation::Ostn15 : chains::Transformation::Helmert;
+                    (op & 8) ? grids::Transformation::Ostn15 : grids::Transformation::Helmert;
                 break;
             default:
                 a.kind = ActionKind::New;
@@ -139,8 +139,8 @@ inline void AppendPick(std::string& out, window::Field picker, int index) {
 inline void AppendAbout(std::string& out) {
     out += static_cast<char>(2);
 }
-inline void AppendTransform(std::string& out, chains::Transformation t) {
-    out += static_cast<char>(t == chains::Transformation::Ostn15 ? 14 : 6);
+inline void AppendTransform(std::string& out, grids::Transformation t) {
+    out += static_cast<char>(t == grids::Transformation::Ostn15 ? 14 : 6);
 }
 inline void AppendNew(std::string& out) {
     out += static_cast<char>(3);

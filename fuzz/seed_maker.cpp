@@ -43,7 +43,7 @@ class RecordingTarget : public script::ScriptTarget {
         fuzz::AppendPick(actions, picker, index);
         model_.Pick(picker, index);
     }
-    std::string Transform(chains::Transformation t) override {
+    std::string Transform(grids::Transformation t) override {
         fuzz::AppendTransform(actions, t);
         return model_.Transform(t);
     }

@@ -261,7 +261,7 @@ std::string CheckInvariants(const window::Converter& c,
         (wgs84 ? wgs84_counted : counted) += 1;
         (wgs84 ? wgs84_filled : filled) += text(f).empty() ? 0 : 1;
     }
-    const bool outside_ostn15 = c.Transformation() == chains::Transformation::Ostn15 &&
+    const bool outside_ostn15 = c.Transformation() == grids::Transformation::Ostn15 &&
                                 wgs84_filled == 0 && filled == counted;
     if (!outside_ostn15) {
         filled += wgs84_filled;

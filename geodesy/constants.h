@@ -33,11 +33,6 @@ struct Ellipsoid {
 // The WGS84 ellipsoid of the satellite datum, its semi-minor axis taken to the
 // millimetre (6356752.314, not 6356752.314245).
 inline constexpr Ellipsoid WGS84{6378137.0, 6356752.314};
-// Airy 1830, the ellipsoid of the national datum OSGB36 and of the National
-// Grid, its semi-minor axis taken to the centimetre (6356256.91, not
-// 6356256.909).
-inline constexpr Ellipsoid OSGB36{6377563.396, 6356256.91};
-
 // A seven-parameter Helmert set: translations DX, DY, DZ in metres,
 // rotations X_Rot, Y_Rot, Z_Rot about the X, Y and Z axes in arc-seconds with
 // the signs of the position-vector convention (the coordinate-frame
@@ -53,22 +48,12 @@ struct HelmertSet {
     double s;
 };
 
-// The published seven-parameter set from WGS84 to OSGB36, position-vector
-// rotations, scale in ppm. Applied as a Helmert shift it puts a WGS84 position
-// on OSGB36 to within a few metres anywhere in Great Britain: it is one
-// average shift for the whole island, not the national mapping agency's
-// grid-based transformation, which follows the local distortions of the old
-// triangulation at centimetre level.
-inline constexpr HelmertSet WGS84_to_OSGB36{-446.448, 125.157, -542.06, -0.1502,
-                                            -0.247,   -0.8421, 20.4894};
-
-// Every parameter of the forward set negated. This is not the exact inverse
-// of the forward shift: a position shifted forward and back lands up to
-// 3.2 mm from where it started, over Great Britain.
+// Every parameter of a set negated: the way back of a small shift, though
+// not its exact inverse (a position shifted by a set and back by its
+// negation does not return exactly).
 inline constexpr HelmertSet Negated(const HelmertSet& h) {
     return {-h.DX, -h.DY, -h.DZ, -h.X_Rot, -h.Y_Rot, -h.Z_Rot, -h.s};
 }
-inline constexpr HelmertSet OSGB36_to_WGS84 = Negated(WGS84_to_OSGB36);
 
 // Transverse Mercator constants of a grid.
 struct GridConstants {
@@ -78,12 +63,5 @@ struct GridConstants {
     double PHI0;      // latitude of the true origin, degrees
     double LAM0;      // longitude of the true origin (central meridian), degrees
 };
-
-// The National Grid, always used with the Airy 1830 axes (OSGB36): scale
-// factor 0.999601272 on the central meridian (the published 0.9996012717
-// taken to nine decimals), true origin 49° N, 2° W, false origin 400 km west
-// and 100 km north of it. Its square runs from 0 to 700 km east and from 0 to
-// 1300 km north.
-inline constexpr GridConstants NationalGrid{0.999601272, 400000, -100000, 49.0, -2.0};
 
 }  // namespace geodesy

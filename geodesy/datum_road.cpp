@@ -18,23 +18,9 @@ using detail::EccentricitySquared;
 using detail::Finite;
 using detail::RadToDeg;
 
-// What the Cartesian functions derive from the axes on every call.
-struct EllipsoidTerms {
-    double a;
-    double e2;
-};
-
 EllipsoidTerms TermsOf(const Ellipsoid& e) {
     return {e.a, EccentricitySquared(e.a, e.b)};
 }
-
-// The Helmert parameters in the units the shift works in: the scale factor
-// and the rotations in radians.
-struct ShiftTerms {
-    double DX, DY, DZ;
-    double RX, RY, RZ;
-    double S;
-};
 
 // Arc-seconds to degrees, then to radians.
 double Radians(double arc_seconds) {
@@ -71,17 +57,6 @@ LatLong ToLatLongOn(const Cartesian& p, const EllipsoidTerms& e) {
     return {Finite(PHI * RadToDeg), XYZ_to_Long(p.X, p.Y)};
 }
 
-// The terms of one road's two ellipsoids and its shift, worked out once.
-struct DatumRoad {
-    EllipsoidTerms from;
-    ShiftTerms shift;
-    EllipsoidTerms to;
-};
-
-LatLong Along(const LatLong& p, const DatumRoad& road) {
-    return ToLatLongOn(ShiftedBy(ToCartesianOn(p, road.from), road.shift), road.to);
-}
-
 }  // namespace
 
 Cartesian ToCartesian(const LatLong& p, const Ellipsoid& e) {
@@ -96,19 +71,16 @@ LatLong ToLatLong(const Cartesian& p, const Ellipsoid& e) {
     return ToLatLongOn(p, TermsOf(e));
 }
 
+DatumShift::DatumShift(const Ellipsoid& from, const HelmertSet& h, const Ellipsoid& to)
+    : from_(TermsOf(from)), shift_(TermsOf(h)), to_(TermsOf(to)) {}
+
+LatLong DatumShift::operator()(const LatLong& p) const {
+    return ToLatLongOn(ShiftedBy(ToCartesianOn(p, from_), shift_), to_);
+}
+
 LatLong ShiftedDatum(const LatLong& p, const Ellipsoid& from, const HelmertSet& h,
                      const Ellipsoid& to) {
-    return Along(p, {TermsOf(from), TermsOf(h), TermsOf(to)});
-}
-
-LatLong WGS84ToOSGB36(const LatLong& wgs84) {
-    static const DatumRoad road{TermsOf(WGS84), TermsOf(WGS84_to_OSGB36), TermsOf(OSGB36)};
-    return Along(wgs84, road);
-}
-
-LatLong OSGB36ToWGS84(const LatLong& osgb36) {
-    static const DatumRoad road{TermsOf(OSGB36), TermsOf(OSGB36_to_WGS84), TermsOf(WGS84)};
-    return Along(osgb36, road);
+    return DatumShift(from, h, to)(p);
 }
 
 }  // namespace geodesy

@@ -1,4 +1,4 @@
-// The projection steps of both roads on the National Grid. The easting and
+// The projection steps of both roads on a grid. The easting and
 // the northing share the curvature and the powers of the sine, cosine and
 // tangent of one latitude; the inverse latitude and longitude share the
 // footpoint latitude and everything derived from it. Each quantity is formed
@@ -21,62 +21,42 @@ using detail::Div;
 using detail::Finite;
 using detail::RadToDeg;
 
-// What the projection functions derive from the axes and the grid constants
-// on every call.
-struct GridTerms {
-    double e0, n0;      // false easting and northing
-    double phi0, lam0;  // true origin, radians
-    double af0, bf0;    // axes scaled by the central scale factor
-    double e2;          // squared eccentricity from the scaled axes
-    double n;           // (af0 - bf0) / (af0 + bf0)
-    detail::ArcCoefficients k;
-};
-
-GridTerms TermsOf(const Ellipsoid& e, const GridConstants& g) {
-    GridTerms t{};
-    t.e0 = g.e0;
-    t.n0 = g.n0;
-    t.phi0 = g.PHI0 * DegToRad;
-    t.lam0 = g.LAM0 * DegToRad;
-    t.af0 = e.a * g.f0;
-    t.bf0 = e.b * g.f0;
-    t.e2 = Div(std::pow(t.af0, 2) - std::pow(t.bf0, 2), std::pow(t.af0, 2));
-    t.n = Div(t.af0 - t.bf0, t.af0 + t.bf0);
-    // A libm power at run time, as in the single functions: the coefficients
-    // are worked out in their own translation unit.
-    t.k = detail::ArcCoefficientsOf(t.n);
-    return t;
-}
-
-const GridTerms& NationalGridTerms() {
-    static const GridTerms terms = TermsOf(OSGB36, NationalGrid);
-    return terms;
-}
-
 // The radii of curvature at a latitude, scaled by the central scale factor.
 struct Radii {
     double nu, rho;
 };
 
-Radii RadiiAt(const GridTerms& t, double sin_phi) {
-    const double w = 1 - t.e2 * std::pow(sin_phi, 2);
-    const double nu = Div(t.af0, std::sqrt(w));
-    return {nu, Div(nu * (1 - t.e2), w)};
+Radii RadiiAt(double af0, double e2, double sin_phi) {
+    const double w = 1 - e2 * std::pow(sin_phi, 2);
+    const double nu = Div(af0, std::sqrt(w));
+    return {nu, Div(nu * (1 - e2), w)};
 }
 
 }  // namespace
 
-Grid Projected(const LatLong& osgb36) {
-    const GridTerms& t = NationalGridTerms();
-    const double phi = osgb36.lat * DegToRad;
-    const double lam = osgb36.lon * DegToRad;
+WindowProjection::WindowProjection(const Ellipsoid& e, const GridConstants& g)
+    : e0_(g.e0),
+      n0_(g.n0),
+      phi0_(g.PHI0 * DegToRad),
+      lam0_(g.LAM0 * DegToRad),
+      af0_(e.a * g.f0),
+      bf0_(e.b * g.f0),
+      e2_(Div(std::pow(af0_, 2) - std::pow(bf0_, 2), std::pow(af0_, 2))),
+      n_(Div(af0_ - bf0_, af0_ + bf0_)),
+      // A libm power at run time, as in the single functions: the
+      // coefficients are worked out in their own translation unit.
+      k_(detail::ArcCoefficientsOf(n_)) {}
+
+Grid WindowProjection::Projected(const LatLong& position) const {
+    const double phi = position.lat * DegToRad;
+    const double lam = position.lon * DegToRad;
     const double sin_phi = std::sin(phi);
     const double cos_phi = std::cos(phi);
     const double tan_phi = std::tan(phi);
-    const auto [nu, rho] = RadiiAt(t, sin_phi);
+    const auto [nu, rho] = RadiiAt(af0_, e2_, sin_phi);
     const double nu_rho = Div(nu, rho);
     const double eta2 = nu_rho - 1;
-    const double p = lam - t.lam0;
+    const double p = lam - lam0_;
 
     const double tan2 = std::pow(tan_phi, 2);
     const double tan4 = std::pow(tan_phi, 4);
@@ -87,10 +67,10 @@ Grid Projected(const LatLong& osgb36) {
     const double V = ((nu / 6) * cos3) * (nu_rho - tan2);
     const double VI =
         ((nu / 120) * cos5) * ((((5 - 18 * tan2) + tan4) + 14 * eta2) - (58 * tan2) * eta2);
-    const double east = Finite(((t.e0 + p * IV) + std::pow(p, 3) * V) + std::pow(p, 5) * VI);
+    const double east = Finite(((e0_ + p * IV) + std::pow(p, 3) * V) + std::pow(p, 5) * VI);
 
-    const double M = detail::MeridionalArc(t.bf0, t.k, t.phi0, phi);
-    const double I = M + t.n0;
+    const double M = detail::MeridionalArc(bf0_, k_, phi0_, phi);
+    const double I = M + n0_;
     const double II = ((nu / 2) * sin_phi) * cos_phi;
     const double III = (((nu / 24) * sin_phi) * cos3) * ((5 - tan2) + 9 * eta2);
     const double IIIA = (((nu / 720) * sin_phi) * cos5) * ((61 - 58 * tan2) + tan4);
@@ -99,15 +79,14 @@ Grid Projected(const LatLong& osgb36) {
     return {east, north};
 }
 
-LatLong Unprojected(const Grid& grid) {
-    const GridTerms& t = NationalGridTerms();
-    const double phi = detail::InitialLatitude(grid.north, t.n0, t.af0, t.phi0, t.k, t.bf0);
+LatLong WindowProjection::Unprojected(const Grid& grid) const {
+    const double phi = detail::InitialLatitude(grid.north, n0_, af0_, phi0_, k_, bf0_);
     const double sin_phi = std::sin(phi);
     const double cos_phi = std::cos(phi);
     const double tan_phi = std::tan(phi);
-    const auto [nu, rho] = RadiiAt(t, sin_phi);
+    const auto [nu, rho] = RadiiAt(af0_, e2_, sin_phi);
     const double nu_rho = Div(nu, rho);
-    const double Et = grid.east - t.e0;
+    const double Et = grid.east - e0_;
 
     const double tan2 = std::pow(tan_phi, 2);
     const double tan4 = std::pow(tan_phi, 4);
@@ -129,7 +108,7 @@ LatLong Unprojected(const Grid& grid) {
     const double XIIA = Div(sec, 5040 * std::pow(nu, 7)) *
                         ((((662 * tan2) + 61) + 1320 * tan4) + 720 * std::pow(tan_phi, 6));
     const double lon =
-        Finite(RadToDeg * ((((t.lam0 + Et * X) - std::pow(Et, 3) * XI) + std::pow(Et, 5) * XII) -
+        Finite(RadToDeg * ((((lam0_ + Et * X) - std::pow(Et, 3) * XI) + std::pow(Et, 5) * XII) -
                            std::pow(Et, 7) * XIIA));
     return {lat, lon};
 }

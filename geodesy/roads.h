@@ -3,6 +3,7 @@
 #include "geodesy/cartesian.h"
 #include "geodesy/constants.h"
 #include "geodesy/helmert.h"
+#include "geodesy/meridional_arc.h"
 #include "geodesy/tm_forward.h"
 #include "geodesy/tm_inverse.h"
 
@@ -51,38 +52,55 @@ LatLong ToLatLong(const Cartesian& p, const Ellipsoid& e);
 LatLong ShiftedDatum(const LatLong& p, const Ellipsoid& from, const HelmertSet& h,
                      const Ellipsoid& to);
 
-// The window's datum shifts, with the published WGS84-to-OSGB36 Helmert set
-// (constants.h) and its negation. They put a position on the other datum to
-// within a few metres across Great Britain: the set is one average shift, not
-// the national mapping agency's centimetre-level grid-based transformation.
-// As arithmetic they lie within 4e-9 degrees (half a millimetre) of PROJ's
-// exact Helmert step with the same set. A position shifted forward and back
-// does not return exactly: 3.2 mm away at most over Great Britain. Faults as
-// ShiftedDatum; none arises for positions of Great Britain.
-LatLong WGS84ToOSGB36(const LatLong& wgs84);
-LatLong OSGB36ToWGS84(const LatLong& osgb36);
+// What the Cartesian functions derive from an ellipsoid's axes on every call.
+struct EllipsoidTerms {
+    double a;
+    double e2;
+};
 
-// The OSGB36 position on the National Grid (Lat_Long_to_East and
-// Lat_Long_to_North), and back (E_N_to_Lat and E_N_to_Long), with the Airy
-// 1830 axes and the National Grid constants. Accuracy and faults as those
-// functions (tm_forward.h, tm_inverse.h): within 0.13 mm forward and 7e-9
-// degrees back of PROJ's exact Transverse Mercator up to 4 degrees from the
-// central meridian, 2.2 mm and 5.5e-8 degrees at 6 degrees west of it.
-Grid Projected(const LatLong& osgb36);
-LatLong Unprojected(const Grid& grid);
+// A Helmert set in the units the shift works in: the scale factor and the
+// rotations in radians.
+struct ShiftTerms {
+    double DX, DY, DZ;
+    double RX, RY, RZ;
+    double S;
+};
 
-// WGS84 position to easting and northing, without rounding to shown text.
-// Within 0.44 mm of the same road through PROJ up to 4 degrees from the
-// central meridian, 1.9 mm at 8° W.
-inline Grid ForwardRoad(const LatLong& wgs84) {
-    return Projected(WGS84ToOSGB36(wgs84));
-}
+// One datum shift, its ellipsoids' and set's terms worked out once:
+// ShiftedDatum with the same three arguments, bit for bit and fault for
+// fault.
+class DatumShift {
+  public:
+    DatumShift(const Ellipsoid& from, const HelmertSet& h, const Ellipsoid& to);
+    LatLong operator()(const LatLong& p) const;
 
-// Easting and northing to the WGS84 position. Within 1.1e-8 degrees of the
-// same road through PROJ up to 4 degrees from the central meridian, 5.9e-8
-// degrees at 8° W.
-inline LatLong ReverseRoad(const Grid& grid) {
-    return OSGB36ToWGS84(Unprojected(grid));
-}
+  private:
+    EllipsoidTerms from_;
+    ShiftTerms shift_;
+    EllipsoidTerms to_;
+};
+
+// The window's Transverse Mercator of a grid: Lat_Long_to_East and
+// Lat_Long_to_North forward, E_N_to_Lat and E_N_to_Long back, with the axes
+// of `e` and the grid constants `g`, what they share worked out once (the
+// arc's single-precision coefficients among them). Accuracy and faults as
+// those functions (tm_forward.h, tm_inverse.h): with the Airy 1830 axes and
+// the National Grid constants within 0.13 mm forward and 7e-9 degrees back
+// of PROJ's exact Transverse Mercator up to 4 degrees from the central
+// meridian, 2.2 mm and 5.5e-8 degrees at 6 degrees west of it.
+class WindowProjection {
+  public:
+    WindowProjection(const Ellipsoid& e, const GridConstants& g);
+    Grid Projected(const LatLong& position) const;
+    LatLong Unprojected(const Grid& grid) const;
+
+  private:
+    double e0_, n0_;             // false easting and northing
+    double phi0_, lam0_;         // true origin, radians
+    double af0_, bf0_;           // axes scaled by the central scale factor
+    double e2_;                  // squared eccentricity from the scaled axes
+    double n_;                   // (af0 - bf0) / (af0 + bf0)
+    detail::ArcCoefficients k_;  // the meridional arc's coefficients of n
+};
 
 }  // namespace geodesy

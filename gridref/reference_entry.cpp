@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "gridref/grid_squares.h"
+#include "grids/grid_table.h"
 #include "numtext/number_parse.h"
 #include "numtext/text_ops.h"
 
@@ -12,6 +12,9 @@ namespace gridref {
 namespace {
 
 using numtext::TextLength;
+
+// The National Grid's letter square: its letters name the squares typed.
+constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.letters;
 
 constexpr std::size_t kFigures = 5;
 
@@ -30,7 +33,8 @@ using OffsetsByCharacter = std::array<Offsets, 128>;
 constexpr OffsetsByCharacter BigSquareOffsetTable() {
     OffsetsByCharacter table{};
     for (std::size_t c = 0; c < table.size(); ++c) {
-        table[c].named = BigSquareOffsets(static_cast<char>(c), table[c].east, table[c].north);
+        table[c].named =
+            grids::BigSquareOffsets(kLetters, static_cast<char>(c), table[c].east, table[c].north);
     }
     return table;
 }
@@ -50,8 +54,8 @@ constexpr Positions PositionsIn(std::string_view table) {
     }
     return positions;
 }
-constexpr Positions kPositionFromNorth = PositionsIn(GridLettersFromNorth);
-constexpr Positions kPositionFromSouth = PositionsIn(GridLettersFromSouth);
+constexpr Positions kPositionFromNorth = PositionsIn(kLetters.from_north);
+constexpr Positions kPositionFromSouth = PositionsIn(kLetters.from_south);
 
 // FindText of the last character of the letters, upper-cased, in a table.
 // An ASCII byte is a character of its own, so a last byte of 128 or above
@@ -136,12 +140,12 @@ EastNorth NGR_to_E_N(std::string_view letters, std::string_view eastDigits,
     // Column of the second letter in the square: its position in the table
     // read from the north, taken within its row of five.
     const int p = PositionOfLast(letters, kPositionFromNorth);
-    const int column = p <= kLetterColumns ? p - 1 : (p - 1) % kLetterColumns;
-    const double column_offset = column * static_cast<double>(kSquareMetres);
+    const int column = p <= kLetters.columns ? p - 1 : (p - 1) % kLetters.columns;
+    const double column_offset = column * static_cast<double>(kLetters.square_metres);
 
     const int q = PositionOfLast(letters, kPositionFromSouth);
-    const int row = (q - 1) / kLetterColumns;  // toward zero: a missing letter is row 0
-    const double row_offset = row * static_cast<double>(kSquareMetres);
+    const int row = (q - 1) / kLetters.columns;  // toward zero: a missing letter is row 0
+    const double row_offset = row * static_cast<double>(kLetters.square_metres);
 
     const numtext::LeadingNumber east = PaddedFigures(eastDigits);
     const numtext::LeadingNumber north = PaddedFigures(northDigits);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gridref/grid_squares.h"
+#include "grids/grid_table.h"
 #include "numtext/number_format.h"
 #include "numtext/text_ops.h"
 
@@ -13,11 +13,14 @@ namespace {
 
 using numtext::IntPart;
 
+// The National Grid's letter square, in whose cell "S" its origin lies.
+constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.letters;
+constexpr std::string_view GridLettersFromSouth = kLetters.from_south;
 constexpr std::size_t kReferenceLength = 16;
-constexpr double kSquare = kSquareMetres;
-constexpr double kBigSquare = kBigSquareMetres;
-constexpr double kOriginEast = kOriginColumn * kBigSquare;
-constexpr double kOriginNorth = kOriginRow * kBigSquare;
+constexpr double kSquare = kLetters.square_metres;
+constexpr double kBigSquare = kLetters.big_square_metres;
+constexpr double kOriginEast = kLetters.origin_column * kBigSquare;
+constexpr double kOriginNorth = kLetters.origin_row * kBigSquare;
 
 // Index in the letter table of the letter at `position` (from 1), taken as
 // MidChars takes one character: a position below 1 counts as 1. An index
@@ -72,7 +75,7 @@ std::string GeneralReference(std::size_t first, std::size_t second, double east,
 }  // namespace
 
 bool E_N_in_Grid(double E, double N) {
-    return E >= 0 && E <= kGridEastMax && N >= 0 && N <= kGridNorthMax;
+    return grids::InExtent(grids::kNationalGrid, E, N);
 }
 
 std::string E_N_to_NGR(double E, double N) {
@@ -89,12 +92,12 @@ void E_N_to_NGR(double E, double N, std::string& reference) {
     const int c1 = static_cast<int>(IntPart(square_east / kBigSquare));
     const int r1 = static_cast<int>(IntPart(square_north / kBigSquare));
     // Whole metres inside the 500 km square.
-    const double RE = WholeRemainder(IntPart(square_east), kBigSquareMetres);
-    const double RN = WholeRemainder(IntPart(square_north), kBigSquareMetres);
+    const double RE = WholeRemainder(IntPart(square_east), kLetters.big_square_metres);
+    const double RN = WholeRemainder(IntPart(square_north), kLetters.big_square_metres);
     const int c2 = static_cast<int>(IntPart(RE / kSquare));
     const int r2 = static_cast<int>(IntPart(RN / kSquare));
-    const std::size_t first = LetterIndex(kLetterColumns * r1 + c1 + 1);
-    const std::size_t second = LetterIndex(kLetterColumns * r2 + c2 + 1);
+    const std::size_t first = LetterIndex(kLetters.columns * r1 + c1 + 1);
+    const std::size_t second = LetterIndex(kLetters.columns * r2 + c2 + 1);
     // The figures are the last five characters of the NumberToText of these,
     // which a 100 km square more makes at least six digits long.
     const double east = IntPart(E + kSquare);

@@ -5,8 +5,8 @@
 
 namespace gridref {
 
-// True when the easting and northing (metres) lie in the grid: 0 to 700000
-// east and 0 to 1300000 north, both ends included.
+// True when the easting and northing (metres) lie in the National Grid's
+// extent, both ends included.
 bool E_N_in_Grid(double E, double N);
 
 // The 16-character reference of a point inside the grid: two letters, two

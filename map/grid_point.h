@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gridref/grid_squares.h"
+#include "grids/grid_table.h"
 
 // Points and boxes on the National Grid, in metres.
 namespace map {
@@ -24,9 +24,9 @@ struct GridBox {
     }
 };
 
-// The grid's extent: 0 to 700 km east, 0 to 1300 km north.
-inline constexpr double kGridEast = gridref::kGridEastMax;
-inline constexpr double kGridNorth = gridref::kGridNorthMax;
+// The National Grid's extent, from its false origin.
+inline constexpr double kGridEast = grids::kNationalGrid.extent.east;
+inline constexpr double kGridNorth = grids::kNationalGrid.extent.north;
 inline constexpr GridBox kGridExtent{0, 0, kGridEast, kGridNorth};
 
 // True for the points that one of the grid's 100 km squares holds: the west

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
+#include "grids/grid_table.h"
 #include "numtext/number_out_of_range.h"
 
 namespace map {
@@ -19,7 +19,8 @@ double SideOf(std::string_view figures) {
     if (!std::all_of(figures.begin(), figures.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return 0;
     }
-    return gridref::ReferenceSquareMetres(static_cast<int>(std::min(figures.size(), kGroup)));
+    return grids::ReferenceSquareMetres(grids::kNationalGrid.letters,
+                                        static_cast<int>(std::min(figures.size(), kGroup)));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "map/colour_scheme.h"
-#include "map/grid_squares.h"
-#include "map/land.h"
 #include "escaping/xml_text.h"
+#include "map/colour_scheme.h"
+#include "map/land.h"
+#include "map/lettered_squares.h"
 #include "numtext/number_format.h"
 
 namespace map {
@@ -57,17 +57,25 @@ void WriteLand(std::ostream& out) {
         << "stroke-width=\"300\" fill-rule=\"evenodd\" d=\"" << d << "\"/>\n";
 }
 
+// The extent's width and height in whole metres.
+std::string Metres(double metres) {
+    return std::to_string(std::lround(metres));
+}
+const std::string kWidth = Metres(kGridEast);
+const std::string kHeight = Metres(kGridNorth);
+
 void WriteSquares(std::ostream& out) {
+    const auto square = static_cast<long>(kSquareSize);
     std::string d;
-    for (int column = 1; column < 7; ++column) {
-        d += 'M' + std::to_string(column * 100000) + " 0V1300000";
+    for (long column = 1; column * square < std::lround(kGridEast); ++column) {
+        d += 'M' + std::to_string(column * square) + " 0V" + kHeight;
     }
-    for (int row = 1; row < 13; ++row) {
-        d += "M0 " + std::to_string(row * 100000) + "H700000";
+    for (long row = 1; row * square < std::lround(kGridNorth); ++row) {
+        d += "M0 " + std::to_string(row * square) + "H" + kWidth;
     }
     out << "<path fill=\"none\" " << Attribute("stroke", kColours.square_lines)
         << "stroke-width=\"500\" d=\"" << d << "\"/>\n";
-    out << "<rect width=\"700000\" height=\"1300000\" fill=\"none\" "
+    out << "<rect width=\"" << kWidth << "\" height=\"" << kHeight << "\" fill=\"none\" "
         << Attribute("stroke", kColours.extent) << "stroke-width=\"2500\"/>\n";
     out << "<g " << kFont << " font-size=\"24000\" text-anchor=\"middle\" "
         << Attribute("fill", kColours.letters) << ">\n";
@@ -100,13 +108,15 @@ bool AppendSvgDot(GridPoint p, std::string_view title, std::string& out) {
 }
 
 SvgMapWriter::SvgMapWriter(std::ostream& out) : out_(out) {
+    // A pixel a kilometre at the picture's own size.
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"700\" height=\"1300\" "
-            "viewBox=\"0 0 700000 1300000\">\n"
-            "<title>Positions on the National Grid</title>\n"
-            "<desc>National Grid metres: easting E, northing N at x = E, "
-            "y = 1300000 - N.</desc>\n"
-            "<rect width=\"700000\" height=\"1300000\" "
+         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Metres(kGridEast / 1000)
+         << "\" height=\"" << Metres(kGridNorth / 1000) << "\" viewBox=\"0 0 " << kWidth << ' '
+         << kHeight << "\">\n"
+         << "<title>Positions on the National Grid</title>\n"
+         << "<desc>National Grid metres: easting E, northing N at x = E, y = " << kHeight
+         << " - N.</desc>\n"
+         << "<rect width=\"" << kWidth << "\" height=\"" << kHeight << "\" "
          << Attribute("fill", kColours.sea) << "/>\n";
     WriteLand(out_);
     WriteSquares(out_);

@@ -17,9 +17,10 @@ bool AppendSvgDot(GridPoint p, std::string_view title, std::string& out);
 
 // An SVG map of a batch of positions, written as the rows come: the land,
 // the lettered 100 km squares and the grid's extent first, then one dot a
-// row, then a legend. The picture is in National Grid metres, with
-// viewBox="0 0 700000 1300000": a point at easting E, northing N is drawn at
-// x = E, y = 1300000 - N, both written to the centimetre, shortest form
+// row, then a legend. The picture is in National Grid metres, its viewBox
+// the grid's extent (width W, height H from its false origin): a point at
+// easting E, northing N is drawn at x = E, y = H - N, both written to the
+// centimetre, shortest form
 // ("530028.75", "180403"), so a point given to two decimals is drawn exactly
 // there. Each dot holds its row's text as its <title>, as XML text
 // (AppendXmlText: any bytes make a well-formed file). Memory does not grow

@@ -6,9 +6,9 @@
 
 #include "numtext/number_out_of_range.h"
 #include "numtext/number_parse.h"
-#include "position/grid_square.h"
 #include "position/position_reader.h"
 #include "position/reasons.h"
+#include "position/square_figures.h"
 
 namespace position::detail {
 namespace {

@@ -26,7 +26,7 @@ void ModelTarget::Pick(window::Field picker, int index) {
     converter_->UserPick(picker, index);
 }
 
-std::string ModelTarget::Transform(chains::Transformation t) {
+std::string ModelTarget::Transform(grids::Transformation t) {
     if (converter_->UserChooseTransformation(t)) {
         return {};
     }

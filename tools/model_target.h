@@ -15,7 +15,7 @@ class ModelTarget : public ScriptTarget, public window::Platform {
     void Type(window::Field f, const std::string& text) override;
     void Paste(window::Field f, const std::string& text) override;
     void Pick(window::Field picker, int index) override;
-    std::string Transform(chains::Transformation t) override;
+    std::string Transform(grids::Transformation t) override;
     std::pair<std::string, std::string> About() override;
     const window::WindowView& View() const override { return *converter_; }
 

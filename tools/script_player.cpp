@@ -84,7 +84,7 @@ class Player {
             return PickCommand(rest, why);
         }
         if (verb == "transform") {
-            const auto t = chains::TransformationNamed(rest);
+            const auto t = grids::TransformationNamed(rest);
             if (!t) {
                 why = "transform takes helmert or ostn15";
                 return false;

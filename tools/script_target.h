@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 #include "window/field_catalogue.h"
 #include "window/window_view.h"
 
@@ -29,7 +29,7 @@ class ScriptTarget {
     virtual void Pick(window::Field picker, int index) = 0;
     // Chooses the Transformation menu's entry of `t`. Returns why it is
     // disabled (and then nothing changes), or empty when it was chosen.
-    virtual std::string Transform(chains::Transformation t) = 0;
+    virtual std::string Transform(grids::Transformation t) = 0;
     // Chooses About; returns the title and text of the box it opened.
     virtual std::pair<std::string, std::string> About() = 0;
     virtual const window::WindowView& View() const = 0;

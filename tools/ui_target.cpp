@@ -138,7 +138,7 @@ class UiTarget : public ScriptTarget {
     // checks the OSTN15 grids when it first opens), the arrow keys reach the
     // entry and Enter takes it. A disabled entry cannot be reached: its tool
     // tip is read and the menu closed with Escape.
-    std::string Transform(chains::Transformation t) override {
+    std::string Transform(grids::Transformation t) override {
         const ui::TransformationMenu& menus = window_->Transformations();
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : window_.get(), Qt::Key_T, Qt::AltModifier);

@@ -135,7 +135,7 @@ MainWindow::MainWindow(QWidget* parent)
             map_window_->FieldsChanged();
         }
     });
-    model_.SetTransformationListener([this](chains::Transformation t) {
+    model_.SetTransformationListener([this](grids::Transformation t) {
         transformation_menu_->Show(t);
         DescribeTransformation(t);
         if (map_window_) {
@@ -144,8 +144,8 @@ MainWindow::MainWindow(QWidget* parent)
     });
 }
 
-std::string MainWindow::StartWith(chains::Transformation t) {
-    if (t == chains::Transformation::Ostn15) {
+std::string MainWindow::StartWith(grids::Transformation t) {
+    if (t == grids::Transformation::Ostn15) {
         transformation_menu_->CheckOstn15();
     }
     if (model_.UserChooseTransformation(t)) {
@@ -154,7 +154,7 @@ std::string MainWindow::StartWith(chains::Transformation t) {
     return model_.Ostn15Problem();
 }
 
-void MainWindow::DescribeTransformation(chains::Transformation t) {
+void MainWindow::DescribeTransformation(grids::Transformation t) {
     for (const window::CatalogueRow& row : window::kCatalogue) {
         if (window::FromTransformation(row.field)) {
             // Behind a refusal notice where one is shown, so that its end

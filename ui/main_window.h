@@ -35,7 +35,7 @@ class MainWindow : public QMainWindow {
     // Returns why it cannot be (OSTN15 with its grids not intact, the file
     // named), and the window then starts with the Helmert shift and the
     // OSTN15 entry disabled; empty when it is chosen.
-    std::string StartWith(chains::Transformation t);
+    std::string StartWith(grids::Transformation t);
 
     window::Converter& Model() { return model_; }
     const window::Converter& Model() const { return model_; }
@@ -63,7 +63,7 @@ class MainWindow : public QMainWindow {
     void PlaceOnScreen();
     void FocusClickOnlyField(int step);
     // The outputs that come from the transformation describe it.
-    void DescribeTransformation(chains::Transformation t);
+    void DescribeTransformation(grids::Transformation t);
 
     QtPlatform platform_;
     window::Converter model_;

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "map/grid_squares.h"
 #include "map/land.h"
+#include "map/lettered_squares.h"
 #include "map/ring_clip.h"
 
 namespace ui {

@@ -11,7 +11,7 @@
 
 namespace ui {
 
-using chains::Transformation;
+using grids::Transformation;
 
 TransformationMenu::TransformationMenu(QMenuBar& bar, QAction* before, window::Converter& model,
                                        QObject* parent)

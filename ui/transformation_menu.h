@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 
 class QAction;
 class QActionGroup;
@@ -26,15 +26,15 @@ class TransformationMenu : public QObject {
     TransformationMenu(QMenuBar& bar, QAction* before, window::Converter& model, QObject* parent);
 
     QMenu* Menu() const { return menu_; }
-    QAction* EntryOf(chains::Transformation t) const;
+    QAction* EntryOf(grids::Transformation t) const;
     // The transformation whose entry is checked.
-    chains::Transformation Checked() const;
+    grids::Transformation Checked() const;
 
     // Checks the OSTN15 grids, once, and disables its entry when they are
     // not intact.
     void CheckOstn15();
     // Checks the entry of `t`.
-    void Show(chains::Transformation t);
+    void Show(grids::Transformation t);
 
   private:
     window::Converter& model_;

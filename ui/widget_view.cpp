@@ -53,7 +53,7 @@ double WidgetView::GridNorth() const {
     return window_.Model().GridNorth();
 }
 
-chains::Transformation WidgetView::Transformation() const {
+grids::Transformation WidgetView::Transformation() const {
     return window_.Transformations().Checked();
 }
 

@@ -21,7 +21,7 @@ class WidgetView : public window::WindowView {
     double GridEast() const override;
     double GridNorth() const override;
     // The transformation whose entry the menu shows checked.
-    chains::Transformation Transformation() const override;
+    grids::Transformation Transformation() const override;
 
   private:
     const MainWindow& window_;

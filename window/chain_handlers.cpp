@@ -6,6 +6,19 @@
 #include "window/converter.h"
 
 namespace window {
+namespace {
+
+// The reverse outputs emptied while the letters name no square, in the
+// order NGRcalc empties them. The three hemisphere letters keep their
+// texts.
+constexpr std::array<Field, 20> kEmptiedOnNgrError = {
+    Field::Label17, Field::Label18, Field::Text1,  Field::Text4,  Field::Text20,
+    Field::Text21,  Field::Text22,  Field::Text23, Field::Text5,  Field::Text6,
+    Field::Text7,   Field::Text8,   Field::Text9,  Field::Text10, Field::Text12,
+    Field::Text13,  Field::Text15,  Field::Text16, Field::Text17, Field::Text18,
+};
+
+}  // namespace
 
 void Converter::update() {
     Trace("update");
@@ -19,21 +32,22 @@ void Converter::update() {
         WriteFailedForward();
         return;
     }
-    chains::FieldTexts& texts = forward_.texts;
-    Put(Field::Text2, texts[Field::Text2]);
-    Put(Field::Text3, texts[Field::Text3]);
-    Put(Field::Label3, texts[Field::Label3]);
-    Put(Field::Label4, texts[Field::Label4]);
+    using chains::Output;
+    chains::OutputTexts& texts = forward_.texts;
+    Put(FieldOf(Output::LocalLat), texts[Output::LocalLat]);
+    Put(FieldOf(Output::LocalLon), texts[Output::LocalLon]);
+    Put(FieldOf(Output::Easting), texts[Output::Easting]);
+    Put(FieldOf(Output::Northing), texts[Output::Northing]);
     grid_east_ = forward_.GridEast;
     grid_north_ = forward_.GridNorth;
-    Put(Field::NgrOS, texts[Field::NgrOS]);
+    Put(FieldOf(Output::GridReference), texts[Output::GridReference]);
 }
 
 // A failed chain's blanks are written without raising events.
 void Converter::WriteFailedForward() {
     chains::FailForward(forward_);
-    for (const Field f : chains::kForwardOutputs) {
-        WriteQuietly(f, forward_.texts[f]);
+    for (const chains::Output o : chains::kForwardOutputs) {
+        WriteQuietly(FieldOf(o), forward_.texts[o]);
     }
 }
 
@@ -57,32 +71,33 @@ void Converter::NGRcalc() {
     }
     switch (reverse_.outcome) {
         case chains::Outcome::NgrError:
-            for (const Field f : chains::kEmptiedOnNgrError) {
+            for (const Field f : kEmptiedOnNgrError) {
                 Write(f, "");
             }
             return;
         case chains::Outcome::Converted:
         case chains::Outcome::OutsideDatumGrid:  // the WGS84 outputs empty
-            for (const Field f : chains::kReverseOutputs) {
-                Put(f, reverse_.texts[f]);
+            for (const chains::Output o : chains::kReverseOutputs) {
+                Put(FieldOf(o), reverse_.texts[o]);
             }
             return;
         default:
-            for (const Field f : chains::kReverseOutputs) {
-                WriteQuietly(f, reverse_.texts[f]);
+            for (const chains::Output o : chains::kReverseOutputs) {
+                WriteQuietly(FieldOf(o), reverse_.texts[o]);
             }
             return;
     }
 }
 
 std::string Converter::Wgs84PairAt(double east, double north) const {
-    static constexpr std::array<Field, 2> kWgs84 = {Field::Text6, Field::Text5};
+    using chains::Output;
+    static constexpr std::array<Output, 2> kWgs84 = {Output::RefWgs84Lat, Output::RefWgs84Lon};
     chains::ReverseResult at;
     chains::RunReverseChainAt(east, north, kWgs84, at, choice_.Step());
     if (at.outcome != chains::Outcome::Converted) {
         return {};
     }
-    return at.texts[Field::Text6] + ", " + at.texts[Field::Text5];
+    return at.texts[Output::RefWgs84Lat] + ", " + at.texts[Output::RefWgs84Lon];
 }
 
 }  // namespace window

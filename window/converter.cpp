@@ -59,7 +59,7 @@ void Converter::UserChooseAbout() {
     About_Click();
 }
 
-bool Converter::UserChooseTransformation(chains::Transformation t) {
+bool Converter::UserChooseTransformation(grids::Transformation t) {
     if (t == choice_.Current()) {
         return true;
     }

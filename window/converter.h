@@ -11,7 +11,7 @@
 #include "chains/degree_composition.h"
 #include "chains/forward_chain.h"
 #include "chains/reverse_chain.h"
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 #include "ostn15/data_folder.h"
 #include "window/field_catalogue.h"
 #include "window/platform.h"
@@ -57,7 +57,7 @@ class Converter : public WindowView {
 
     // Called after the transformation in force changed, before the chains
     // run again with it.
-    using TransformationListener = std::function<void(chains::Transformation)>;
+    using TransformationListener = std::function<void(grids::Transformation)>;
 
     // The OSTN15 grids are looked for in ostn15/ of `data_folder` when first
     // needed.
@@ -110,7 +110,7 @@ class Converter : public WindowView {
 
     // The transformation between WGS84 and OSGB36 in force: the Helmert
     // shift from start, until the user chooses another.
-    chains::Transformation Transformation() const override { return choice_.Current(); }
+    grids::Transformation Transformation() const override { return choice_.Current(); }
     // Why the OSTN15 entry is disabled: the grid file and what is wrong with
     // it; empty while it can be chosen. The grids are checked on the first
     // call (the menu's first opening), not at start-up.
@@ -121,7 +121,7 @@ class Converter : public WindowView {
     // one that ran last running last again (GridEast and GridNorth end as
     // it leaves them). OSTN15 with its grids not intact changes nothing;
     // returns whether `t` is then in force.
-    bool UserChooseTransformation(chains::Transformation t);
+    bool UserChooseTransformation(grids::Transformation t);
 
     // How the last run of each chain ended, none before its first run: why
     // the window blanks a position, for a view that says so.

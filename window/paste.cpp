@@ -27,7 +27,8 @@ bool RowFits(const position::DmsRow& row, Field deg, Field min, Field sec) {
 // entry composes them (empty when they cannot be).
 std::string ComposedText(const position::DmsRow& row, Field into) {
     std::string text;
-    chains::ComposeAngle({row.degrees, row.minutes, row.seconds}, row.hemisphere, into, text);
+    chains::ComposeAngle({row.degrees, row.minutes, row.seconds}, row.hemisphere, OutputOf(into),
+                         text);
     return text;
 }
 

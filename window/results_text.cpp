@@ -73,8 +73,7 @@ std::string ResultsText(const WindowView& view) {
     if (text.empty()) {
         return text;
     }
-    return "Transformation " + std::string(chains::ShortNameOf(view.Transformation())) + "\n" +
-           text;
+    return "Transformation " + std::string(grids::ShortNameOf(view.Transformation())) + "\n" + text;
 }
 
 }  // namespace window

@@ -22,14 +22,14 @@ const std::string& Ostn15Source::Problem() {
 }
 
 const chains::DatumStep& TransformationChoice::Step() const {
-    if (current_ == chains::Transformation::Ostn15) {
+    if (current_ == grids::Transformation::Ostn15) {
         return ostn15_.Step();
     }
     return chains::HelmertDatum();
 }
 
-bool TransformationChoice::Choose(chains::Transformation t) {
-    if (t == chains::Transformation::Ostn15 && !ostn15_.Problem().empty()) {
+bool TransformationChoice::Choose(grids::Transformation t) {
+    if (t == grids::Transformation::Ostn15 && !ostn15_.Problem().empty()) {
         return false;
     }
     current_ = t;

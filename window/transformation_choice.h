@@ -6,7 +6,7 @@
 
 #include "chains/datum_step.h"
 #include "chains/ostn15_datum.h"
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 
 namespace window {
 
@@ -40,7 +40,7 @@ class TransformationChoice {
   public:
     explicit TransformationChoice(Ostn15Source& ostn15) : ostn15_(ostn15) {}
 
-    chains::Transformation Current() const { return current_; }
+    grids::Transformation Current() const { return current_; }
     // The datum step of the transformation in force.
     const chains::DatumStep& Step() const;
 
@@ -49,11 +49,11 @@ class TransformationChoice {
 
     // Makes `t` the transformation in force; false, with nothing changed,
     // for OSTN15 while its grids are not intact.
-    bool Choose(chains::Transformation t);
+    bool Choose(grids::Transformation t);
 
   private:
     Ostn15Source& ostn15_;
-    chains::Transformation current_ = chains::Transformation::Helmert;
+    grids::Transformation current_ = grids::Transformation::Helmert;
 };
 
 }  // namespace window

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 #include "window/field_catalogue.h"
 
 namespace window {
@@ -26,7 +26,7 @@ class WindowView {
     virtual double GridEast() const = 0;
     virtual double GridNorth() const = 0;
     // The transformation whose figures the window shows.
-    virtual chains::Transformation Transformation() const = 0;
+    virtual grids::Transformation Transformation() const = 0;
 };
 
 }  // namespace window

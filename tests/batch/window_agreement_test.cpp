@@ -205,12 +205,12 @@ class Generator {
 
 // The row's cells that the window's fields give, for a window that was
 // started afresh and then fed the entry.
-std::vector<std::string> WindowRow(const Entry& entry, chains::Transformation transformation,
+std::vector<std::string> WindowRow(const Entry& entry, grids::Transformation transformation,
                                    window::Ostn15Source& grids) {
     window::test_support::FakePlatform platform;
     Converter w(platform, grids);
     w.Form_Load();
-    const bool ostn15 = transformation == chains::Transformation::Ostn15;
+    const bool ostn15 = transformation == grids::Transformation::Ostn15;
     EXPECT_TRUE(w.UserChooseTransformation(transformation)) << w.Ostn15Problem();
     bool reverse = false;
     for (const Action& a : entry.actions) {
@@ -285,7 +285,7 @@ std::vector<std::string> WindowRow(const Entry& entry, chains::Transformation tr
 // Returns how many rows have their error column set.
 int ExpectRowsMatchTheWindow(const std::vector<Entry>& entries,
                              const std::vector<std::string>& extra_args,
-                             chains::Transformation transformation) {
+                             grids::Transformation transformation) {
     ScratchFolder scratch;
     std::string text;
     for (const Entry& e : entries) {
@@ -324,7 +324,7 @@ struct AgreementCase {
     // Why some row must have its error column set; none when no row need.
     const char* errors_expected = nullptr;
     // The window's choice; the program's is among `args`.
-    chains::Transformation transformation = chains::Transformation::Helmert;
+    grids::Transformation transformation = grids::Transformation::Helmert;
 };
 
 void PrintTo(const AgreementCase& c, std::ostream* os) {
@@ -370,13 +370,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {&Generator::DecimalPair, &Generator::DmsPair, &Generator::GridReference},
                       {"--transform", "ostn15"},
                       "no position outside the OSTN15 grid",
-                      chains::Transformation::Ostn15},
+                      grids::Transformation::Ostn15},
         AgreementCase{"EastingsAndNorthingsWithOstn15",
                       707,
                       {&Generator::EastingNorthing},
                       {"--en", "--transform", "ostn15"},
                       "no position outside the OSTN15 grid",
-                      chains::Transformation::Ostn15}),
+                      grids::Transformation::Ostn15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

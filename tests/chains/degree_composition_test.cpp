@@ -41,11 +41,11 @@ TEST(ComposeDegrees, ALongitudeThatOverflowsLeavesTheLatitude) {
 
 TEST(ComposeAngle, OneRowAsTheDegreeEntryComposesIt) {
     std::string text;
-    EXPECT_TRUE(ComposeAngle({"51", "30", "26.64"}, 0, Field::Lat, text));
+    EXPECT_TRUE(ComposeAngle({"51", "30", "26.64"}, 0, Output::Wgs84Lat, text));
     EXPECT_EQ(text, "51.5074000");
-    EXPECT_TRUE(ComposeAngle({"0", "7", "39.12"}, 1, Field::Lon, text));
+    EXPECT_TRUE(ComposeAngle({"0", "7", "39.12"}, 1, Output::Wgs84Lon, text));
     EXPECT_EQ(text, "-0.1275333");
-    EXPECT_FALSE(ComposeAngle({"1.79e308", "1e308", "0"}, 0, Field::Lat, text));
+    EXPECT_FALSE(ComposeAngle({"1.79e308", "1e308", "0"}, 0, Output::Wgs84Lat, text));
     EXPECT_EQ(text, "");
 }
 

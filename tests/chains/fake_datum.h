@@ -13,12 +13,12 @@ namespace chains::test_support {
 class FakeDatum : public DatumStep {
   public:
     using Step = std::function<std::optional<geodesy::LatLong>(const geodesy::LatLong&)>;
-    FakeDatum(Step to_osgb36, Step to_wgs84, bool projects_shown = true)
-        : to_osgb36_(std::move(to_osgb36)),
+    FakeDatum(Step to_local, Step to_wgs84, bool projects_shown = true)
+        : to_local_(std::move(to_local)),
           to_wgs84_(std::move(to_wgs84)),
           projects_shown_(projects_shown) {}
-    std::optional<geodesy::LatLong> ToOsgb36(const geodesy::LatLong& p) const override {
-        return to_osgb36_(p);
+    std::optional<geodesy::LatLong> ToLocal(const geodesy::LatLong& p) const override {
+        return to_local_(p);
     }
     std::optional<geodesy::LatLong> ToWgs84(const geodesy::LatLong& p) const override {
         return to_wgs84_(p);
@@ -26,7 +26,7 @@ class FakeDatum : public DatumStep {
     bool ProjectsShownPosition() const override { return projects_shown_; }
 
   private:
-    Step to_osgb36_, to_wgs84_;
+    Step to_local_, to_wgs84_;
     bool projects_shown_;
 };
 

@@ -34,11 +34,11 @@ TEST_P(Forward, WritesEveryOutputAndItsOutcome) {
     ForwardResult r;
     RunForwardChain(c.lat, c.lon, r);
     EXPECT_EQ(r.outcome, c.outcome);
-    EXPECT_EQ(r.texts[Field::Text2], c.text2);
-    EXPECT_EQ(r.texts[Field::Text3], c.text3);
-    EXPECT_EQ(r.texts[Field::Label3], c.label3);
-    EXPECT_EQ(r.texts[Field::Label4], c.label4);
-    EXPECT_EQ(r.texts[Field::NgrOS], c.ngr);
+    EXPECT_EQ(r.texts[Output::LocalLat], c.text2);
+    EXPECT_EQ(r.texts[Output::LocalLon], c.text3);
+    EXPECT_EQ(r.texts[Output::Easting], c.label3);
+    EXPECT_EQ(r.texts[Output::Northing], c.label4);
+    EXPECT_EQ(r.texts[Output::GridReference], c.ngr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,8 +62,8 @@ TEST(ForwardChain, AFailedRunBlanksWhatTheRunBeforeWrote) {
     ASSERT_EQ(r.outcome, Outcome::Converted);
     RunForwardChain("51.5", "-1e999", r);
     EXPECT_EQ(r.outcome, Outcome::Failed);
-    for (const Field f : kForwardOutputs) {
-        EXPECT_EQ(r.texts[f], f == Field::NgrOS ? " " : "") << NameOf(f);
+    for (const Output f : kForwardOutputs) {
+        EXPECT_EQ(r.texts[f], f == Output::GridReference ? " " : "") << NameOf(f);
     }
 }
 
@@ -78,11 +78,11 @@ TEST(ForwardChain, TakesItsDatumStepAsGiven) {
     ForwardResult r;
     RunForwardChain("0", "0", r, shifted);
     EXPECT_EQ(r.outcome, Outcome::Converted);
-    EXPECT_EQ(r.texts[Field::Text2], "52.6575703");
-    EXPECT_EQ(r.texts[Field::Text3], "1.7179215");
-    EXPECT_EQ(r.texts[Field::Label3], "651409.90");  // the published worked example
-    EXPECT_EQ(r.texts[Field::Label4], "313177.27");
-    EXPECT_EQ(r.texts[Field::NgrOS], "TG  51409  13177");
+    EXPECT_EQ(r.texts[Output::LocalLat], "52.6575703");
+    EXPECT_EQ(r.texts[Output::LocalLon], "1.7179215");
+    EXPECT_EQ(r.texts[Output::Easting], "651409.90");  // the published worked example
+    EXPECT_EQ(r.texts[Output::Northing], "313177.27");
+    EXPECT_EQ(r.texts[Output::GridReference], "TG  51409  13177");
 
     const test_support::FakeDatum arithmetic(
         [](const geodesy::LatLong&) -> geodesy::LatLong { throw geodesy::ArithmeticError("x"); },
@@ -108,8 +108,8 @@ TEST(ForwardChain, GridStepBlanksOutsideAndProjectsItsUnroundedPosition) {
     RunForwardChain("51.5", "-0.1", r);
     RunForwardChain("62.5", "-0.25", r, outside);
     EXPECT_EQ(r.outcome, Outcome::OutsideDatumGrid);
-    for (const Field f : kForwardOutputs) {
-        EXPECT_EQ(r.texts[f], f == Field::NgrOS ? " " : "") << NameOf(f);
+    for (const Output f : kForwardOutputs) {
+        EXPECT_EQ(r.texts[f], f == Output::GridReference ? " " : "") << NameOf(f);
     }
     EXPECT_EQ(r.wgs84.lat, 62.5);
     EXPECT_EQ(r.wgs84.lon, -0.25);
@@ -119,18 +119,18 @@ TEST(ForwardChain, GridStepBlanksOutsideAndProjectsItsUnroundedPosition) {
     };
     const test_support::FakeDatum shown(unrounded, [](const geodesy::LatLong& p) { return p; });
     RunForwardChain("0", "0", r, shown);
-    EXPECT_EQ(r.texts[Field::Label3], "651409.90");
-    EXPECT_EQ(r.texts[Field::Label4], "313177.27");
+    EXPECT_EQ(r.texts[Output::Easting], "651409.90");
+    EXPECT_EQ(r.texts[Output::Northing], "313177.27");
     const test_support::FakeDatum grid(
         unrounded, [](const geodesy::LatLong& p) { return p; }, false);
     RunForwardChain("0", "0", r, grid);
     EXPECT_EQ(r.outcome, Outcome::Converted);
-    EXPECT_EQ(r.texts[Field::Text2], "52.6575703");
-    EXPECT_EQ(r.texts[Field::Text3], "1.7179215");
-    EXPECT_EQ(r.texts[Field::Label3], "651409.90");
-    EXPECT_EQ(r.texts[Field::Label4], "313177.28");
+    EXPECT_EQ(r.texts[Output::LocalLat], "52.6575703");
+    EXPECT_EQ(r.texts[Output::LocalLon], "1.7179215");
+    EXPECT_EQ(r.texts[Output::Easting], "651409.90");
+    EXPECT_EQ(r.texts[Output::Northing], "313177.28");
     EXPECT_EQ(r.GridNorth, 313177.28);
-    EXPECT_EQ(r.texts[Field::NgrOS], "TG  51409  13177");
+    EXPECT_EQ(r.texts[Output::GridReference], "TG  51409  13177");
 }
 
 }  // namespace

@@ -18,15 +18,19 @@ namespace chains {
 namespace {
 
 // TQ 30034 80403 in every notation of the window.
-const std::vector<std::pair<Field, const char*>> kTq30034_80403 = {
-    {Field::Label17, "530034"},   {Field::Label18, "0180403"},  {Field::Text4, "51.5070943"},
-    {Field::Text1, "-0.1261094"}, {Field::Text23, "51"},        {Field::Text22, "30.425655"},
-    {Field::Text20, "000"},       {Field::Text21, "07.566565"}, {Field::Text19, "W"},
-    {Field::Text6, "51.5076046"}, {Field::Text5, "-0.1277159"}, {Field::Text7, "51"},
-    {Field::Text8, "30.456278"},  {Field::Text10, "000"},       {Field::Text9, "07.662956"},
-    {Field::Text11, "W"},         {Field::Text13, "51"},        {Field::Text12, "000"},
-    {Field::Text14, "W"},         {Field::Text16, "30"},        {Field::Text17, "27.38"},
-    {Field::Text15, "07"},        {Field::Text18, "39.78"},
+const std::vector<std::pair<Output, const char*>> kTq30034_80403 = {
+    {Output::RefEasting, "530034"},         {Output::RefNorthing, "0180403"},
+    {Output::RefLocalLat, "51.5070943"},    {Output::RefLocalLon, "-0.1261094"},
+    {Output::LocalLatDegrees, "51"},        {Output::LocalLatMinutes, "30.425655"},
+    {Output::LocalLonDegrees, "000"},       {Output::LocalLonMinutes, "07.566565"},
+    {Output::LocalLonHemisphere, "W"},      {Output::RefWgs84Lat, "51.5076046"},
+    {Output::RefWgs84Lon, "-0.1277159"},    {Output::Wgs84LatDegrees, "51"},
+    {Output::Wgs84LatMinutes, "30.456278"}, {Output::Wgs84LonDegrees, "000"},
+    {Output::Wgs84LonMinutes, "07.662956"}, {Output::Wgs84LonHemisphere, "W"},
+    {Output::Wgs84LatDmsDegrees, "51"},     {Output::Wgs84LonDmsDegrees, "000"},
+    {Output::Wgs84LonDmsHemisphere, "W"},   {Output::Wgs84LatDmsMinutes, "30"},
+    {Output::Wgs84LatDmsSeconds, "27.38"},  {Output::Wgs84LonDmsMinutes, "07"},
+    {Output::Wgs84LonDmsSeconds, "39.78"},
 };
 
 TEST(ReverseChain, WritesEveryNotationOfTheReference) {
@@ -45,7 +49,8 @@ TEST(ReverseChain, WritesEveryNotationOfTheReference) {
 // The batch converter asks for some outputs only: they read as in the full
 // run, a copy without its source included, and fail alike.
 TEST(ReverseChain, AChoiceOfOutputsGivesTheirTextsOfTheFullRun) {
-    const std::vector<Field> some = {Field::Label17, Field::Text1, Field::Text13, Field::Text18};
+    const std::vector<Output> some = {Output::RefEasting, Output::RefLocalLon,
+                                      Output::Wgs84LatDmsDegrees, Output::Wgs84LonDmsSeconds};
     ReverseResult r;
     RunReverseChain({"TQ", "30034", "80403"}, some, r);
     EXPECT_EQ(r.outcome, Outcome::Converted);
@@ -60,7 +65,7 @@ TEST(ReverseChain, AChoiceOfOutputsGivesTheirTextsOfTheFullRun) {
 // decodes to that point, a centre's half metres included, and a point that
 // no step can take fails with its outputs empty.
 TEST(ReverseChainAt, RunsTheRoadOfThePointAsOfAReferenceThatDecodesToIt) {
-    const std::span<const Field> every = kReverseOutputs;
+    const std::span<const Output> every = kReverseOutputs;
     ReverseResult at, typed;
     RunReverseChainAt(530034, 180403, every, at);
     EXPECT_EQ(at.outcome, Outcome::Converted);
@@ -73,14 +78,14 @@ TEST(ReverseChainAt, RunsTheRoadOfThePointAsOfAReferenceThatDecodesToIt) {
     EXPECT_TRUE(at.decoded);
     EXPECT_EQ(at.GridEast, 530034.5);
     EXPECT_EQ(at.GridNorth, 180403.5);
-    for (const Field f : kReverseOutputs) {
+    for (const Output f : kReverseOutputs) {
         EXPECT_EQ(at.texts[f], typed.texts[f]) << NameOf(f);
     }
-    EXPECT_NE(at.texts[Field::Text6], "51.5076046");  // half a metre moves the 7th decimal
+    EXPECT_NE(at.texts[Output::RefWgs84Lat], "51.5076046");  // half a metre moves the 7th decimal
 
     RunReverseChainAt(std::numeric_limits<double>::infinity(), 0, every, at);
     EXPECT_EQ(at.outcome, Outcome::Failed);
-    for (const Field f : kReverseOutputs) {
+    for (const Output f : kReverseOutputs) {
         EXPECT_EQ(at.texts[f], "") << NameOf(f);
     }
 }
@@ -105,7 +110,7 @@ TEST_P(ReverseFailure, EmptiesEveryOutput) {
     RunReverseChain(c.reference, r);
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(r.decoded, c.decoded);
-    for (const Field f : kReverseOutputs) {
+    for (const Output f : kReverseOutputs) {
         EXPECT_EQ(r.texts[f], "") << NameOf(f);
     }
 }
@@ -129,13 +134,13 @@ TEST(ReverseChain, TakesItsDatumStepAsGiven) {
     ReverseResult r;
     RunReverseChain({"TQ", "30034", "80403"}, r, datum);
     EXPECT_EQ(r.outcome, Outcome::Converted);
-    EXPECT_EQ(r.texts[Field::Text4], "51.5070943");  // OSGB36: the projection's own
-    EXPECT_EQ(r.texts[Field::Text6], "-0.5000000");
-    EXPECT_EQ(r.texts[Field::Text7], "-1");  // latitude degrees toward minus infinity
-    EXPECT_EQ(r.texts[Field::Text8], "30.000000");
-    EXPECT_EQ(r.texts[Field::Text10], "000");  // longitude degrees toward zero, no sign
-    EXPECT_EQ(r.texts[Field::Text9], "30.000000");
-    EXPECT_EQ(r.texts[Field::Text11], "W");
+    EXPECT_EQ(r.texts[Output::RefLocalLat], "51.5070943");  // OSGB36: the projection's own
+    EXPECT_EQ(r.texts[Output::RefWgs84Lat], "-0.5000000");
+    EXPECT_EQ(r.texts[Output::Wgs84LatDegrees], "-1");  // latitude degrees toward minus infinity
+    EXPECT_EQ(r.texts[Output::Wgs84LatMinutes], "30.000000");
+    EXPECT_EQ(r.texts[Output::Wgs84LonDegrees], "000");  // longitude degrees toward zero, no sign
+    EXPECT_EQ(r.texts[Output::Wgs84LonMinutes], "30.000000");
+    EXPECT_EQ(r.texts[Output::Wgs84LonHemisphere], "W");
 }
 
 // Outside the datum step's grid the easting, northing and OSGB36 outputs
@@ -143,7 +148,8 @@ TEST(ReverseChain, TakesItsDatumStepAsGiven) {
 TEST(ReverseChain, GridStepLeavesTheWgs84OutputsEmptyOutsideIt) {
     const test_support::FakeDatum outside([](const geodesy::LatLong& p) { return p; },
                                           [](const geodesy::LatLong&) { return std::nullopt; });
-    const std::array<Field, 4> some = {Field::Label17, Field::Text4, Field::Text6, Field::Text13};
+    const std::array<Output, 4> some = {Output::RefEasting, Output::RefLocalLat,
+                                        Output::RefWgs84Lat, Output::Wgs84LatDmsDegrees};
     for (const bool every : {true, false}) {
         SCOPED_TRACE(every ? "every output" : "some outputs");
         ReverseResult r;

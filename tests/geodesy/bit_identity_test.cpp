@@ -20,6 +20,7 @@
 #include "frozen_arc.h"
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/roads.h"
+#include "national_grid.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
 #include "test_only_steps.h"

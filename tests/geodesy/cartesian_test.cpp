@@ -6,6 +6,7 @@
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/cartesian.h"
 #include "geodesy/constants.h"
+#include "national_grid.h"
 #include "test_only_steps.h"
 
 namespace geodesy {

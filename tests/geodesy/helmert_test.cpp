@@ -5,6 +5,7 @@
 #include "geodesy/arithmetic_error.h"
 #include "geodesy/constants.h"
 #include "geodesy/helmert.h"
+#include "national_grid.h"
 
 namespace geodesy {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geodesy/roads.h"
+#include "national_grid.h"
 #include "proj_reference.h"
 
 // An independent check of signs, units and conventions: our full-precision

@@ -8,6 +8,7 @@
 #include "geodesy/constants.h"
 #include "geodesy/tm_forward.h"
 #include "geodesy/tm_inverse.h"
+#include "national_grid.h"
 
 namespace geodesy {
 namespace {

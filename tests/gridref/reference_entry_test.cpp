@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
+#include "grids/grid_table.h"
 #include "numtext/number_out_of_range.h"
 #include "numtext/number_parse.h"
 #include "numtext/text_ops.h"
@@ -126,13 +126,13 @@ EastNorth PlainDecoding(const std::string& letters, const std::string& east,
     } else if (head == "J") {
         offset = {500000, 1000000};
     }
-    const int p = FindText(1, GridLettersFromNorth, tail);
+    const int p = FindText(1, grids::kNationalGrid.letters.from_north, tail);
     const int column = p <= 5    ? p - 1
                        : p <= 10 ? p - 6
                        : p <= 15 ? p - 11
                        : p <= 20 ? p - 16
                                  : p - 21;
-    const int q = FindText(1, GridLettersFromSouth, tail);
+    const int q = FindText(1, grids::kNationalGrid.letters.from_south, tail);
     auto padded = [](std::string t) {
         if (t.empty()) {
             t = " ";

@@ -11,6 +11,7 @@
 #include "geodesy/roads.h"
 #include "gridref/reference_text.h"
 #include "map/land.h"
+#include "national_grid.h"
 
 namespace {
 

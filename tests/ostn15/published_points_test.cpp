@@ -11,6 +11,7 @@
 
 #include "build_grids.h"
 #include "geodesy/roads.h"
+#include "national_grid.h"
 #include "ostn15/transformer.h"
 #include "test_points.h"
 

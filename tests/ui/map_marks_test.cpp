@@ -148,7 +148,7 @@ TEST(MarksWithOstn15, SayWhatItsGridDoesNotHold) {
     QuietPlatform platform;
     window::Converter model(platform);
     model.Form_Load();
-    ASSERT_TRUE(model.UserChooseTransformation(chains::Transformation::Ostn15))
+    ASSERT_TRUE(model.UserChooseTransformation(grids::Transformation::Ostn15))
         << model.Ostn15Problem();
     model.UserEdit(Field::Lat, "48.8566");  // Paris
     model.UserEdit(Field::Lon, "2.3522");
@@ -162,7 +162,7 @@ TEST(MarksWithOstn15, SayWhatItsGridDoesNotHold) {
               "NGR HL 5 9, a 10 km square; Eastings 050000 Northings 1290000");
     EXPECT_EQ(marks.note, "Outside the OSTN15 grid");
     // Back to the Helmert shift, which is defined everywhere.
-    ASSERT_TRUE(model.UserChooseTransformation(chains::Transformation::Helmert));
+    ASSERT_TRUE(model.UserChooseTransformation(grids::Transformation::Helmert));
     EXPECT_EQ(ui::MarksOf(model).note, "Outside the National Grid");
 }
 

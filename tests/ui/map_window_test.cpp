@@ -165,7 +165,7 @@ TEST_F(MapBeside, AShiftClickEntersTheWgs84PositionOfThePoint) {
 // The Transformation menu's OSTN15: a Shift+click's WGS84 position comes
 // from it, and a position outside its grid has no mark and a note.
 TEST_F(MapBeside, TheTransformationInForceIsTheOneUsed) {
-    ASSERT_TRUE(window_.Model().UserChooseTransformation(chains::Transformation::Ostn15))
+    ASSERT_TRUE(window_.Model().UserChooseTransformation(grids::Transformation::Ostn15))
         << window_.Model().Ostn15Problem();
     OpenByKeys();
     const GridPoint target{530034, 180403};
@@ -174,12 +174,14 @@ TEST_F(MapBeside, TheTransformationInForceIsTheOneUsed) {
     const GridPoint ground = Map().View().ToGrid({double(pixel.x()), double(pixel.y())});
     QTest::mouseClick(&Map(), Qt::LeftButton, Qt::ShiftModifier, pixel);
     chains::ReverseResult helmert;
-    const std::array<window::Field, 2> wgs84 = {Field::Text6, Field::Text5};
+    const std::array<chains::Output, 2> wgs84 = {chains::Output::RefWgs84Lat,
+                                                 chains::Output::RefWgs84Lon};
     chains::RunReverseChainAt(ground.east, ground.north, wgs84, helmert);
     const std::string entered =
         window_.Model().Text(Field::Lat) + ", " + window_.Model().Text(Field::Lon);
     EXPECT_EQ(entered, window_.Model().Wgs84PairAt(ground.east, ground.north));
-    EXPECT_NE(entered, helmert.texts[Field::Text6] + ", " + helmert.texts[Field::Text5]);
+    EXPECT_NE(entered, helmert.texts[chains::Output::RefWgs84Lat] + ", " +
+                           helmert.texts[chains::Output::RefWgs84Lon]);
     // Back to the clicked point through OSTN15 both ways, to the centimetre.
     ASSERT_TRUE(Marks().forward);
     EXPECT_NEAR(Marks().forward->east, ground.east, 0.02);

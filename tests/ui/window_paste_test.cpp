@@ -229,10 +229,10 @@ TEST_F(Pasting, ARefusalNoticeEndsOnTheTransformationChosenMeanwhile) {
     QTest::keyClick(&lat, Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(QToolTip::isVisible());
 
-    window_.Transformations().EntryOf(chains::Transformation::Ostn15)->trigger();
-    ASSERT_EQ(window_.Model().Transformation(), chains::Transformation::Ostn15);
+    window_.Transformations().EntryOf(grids::Transformation::Ostn15)->trigger();
+    ASSERT_EQ(window_.Model().Transformation(), grids::Transformation::Ostn15);
     const QString ostn15 =
-        ui::FromUtf8(window::HintOf(Field::Text6, chains::Transformation::Ostn15));
+        ui::FromUtf8(window::HintOf(Field::Text6, grids::Transformation::Ostn15));
     EXPECT_EQ(lat.accessibleDescription(),
               QStringLiteral("Not a position: figure groups of unequal length. ") + ostn15);
     QTest::keyClick(&lat, Qt::Key_End);

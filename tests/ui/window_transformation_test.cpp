@@ -14,7 +14,7 @@
 
 namespace {
 
-using chains::Transformation;
+using grids::Transformation;
 using window::Field;
 
 // Alt+T, the arrow keys down to the entry, Enter: as a user chooses it.

@@ -36,7 +36,8 @@ TEST(Wgs84PairAt, IsTheReverseChainsWgs84OfThePointAsAPairToPaste) {
     // the fields take), and the window's own for a whole metre.
     chains::ReverseResult typed;
     chains::RunReverseChain({"TQ", "30034.5", "80403.25"}, typed);
-    EXPECT_EQ(pair, typed.texts[Field::Text6] + ", " + typed.texts[Field::Text5]);
+    EXPECT_EQ(pair, typed.texts[chains::Output::RefWgs84Lat] + ", " +
+                        typed.texts[chains::Output::RefWgs84Lon]);
     window.UserEdit(Field::NGRletin, "TQ");
     window.UserEdit(Field::NGRein, "30034");
     window.UserEdit(Field::NGRnin, "80403");
@@ -44,8 +45,8 @@ TEST(Wgs84PairAt, IsTheReverseChainsWgs84OfThePointAsAPairToPaste) {
               window.Text(Field::Text6) + ", " + window.Text(Field::Text5));
 
     ASSERT_TRUE(window.PastePosition(pair));
-    EXPECT_EQ(window.Text(Field::Lat), typed.texts[Field::Text6]);
-    EXPECT_EQ(window.Text(Field::Lon), typed.texts[Field::Text5]);
+    EXPECT_EQ(window.Text(Field::Lat), typed.texts[chains::Output::RefWgs84Lat]);
+    EXPECT_EQ(window.Text(Field::Lon), typed.texts[chains::Output::RefWgs84Lon]);
     EXPECT_EQ(window.PastedLast(), Field::Lon);
 
     EXPECT_EQ(window.Wgs84PairAt(std::numeric_limits<double>::infinity(), 0), "");

@@ -77,10 +77,10 @@ class SetTexts : public window::WindowView {
     bool Error1Shown() const override { return false; }
     double GridEast() const override { return 0; }
     double GridNorth() const override { return 0; }
-    chains::Transformation Transformation() const override { return transformation; }
+    grids::Transformation Transformation() const override { return transformation; }
 
     std::map<Field, std::string> texts;
-    chains::Transformation transformation = chains::Transformation::Helmert;
+    grids::Transformation transformation = grids::Transformation::Helmert;
 };
 
 TEST(ResultsText, ALineWithSomeValuesKeepsItsPlacesAndBlanksAreTrimmed) {
@@ -90,7 +90,7 @@ TEST(ResultsText, ALineWithSomeValuesKeepsItsPlacesAndBlanksAreTrimmed) {
                   {Field::NgrOS, " NN  17000 \t 70000  "},
                   {Field::Text6, "typed"},
                   {Field::Text14, "W"}};
-    view.transformation = chains::Transformation::Ostn15;
+    view.transformation = grids::Transformation::Ostn15;
     EXPECT_EQ(window::ResultsText(view),
               "Transformation OSTN15\n"
               "WGS84 51.5 \n"

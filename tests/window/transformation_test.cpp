@@ -19,7 +19,7 @@
 
 namespace {
 
-using chains::Transformation;
+using grids::Transformation;
 using ostn15_test::Describe;
 using ostn15_test::FaultyFolder;
 using ostn15_test::GridFault;
@@ -92,7 +92,8 @@ TEST_F(TransformationChoice, TheReverseChainRunsAgainOnceEdited) {
 TEST_F(TransformationChoice, BeyondTheGridItsOutputsAreBlank) {
     ASSERT_TRUE(model_.UserChooseTransformation(Transformation::Ostn15));
     model_.UserEdit(Field::Lat, "62");
-    for (const Field f : chains::kForwardOutputs) {
+    for (const chains::Output o : chains::kForwardOutputs) {
+        const Field f = window::FieldOf(o);
         EXPECT_EQ(model_.Text(f), f == Field::NgrOS ? " " : "") << window::RowOf(f).name;
     }
     model_.UserEdit(Field::NGRletin, "HP");
@@ -101,9 +102,9 @@ TEST_F(TransformationChoice, BeyondTheGridItsOutputsAreBlank) {
     EXPECT_EQ(model_.Text(Field::Label18), "1299999");
     EXPECT_EQ(model_.Text(Field::Text4), "61.5816703");
     EXPECT_EQ(model_.Text(Field::Text19), "W");
-    for (const Field f : chains::kReverseOutputs) {
-        if (chains::ShowsWgs84(f)) {
-            EXPECT_EQ(model_.Text(f), "") << window::RowOf(f).name;
+    for (const chains::Output o : chains::kReverseOutputs) {
+        if (chains::ShowsWgs84(o)) {
+            EXPECT_EQ(model_.Text(window::FieldOf(o)), "") << chains::NameOf(o);
         }
     }
     // The Helmert shift has figures for both.

@@ -1,6 +1,6 @@
-#include "chains/field.h"
+#include "window/field.h"
 
-namespace chains {
+namespace window {
 
 bool FindField(std::string_view name, Field& out) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -12,4 +12,4 @@ bool FindField(std::string_view name, Field& out) {
     return false;
 }
 
-}  // namespace chains
+}  // namespace window

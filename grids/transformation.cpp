@@ -1,6 +1,6 @@
-#include "chains/transformation.h"
+#include "grids/transformation.h"
 
-namespace chains {
+namespace grids {
 
 std::string_view OptionNameOf(Transformation t) {
     return t == Transformation::Ostn15 ? "ostn15" : "helmert";
@@ -23,4 +23,4 @@ std::string_view LongNameOf(Transformation t) {
     return t == Transformation::Ostn15 ? "OSTN15" : "the seven-parameter Helmert shift";
 }
 
-}  // namespace chains
+}  // namespace grids

@@ -1,17 +1,18 @@
-#include "position/grid_square.h"
+#include "position/square_figures.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "gridref/grid_squares.h"
+#include "grids/grid_table.h"
 
 namespace position::detail {
 namespace {
 
-using gridref::kBigSquareMetres;
-using gridref::kSquareMetres;
+constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.letters;
+constexpr std::uint32_t kBigSquareMetres = kLetters.big_square_metres;
+constexpr std::uint32_t kSquareMetres = kLetters.square_metres;
 constexpr std::uint32_t kNoSquare = 10000000;  // beyond every square
 
 // The whole metres before the point, or kNoSquare for 10000000 and more
@@ -45,11 +46,11 @@ bool ToSquareFigures(std::string& east, std::string& north, std::string& letters
     const std::size_t north_point = std::min(north.find('.'), north.size());
     const std::uint32_t e = WholeMetres(east, east_point);
     const std::uint32_t n = WholeMetres(north, north_point);
-    if (e >= gridref::kBigSquareColumns * kBigSquareMetres ||
-        n >= gridref::kBigSquareRows * kBigSquareMetres) {
+    if (e >= kLetters.big_columns * kBigSquareMetres || n >= kLetters.big_rows * kBigSquareMetres) {
         return false;
     }
-    const std::array<char, 2> square = gridref::SquareLetters(e / kSquareMetres, n / kSquareMetres);
+    const std::array<char, 2> square =
+        grids::SquareLetters(kLetters, e / kSquareMetres, n / kSquareMetres);
     letters.assign(square.begin(), square.end());
     KeepFiveDigits(east, east_point, e);
     KeepFiveDigits(north, north_point, n);

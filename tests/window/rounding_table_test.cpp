@@ -1,5 +1,5 @@
 // The README's table of what the window shows and how it rounds, held to the
-// chains' table of how each output is shown.
+// outputs that the window's fields show.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "chains/output_table.h"
+#include "window/field_catalogue.h"
 
-namespace chains {
+namespace window {
 namespace {
+
+using namespace chains;
 
 struct ReadmeRow {
     std::vector<Field> fields;
@@ -84,14 +86,14 @@ std::string RuleWords(Rounding r) {
     return "?";
 }
 
-TEST(OutputTable, TheReadmeRoundingTableSaysWhatTheTableDoes) {
+TEST(RoundingTable, TheReadmeSaysWhatTheFieldsShow) {
     const std::vector<ReadmeRow> rows = ReadmeRoundingTable();
     ASSERT_FALSE(rows.empty()) << "no rounding table in " << ZORIDIVOD_README;
     std::set<Field> described;
     for (const ReadmeRow& readme : rows) {
         for (const Field f : readme.fields) {
-            ASSERT_TRUE(IsOutput(f)) << NameOf(f) << " is no output";
-            const OutputRow& row = OutputRowOf(f);
+            ASSERT_TRUE(ShowsOutput(f)) << NameOf(f) << " shows no output";
+            const OutputRow& row = chains::RowOf(OutputOf(f));
             const std::string& text = readme.shown_as;
             const std::string at = std::string(NameOf(f)) + ": " + text;
             EXPECT_TRUE(Says(text, RuleWords(row.rounding))) << at;
@@ -111,34 +113,14 @@ TEST(OutputTable, TheReadmeRoundingTableSaysWhatTheTableDoes) {
             described.insert(f);
         }
     }
-    // Every output but the hemisphere letters has its line.
-    for (const OutputRow& row : kOutputTable) {
-        if (row.part != Part::Hemisphere) {
-            EXPECT_TRUE(described.count(row.field)) << NameOf(row.field) << " is not in the README";
+    // Every output a field shows but the hemisphere letters has its line.
+    for (const CatalogueRow& row : kCatalogue) {
+        if (ShowsOutput(row.field) && chains::RowOf(OutputOf(row.field)).part != Part::Hemisphere) {
+            EXPECT_TRUE(described.count(row.field)) << row.name << " is not in the README";
         }
     }
 }
 
 // The copies show their sources' texts, so they must be shown alike.
-TEST(OutputTable, ACopyIsShownAsItsSource) {
-    for (const OutputRow& row : kOutputTable) {
-        const OutputRow& source = OutputRowOf(row.copy_of);
-        EXPECT_EQ(source.copy_of, source.field) << NameOf(row.field) << " copies a copy";
-        EXPECT_EQ(row.figure, source.figure) << NameOf(row.field);
-        EXPECT_EQ(row.part, source.part) << NameOf(row.field);
-        EXPECT_EQ(row.pattern.Text(), source.pattern.Text()) << NameOf(row.field);
-        EXPECT_EQ(row.rounding, source.rounding) << NameOf(row.field);
-    }
-}
-
-TEST(OutputTable, WordsOfARowSayItsPatternAndSign) {
-    EXPECT_EQ(Meaning(OutputRowOf(Field::Text22)), "OSGB36 latitude minutes, 6 decimals");
-    EXPECT_EQ(Meaning(OutputRowOf(Field::Text20)), "OSGB36 longitude, whole degrees without sign");
-    EXPECT_EQ(Meaning(OutputRowOf(Field::Text16)), "WGS84 latitude, whole minutes");
-    EXPECT_EQ(Precision(OutputRowOf(Field::Text3)), "7 decimals, west negative");
-    EXPECT_EQ(Precision(OutputRowOf(Field::Label18)), "7 figures");
-    EXPECT_EQ(Precision(OutputRowOf(Field::Text11)), "E or W");
-}
-
 }  // namespace
-}  // namespace chains
+}  // namespace window

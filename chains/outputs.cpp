@@ -1,10 +1,10 @@
-#include "chains/output_table.h"
+#include "chains/outputs.h"
 
 namespace chains {
 namespace {
 
 bool IsLongitude(Figure f) {
-    return f == Figure::Wgs84Lon || f == Figure::Osgb36Lon;
+    return f == Figure::Wgs84Lon || f == Figure::LocalLon;
 }
 
 std::string Count(int n, std::string_view what) {
@@ -42,9 +42,9 @@ std::string FigureName(Figure figure) {
             return "WGS84 latitude";
         case Figure::Wgs84Lon:
             return "WGS84 longitude";
-        case Figure::Osgb36Lat:
+        case Figure::LocalLat:
             return "OSGB36 latitude";
-        case Figure::Osgb36Lon:
+        case Figure::LocalLon:
             return "OSGB36 longitude";
         case Figure::East:
             return "easting";
@@ -52,6 +52,12 @@ std::string FigureName(Figure figure) {
             return "northing";
         case Figure::Reference:
             return "grid reference";
+        case Figure::EllipsoidalHeight:
+            return "ellipsoidal height";
+        case Figure::LocalHeight:
+            return "ODN height";
+        case Figure::Error:
+            return "error";
     }
     return {};
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace chains {
+namespace grids {
 
 // The datum transformation that a run of the chains uses between WGS84 and
 // OSGB36: the published seven-parameter Helmert set (the window's own, and
@@ -21,4 +21,4 @@ std::string_view ShortNameOf(Transformation t);
 // The transformation in words: "the seven-parameter Helmert shift", "OSTN15".
 std::string_view LongNameOf(Transformation t);
 
-}  // namespace chains
+}  // namespace grids

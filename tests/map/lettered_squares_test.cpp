@@ -7,7 +7,7 @@
 
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
-#include "map/grid_squares.h"
+#include "map/lettered_squares.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 // The fields of the converter window by name, band by band from the top
-// down: the names under which the chains read their inputs and write their
-// outputs, and which the window's catalogue describes.
-namespace chains {
+// down, as the window's catalogue describes them: the names the script
+// tool, its dumps and the Qt binding use.
+namespace window {
 
 // clang-format off
 #define ZORIDIVOD_FIELD_NAMES(X)                                                      \
@@ -59,4 +59,4 @@ constexpr std::string_view NameOf(Field f) {
 // Looks a field up by its name; false when there is none.
 bool FindField(std::string_view name, Field& out);
 
-}  // namespace chains
+}  // namespace window

@@ -1,0 +1,240 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "numtext/number_format.h"
+
+// Every output the chains make, named for what it is, and how each is shown:
+// one row an output with the figure it shows a part of, its digit pattern,
+// its rounding rule, how a south or west value shows, and the batch column
+// it fills. The chains write every output by its row; the window's fields
+// name the outputs they show, and the window's hints, the batch's columns,
+// --help and the README's rounding table are made from or held to these
+// rows.
+namespace chains {
+
+// clang-format off
+#define ZORIDIVOD_OUTPUT_NAMES(X)                                                        \
+    /* The WGS84 position of a forward run, as written or composed. */                   \
+    X(Wgs84Lat) X(Wgs84Lon)                                                               \
+    /* The forward chain: the position on the grid's datum, its easting and northing   \
+       and its grid reference. */                                                         \
+    X(LocalLat) X(LocalLon) X(Easting) X(Northing) X(GridReference)                      \
+    /* The reverse chain, from a typed grid reference: its easting and northing, its   \
+       position on the grid's datum and on WGS84 in every notation. */                    \
+    X(RefEasting) X(RefNorthing) X(RefLocalLat) X(RefLocalLon)                           \
+    X(LocalLatDegrees) X(LocalLatMinutes) X(LocalLonDegrees) X(LocalLonMinutes)          \
+    X(LocalLonHemisphere)                                                                 \
+    X(RefWgs84Lat) X(RefWgs84Lon)                                                        \
+    X(Wgs84LatDegrees) X(Wgs84LatMinutes) X(Wgs84LonDegrees) X(Wgs84LonMinutes)          \
+    X(Wgs84LonHemisphere)                                                                 \
+    X(Wgs84LatDmsDegrees) X(Wgs84LatDmsMinutes) X(Wgs84LatDmsSeconds)                    \
+    X(Wgs84LonDmsDegrees) X(Wgs84LonDmsMinutes) X(Wgs84LonDmsSeconds)                    \
+    X(Wgs84LonDmsHemisphere)                                                              \
+    /* A batch row's own: its grid reference at the figures asked for, why it did not  \
+       convert, and its heights. */                                                       \
+    X(RowGridReference) X(RowError) X(EllipsoidalHeight) X(LocalHeight)
+// clang-format on
+
+enum class Output : unsigned char {
+#define ZORIDIVOD_OUTPUT_ENUM(name) name,
+    ZORIDIVOD_OUTPUT_NAMES(ZORIDIVOD_OUTPUT_ENUM)
+#undef ZORIDIVOD_OUTPUT_ENUM
+};
+
+inline constexpr std::array kOutputNames = {
+#define ZORIDIVOD_OUTPUT_NAME(name) std::string_view(#name),
+    ZORIDIVOD_OUTPUT_NAMES(ZORIDIVOD_OUTPUT_NAME)
+#undef ZORIDIVOD_OUTPUT_NAME
+};
+
+inline constexpr std::size_t kOutputCount = kOutputNames.size();
+
+constexpr std::size_t IndexOf(Output o) {
+    return static_cast<std::size_t>(o);
+}
+
+constexpr std::string_view NameOf(Output o) {
+    return kOutputNames[IndexOf(o)];
+}
+
+// The number an output shows, or shows a part of.
+enum class Figure : unsigned char {
+    Wgs84Lat,
+    Wgs84Lon,
+    LocalLat,   // latitude on the grid's own datum (OSGB36)
+    LocalLon,   // longitude on it
+    East,       // easting, metres
+    North,      // northing, metres
+    Reference,  // the grid reference of the easting and northing
+    EllipsoidalHeight,
+    LocalHeight,  // height on the grid's height datum (ODN)
+    Error,        // why a row did not convert
+};
+
+// Which part of its figure an output shows.
+enum class Part : unsigned char {
+    Value,         // the figure itself
+    Degrees,       // whole degrees of an angle
+    Minutes,       // the minutes left over by the whole degrees
+    WholeMinutes,  // whole minutes of those
+    Seconds,       // the seconds left over by the whole minutes
+    Hemisphere,    // the letter E or W of a longitude
+};
+
+enum class Rounding : unsigned char {
+    Rounded,              // to the pattern's decimals, halves away from zero
+    TowardMinusInfinity,  // whole degrees of a latitude: -0.5 is -1
+    TowardZero,           // whole degrees of a longitude: -0.5 is 0
+    Truncated,            // the figures of a grid reference, whole minutes
+    None,                 // a letter, a text
+};
+
+// How a south or west value shows.
+enum class Sign : unsigned char {
+    Minus,   // a leading "-"
+    Letter,  // without sign; the hemisphere letter E or W stands beside it
+    None,    // never negative
+};
+
+// Which run makes an output: the forward chain (its WGS84 position as read
+// included), the reverse chain, or a batch row of either kind.
+enum class Made : unsigned char { Forward, Reverse, Row };
+
+// Which batch columns an output's column belongs to.
+enum class ColumnSet : unsigned char {
+    None,      // no batch column
+    Default,   // written unless --fields chooses others
+    Notation,  // written with --all; empty on rows of a WGS84 position
+    Height,    // written with --height, last
+};
+
+struct OutputRow {
+    Output output;
+    Made made;
+    Figure figure;
+    Part part;
+    // The digit pattern; none ("") for whole degrees written as plain
+    // integer text, a letter, a grid reference and an error.
+    numtext::DigitPattern pattern;
+    Rounding rounding;
+    Sign sign;
+    // The output whose text this one shows (the degrees and hemisphere of
+    // the WGS84 position's degrees, minutes and seconds show those of its
+    // degrees and minutes); its own for every other.
+    Output copy_of;
+    // The batch column it fills: on rows of a WGS84 position the forward
+    // outputs, on rows of a grid reference the reverse ones, on both a
+    // row's own; "" for none.
+    std::string_view column;
+    ColumnSet set;
+    // What the column holds, for --help; "" where Meaning says it.
+    std::string_view column_meaning;
+};
+
+// clang-format off
+inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
+    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnSet::Default, "WGS84 latitude, decimal degrees"},
+    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnSet::Default, "WGS84 longitude, decimal degrees"},
+    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "osgb36_lat", ColumnSet::Default, "OSGB36 latitude, decimal degrees"},
+    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "osgb36_lon", ColumnSet::Default, "OSGB36 longitude, decimal degrees"},
+    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnSet::Default, "National Grid easting, metres"},
+    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnSet::Default, "National Grid northing, metres"},
+    {Output::GridReference, Made::Forward, Figure::Reference, Part::Value, "",     Rounding::Truncated, Sign::None, Output::GridReference, "", ColumnSet::None, ""},
+    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnSet::Default, ""},
+    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnSet::Default, ""},
+    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "osgb36_lat", ColumnSet::Default, ""},
+    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "osgb36_lon", ColumnSet::Default, ""},
+    {Output::LocalLatDegrees,    Made::Reverse, Figure::LocalLat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::LocalLatDegrees, "osgb36_lat_deg", ColumnSet::Notation, ""},
+    {Output::LocalLatMinutes,    Made::Reverse, Figure::LocalLat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::LocalLatMinutes, "osgb36_lat_min", ColumnSet::Notation, ""},
+    {Output::LocalLonDegrees,    Made::Reverse, Figure::LocalLon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::LocalLonDegrees, "osgb36_lon_deg", ColumnSet::Notation, ""},
+    {Output::LocalLonMinutes,    Made::Reverse, Figure::LocalLon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::LocalLonMinutes, "osgb36_lon_min", ColumnSet::Notation, ""},
+    {Output::LocalLonHemisphere, Made::Reverse, Figure::LocalLon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::LocalLonHemisphere, "osgb36_lon_hemisphere", ColumnSet::Notation, ""},
+    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnSet::Default, ""},
+    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnSet::Default, ""},
+    {Output::Wgs84LatDegrees,    Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_deg", ColumnSet::Notation, ""},
+    {Output::Wgs84LatMinutes,    Made::Reverse, Figure::Wgs84Lat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::Wgs84LatMinutes, "wgs84_lat_min", ColumnSet::Notation, ""},
+    {Output::Wgs84LonDegrees,    Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_deg", ColumnSet::Notation, ""},
+    {Output::Wgs84LonMinutes,    Made::Reverse, Figure::Wgs84Lon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::Wgs84LonMinutes, "wgs84_lon_min", ColumnSet::Notation, ""},
+    {Output::Wgs84LonHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_hemisphere", ColumnSet::Notation, ""},
+    {Output::Wgs84LatDmsDegrees, Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_dms_deg", ColumnSet::Notation, ""},
+    // Whole minutes are never negative: truncating them is taking their floor.
+    {Output::Wgs84LatDmsMinutes, Made::Reverse, Figure::Wgs84Lat, Part::WholeMinutes, "00",      Rounding::Truncated, Sign::None, Output::Wgs84LatDmsMinutes, "wgs84_lat_dms_min", ColumnSet::Notation, ""},
+    {Output::Wgs84LatDmsSeconds, Made::Reverse, Figure::Wgs84Lat, Part::Seconds,    "00.00",     Rounding::Rounded, Sign::None, Output::Wgs84LatDmsSeconds, "wgs84_lat_dms_sec", ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsDegrees, Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_dms_deg", ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsMinutes, Made::Reverse, Figure::Wgs84Lon, Part::WholeMinutes, "00",      Rounding::Truncated, Sign::Letter, Output::Wgs84LonDmsMinutes, "wgs84_lon_dms_min", ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsSeconds, Made::Reverse, Figure::Wgs84Lon, Part::Seconds,    "00.00",     Rounding::Rounded, Sign::Letter, Output::Wgs84LonDmsSeconds, "wgs84_lon_dms_sec", ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnSet::Notation, ""},
+    {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnSet::Default, "letters, easting and northing figures"},
+    {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnSet::Default, "empty when the row converted, else why not"},
+    // Both filled on every row whose heights converted: the one read from the
+    // input, to 3 decimals, and the one converted from it.
+    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals"},
+    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "odn_height", ColumnSet::Height, "ODN height (OSGM15), metres, 3 decimals"},
+}};
+// clang-format on
+
+constexpr bool InOutputOrder() {
+    for (std::size_t i = 0; i < kOutputs.size(); ++i) {
+        if (IndexOf(kOutputs[i].output) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InOutputOrder(), "one row an output, in the order of Output");
+
+constexpr const OutputRow& RowOf(Output o) {
+    return kOutputs[IndexOf(o)];
+}
+
+namespace detail {
+inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(Figure::Error) + 1;
+constexpr std::array<Rounding, kFigureCount> WholeDegreesRules() {
+    std::array<Rounding, kFigureCount> rules{};
+    rules.fill(Rounding::None);
+    for (const OutputRow& row : kOutputs) {
+        if (row.part == Part::Degrees) {
+            rules[static_cast<std::size_t>(row.figure)] = row.rounding;
+        }
+    }
+    return rules;
+}
+inline constexpr std::array<Rounding, kFigureCount> kWholeDegreesRules = WholeDegreesRules();
+}  // namespace detail
+
+// The rule of the whole degrees of an angle, as its Degrees rows show them:
+// the minutes and seconds of the angle are what those degrees leave over.
+constexpr Rounding WholeDegreesRule(Figure angle) {
+    return detail::kWholeDegreesRules[static_cast<std::size_t>(angle)];
+}
+
+constexpr bool OneWholeDegreesRuleAnAngle() {
+    for (const OutputRow& row : kOutputs) {
+        if (row.part == Part::Degrees && row.rounding != WholeDegreesRule(row.figure)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(OneWholeDegreesRuleAnAngle(), "the whole degrees of an angle show alike");
+
+// Whether an output shows a part of the WGS84 position.
+constexpr bool ShowsWgs84(Output o) {
+    return RowOf(o).figure == Figure::Wgs84Lat || RowOf(o).figure == Figure::Wgs84Lon;
+}
+
+// What a row's text holds, in words: "7 decimals", "whole degrees without
+// sign", "6 figures", "E or W".
+std::string Precision(const OutputRow& row);
+
+// The figure a row shows, in words: "OSGB36 latitude", "easting".
+std::string FigureName(Figure figure);
+
+// What a row holds, with its figure: "OSGB36 latitude minutes, 6 decimals".
+std::string Meaning(const OutputRow& row);
+
+}  // namespace chains

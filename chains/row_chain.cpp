@@ -1,0 +1,279 @@
+#include "chains/row_chain.h"
+
+#include <bitset>
+
+#include "chains/failure.h"
+#include "gridref/reference_entry.h"
+#include "gridref/reference_text.h"
+#include "grids/grid_table.h"
+#include "numtext/number_format.h"
+#include "numtext/text_ops.h"
+
+namespace chains {
+namespace {
+
+// The easting and northing of the centre of a square of 1 m: the window's
+// whole-metre patterns and the one decimal of the half metre.
+constexpr numtext::DigitPattern kEastPattern = RowOf(Output::RefEasting).pattern;
+constexpr numtext::DigitPattern kNorthPattern = RowOf(Output::RefNorthing).pattern;
+constexpr numtext::DigitPattern kHalfMetreEastPattern("000000.0");
+constexpr numtext::DigitPattern kHalfMetreNorthPattern("0000000.0");
+static_assert(kHalfMetreEastPattern.IntegerDigits() == kEastPattern.IntegerDigits() &&
+              kHalfMetreNorthPattern.IntegerDigits() == kNorthPattern.IntegerDigits());
+
+constexpr numtext::DigitPattern kEllipsoidalPattern = RowOf(Output::EllipsoidalHeight).pattern;
+constexpr numtext::DigitPattern kLocalHeightPattern = RowOf(Output::LocalHeight).pattern;
+
+constexpr std::size_t kErrorColumn = ColumnOf(Output::RowError);
+
+constexpr const grids::Grid& kGrid = grids::kNationalGrid;
+
+}  // namespace
+
+RowChain::RowChain(RowRequest request, const DatumStep& datum, const HeightStep* heights)
+    : request_(std::move(request)), datum_(datum), heights_(heights) {
+    // The reverse outputs of the columns chosen and the WGS84 position, in
+    // the chain's order.
+    std::bitset<kOutputCount> wanted;
+    wanted[IndexOf(Output::RefWgs84Lat)] = wanted[IndexOf(Output::RefWgs84Lon)] = true;
+    for (const std::size_t i : request_.columns) {
+        const std::optional<Output> reverse = kRowColumns[i].reverse;
+        if (reverse && RowOf(*reverse).made == Made::Reverse) {
+            wanted[IndexOf(*reverse)] = true;
+        }
+    }
+    for (const Output o : kReverseOutputs) {
+        if (wanted[IndexOf(o)]) {
+            reverse_outputs_.push_back(o);
+        }
+    }
+    every_reverse_output_ = reverse_outputs_.size() == kReverseOutputs.size();
+}
+
+void RowChain::Fail(RowError error, RowResult& out) {
+    out.values.fill({});
+    out.error = error;
+    out.values[kErrorColumn] = TextOf(error);
+    out.converted = false;
+    out.lat = out.lon = out.grid_ref = {};
+    out.place = {};
+}
+
+bool RowChain::Run(const RowPosition& position, const RowHeight& height, RowResult& out) {
+    height_ = height;
+    ellipsoidal_height_.clear();
+    local_height_.clear();
+    switch (position.kind) {
+        case RowPosition::Kind::DecimalPair:
+            return RunForward(position.lat, position.lon, out);
+        case RowPosition::Kind::DmsPair:
+            return RunDegrees(position, out);
+        case RowPosition::Kind::GridReference:
+        case RowPosition::Kind::EastingNorthing:
+            return RunReverse(position, out);
+    }
+    Fail(RowError::NotAPosition, out);
+    return false;
+}
+
+// The six degree texts and the two picks composed as the window's DMScalc
+// composes them into Lat and Lon, then converted from those texts.
+bool RowChain::RunDegrees(const RowPosition& position, RowResult& out) {
+    ComposeDegrees(position.latitude, position.n_s, position.longitude, position.e_w, composed_);
+    if (!composed_.longitude) {  // the window blanks Lat, Lon and everything made from them
+        Fail(RowError::ConversionFailed, out);
+        return false;
+    }
+    return RunForward(composed_.lat, composed_.lon, out);
+}
+
+bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult& out) {
+    RunForwardChain(lat, lon, forward_, datum_);
+    // A height that cannot be converted leaves the horizontal figures.
+    const bool on_grid = forward_.outcome == Outcome::Converted;
+    const RowError height_error = on_grid ? ConvertHeight(forward_.wgs84, true) : RowError::None;
+    const bool converted = on_grid && height_error == RowError::None;
+    if (on_grid) {
+        gridref::ShortReference(forward_.texts[Output::GridReference], request_.figures, grid_ref_);
+    }
+    for (const std::size_t i : request_.columns) {
+        const RowColumn& column = kRowColumns[i];
+        std::string_view& value = out.values[i];
+        if (!column.forward || RowOf(*column.forward).made == Made::Row) {
+            value = column.forward == Output::RowGridReference && on_grid
+                        ? std::string_view(grid_ref_)
+                        : std::string_view();
+        } else if (*column.forward == Output::Wgs84Lat || *column.forward == Output::Wgs84Lon) {
+            value = *column.forward == Output::Wgs84Lat ? lat : lon;  // as written or composed
+        } else {
+            value = forward_.texts[*column.forward];
+        }
+    }
+    switch (forward_.outcome) {
+        case Outcome::Converted:
+            out.error = height_error;
+            break;
+        case Outcome::OutsideTheGrid:
+            out.error = RowError::OutsideTheGrid;
+            break;
+        case Outcome::OutsideDatumGrid:
+            out.error = RowError::OutsideDatumGrid;
+            break;
+        default:
+            out.error = RowError::ConversionFailed;
+    }
+    out.values[kErrorColumn] = TextOf(out.error);
+    SetHeights(out);
+    out.converted = converted;
+    out.grid_ref = on_grid ? std::string_view(grid_ref_) : std::string_view();
+    out.lat = converted ? lat : std::string_view();
+    out.lon = converted ? lon : std::string_view();
+    // Outside OSTN15's grid, where it defines no easting and northing, off
+    // the grid for a map.
+    out.place = on_grid ? RowPlace{RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth}
+                : forward_.outcome == Outcome::OutsideTheGrid ||
+                        forward_.outcome == Outcome::OutsideDatumGrid
+                    ? RowPlace{RowPlace::Kind::OutsideTheGrid}
+                    : RowPlace{};
+    return converted;
+}
+
+bool RowChain::RunReverseChainOf(const RowPosition& position) {
+    const GridReferenceTexts& reference = position.reference;
+    if (!request_.centre || position.kind != RowPosition::Kind::GridReference) {
+        if (every_reverse_output_) {
+            RunReverseChain(reference, reverse_, datum_);
+        } else {
+            RunReverseChain(reference, reverse_outputs_, reverse_, datum_);
+        }
+        return reverse_.outcome != Outcome::NgrError;
+    }
+    if (LettersRejected(reference.letters)) {
+        return false;
+    }
+    // The south-west corner of the square the reference names, and half its
+    // side: exact sums, whole metres or a half metre.
+    const gridref::EastNorth corner =
+        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
+    const double half =
+        grids::ReferenceSquareMetres(kGrid.letters, static_cast<int>(reference.east.size())) / 2;
+    const double east = corner.East + half;
+    const double north = corner.North + half;
+    RunReverseChainAt(east, north, reverse_outputs_, reverse_, datum_);
+    const bool half_metre = half < 1;
+    numtext::FormatDigits(east, half_metre ? kHalfMetreEastPattern : kEastPattern, centre_east_);
+    numtext::FormatDigits(north, half_metre ? kHalfMetreNorthPattern : kNorthPattern,
+                          centre_north_);
+    return true;
+}
+
+void RowChain::ReverseGridReference(const RowPosition& position) {
+    grid_ref_.clear();
+    const GridReferenceTexts& reference = position.reference;
+    if (position.kind == RowPosition::Kind::GridReference && !request_.figures_given) {
+        // The letters and figures as entered, letters in capitals.
+        for (const char c : reference.letters) {
+            grid_ref_.push_back(numtext::UpperAscii(c));
+        }
+        grid_ref_.push_back(' ');
+        grid_ref_.append(reference.east);
+        grid_ref_.push_back(' ');
+        grid_ref_.append(reference.north);
+    } else if (reverse_.outcome == Outcome::Converted ||
+               reverse_.outcome == Outcome::OutsideDatumGrid) {
+        gridref::E_N_to_NGR(reverse_.GridEast, reverse_.GridNorth, reference_);
+        gridref::ShortReference(reference_, request_.figures, grid_ref_);
+    }
+}
+
+bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
+    if (!RunReverseChainOf(position)) {
+        // Letters that the window answers with "NGR ERROR", or an easting
+        // and northing that no square holds.
+        Fail(RowError::NotAGridSquare, out);
+        if (position.kind == RowPosition::Kind::EastingNorthing) {
+            out.place.kind = RowPlace::Kind::OutsideTheGrid;
+        }
+        return false;
+    }
+    const ReverseResult& r = reverse_;
+    ReverseGridReference(position);
+    const bool figures = r.outcome == Outcome::Converted || r.outcome == Outcome::OutsideDatumGrid;
+    const bool centre =
+        request_.centre && position.kind == RowPosition::Kind::GridReference && figures;
+    for (const std::size_t i : request_.columns) {
+        const RowColumn& column = kRowColumns[i];
+        std::string_view& value = out.values[i];
+        if (!column.reverse || RowOf(*column.reverse).made == Made::Row) {
+            value = column.reverse == Output::RowGridReference ? std::string_view(grid_ref_)
+                                                               : std::string_view();
+        } else if (centre && *column.reverse == Output::RefEasting) {
+            value = centre_east_;
+        } else if (centre && *column.reverse == Output::RefNorthing) {
+            value = centre_north_;
+        } else {
+            value = r.texts[*column.reverse];
+        }
+    }
+    // Beyond the grid's extent the figures stay, as the window shows them;
+    // beyond OSTN15's grid the WGS84 ones are empty.
+    const bool in_grid =
+        r.outcome == Outcome::Converted && grids::InExtent(kGrid, r.GridEast, r.GridNorth);
+    const RowError height_error = in_grid ? ConvertHeight(r.wgs84, false) : RowError::None;
+    out.error = r.outcome == Outcome::OutsideDatumGrid ? RowError::OutsideDatumGrid
+                : !figures                             ? RowError::ConversionFailed
+                : !in_grid                             ? RowError::OutsideTheGrid
+                                                       : height_error;
+    out.values[kErrorColumn] = TextOf(out.error);
+    SetHeights(out);
+    out.converted = in_grid && height_error == RowError::None;
+    out.grid_ref = grid_ref_;
+    out.lat = out.converted ? std::string_view(r.texts[Output::RefWgs84Lat]) : std::string_view();
+    out.lon = out.converted ? std::string_view(r.texts[Output::RefWgs84Lon]) : std::string_view();
+    // The point the row's easting and northing give (a square's centre with
+    // --centre), beyond OSTN15's grid too.
+    out.place = !figures ? RowPlace{}
+                : grids::InExtent(kGrid, r.GridEast, r.GridNorth)
+                    ? RowPlace{RowPlace::Kind::OnTheGrid, r.GridEast, r.GridNorth}
+                    : RowPlace{RowPlace::Kind::OutsideTheGrid};
+    return out.converted;
+}
+
+RowError RowChain::ConvertHeight(const geodesy::LatLong& etrs89, bool from_ellipsoidal) {
+    if (!request_.heights || heights_ == nullptr) {
+        return RowError::None;
+    }
+    if (!height_.metres) {
+        return RowError::NotAHeight;
+    }
+    const double given = *height_.metres;
+    std::optional<double> other;
+    // A step that fails on a point fails the row, never the run.
+    if (!detail::Succeeds([&] {
+            other = from_ellipsoidal ? heights_->ToLocal(etrs89, given)
+                                     : heights_->ToEllipsoidal(etrs89, given);
+            return true;
+        })) {
+        return RowError::ConversionFailed;
+    }
+    if (!other) {
+        return RowError::OutsideGeoid;
+    }
+    numtext::FormatDigits(given, from_ellipsoidal ? kEllipsoidalPattern : kLocalHeightPattern,
+                          from_ellipsoidal ? ellipsoidal_height_ : local_height_);
+    numtext::FormatDigits(*other, from_ellipsoidal ? kLocalHeightPattern : kEllipsoidalPattern,
+                          from_ellipsoidal ? local_height_ : ellipsoidal_height_);
+    return RowError::None;
+}
+
+void RowChain::SetHeights(RowResult& out) const {
+    for (const std::size_t i : request_.columns) {
+        if (kRowColumns[i].forward == Output::EllipsoidalHeight) {
+            out.values[i] = ellipsoidal_height_;
+        } else if (kRowColumns[i].forward == Output::LocalHeight) {
+            out.values[i] = local_height_;
+        }
+    }
+}
+
+}  // namespace chains

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "grids/grid_table.h"
+#include "map/grid_point.h"
+
+// The 100 km squares of the National Grid inside its extent, each with its
+// two letters, from the grid's letter square.
+namespace map {
+
+inline constexpr double kSquareSize = grids::kNationalGrid.letters.square_metres;  // metres
+
+struct GridSquare {
+    GridPoint south_west;
+    std::array<char, 2> letters;
+};
+
+// The two letters of the 100 km square whose south-west corner is `column`
+// and `row` squares east and north of the grid's origin, inside its extent.
+std::array<char, 2> SquareLetters(int column, int row);
+
+inline constexpr std::size_t kSquareCount =
+    std::size_t{grids::SquareColumns(grids::kNationalGrid)} *
+    grids::SquareRows(grids::kNationalGrid);
+
+// The squares of the extent, row by row from the south, each row from the
+// west.
+std::span<const GridSquare, kSquareCount> HundredKmSquares();
+
+}  // namespace map
