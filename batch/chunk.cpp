@@ -34,6 +34,7 @@ void Chunk::Clear() {
     records.clear();
     layout.reset();
     reader_note.clear();
+    read.clear();
     row_bytes = 0;
     output.clear();
     notes.Clear();

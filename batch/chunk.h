@@ -10,6 +10,7 @@
 #include "batch/notes.h"
 #include "batch/record_splitter.h"
 #include "batch/table_layout.h"
+#include "position/position_text.h"
 
 // A run of consecutive input records and, once converted, their rows and
 // what is said about them: the unit that the reader fills, a worker converts
@@ -38,6 +39,11 @@ struct ChunkRecord {
     std::uint64_t number = 0;  // its record number there
     bool first_row = false;    // the first row of the run
     bool reader_note = false;  // Chunk::reader_note is said after it
+    // Where the reader read it as a position already (the first records of
+    // a line-mode run, to tell whether they are a table's): its index in
+    // Chunk::read, else kNotRead.
+    std::uint32_t read = kNotRead;
+    static constexpr std::uint32_t kNotRead = ~std::uint32_t{0};
 };
 
 struct Chunk {
@@ -45,6 +51,7 @@ struct Chunk {
     std::vector<ChunkRecord> records;
     std::shared_ptr<const TableLayout> layout;  // of the run, once its first record is read
     std::string reader_note;                    // a hint of the reader's, said once a run
+    std::vector<position::Position> read;       // records the reader read, by ChunkRecord::read
     std::size_t row_bytes = 0;                  // about how long the records' rows will be
 
     // Once converted:

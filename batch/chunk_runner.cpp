@@ -137,7 +137,7 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
 }
 
 void OrderedPipeline::Work(WorkerDatum datum) {
-    RecordConverter converter(options_, datum);
+    ChunkRows converter(options_, datum);
     while (Slot* slot = TakeWork()) {
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "batch/chunk.h"
+#include "batch/chunk_rows.h"
 #include "batch/messages.h"
 #include "batch/options.h"
 #include "batch/output_writer.h"
-#include "batch/record_converter.h"
 #include "batch/worker_datums.h"
 
 namespace map {
@@ -70,7 +70,7 @@ class InlineRunner : public ChunkRunner {
     void Finish() override {}
 
   private:
-    RecordConverter converter_;
+    ChunkRows converter_;
     Chunk chunk_;
 };
 

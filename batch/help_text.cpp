@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "chains/row_columns.h"
 #include "chains/row_errors.h"
@@ -32,44 +33,40 @@ std::string ColumnLines(chains::ColumnSet set) {
     return lines;
 }
 
-// Words filled into lines of at most kLineWidth characters, each line
-// after `indent`.
-std::string Filled(std::string_view words, std::size_t indent) {
+// Items filled into lines of at most kLineWidth characters, each line
+// after `indent`; an item is never broken.
+std::string Filled(const std::vector<std::string>& items, std::size_t indent) {
     std::string lines;
     std::string line(indent, ' ');
-    std::size_t at = 0;
-    while (at < words.size()) {
-        const std::size_t end = std::min(words.find(' ', at), words.size());
-        const std::string_view word = words.substr(at, end - at);
-        if (line.size() > indent && line.size() + 1 + word.size() > kLineWidth) {
+    for (const std::string& item : items) {
+        if (line.size() > indent && line.size() + 1 + item.size() > kLineWidth) {
             lines += line + "\n";
             line.assign(indent, ' ');
         }
         if (line.size() > indent) {
             line += ' ';
         }
-        line += word;
-        at = end + 1;
+        line += item;
     }
     return lines + line + "\n";
 }
 
 // "error is one of: ..." with every error text, under the meanings.
 std::string ErrorLines() {
-    std::string words = "error is one of:";
-    const char* between = " ";
+    std::vector<std::string> items = {"error is one of:"};
     for (const chains::RowErrorRow& row : chains::kRowErrors) {
         if (row.text.empty()) {
             continue;
         }
-        words += between;
-        words += row.text;
-        if (!row.note.empty()) {
-            words += " (" + std::string(row.note) + ")";
+        if (items.size() > 1) {
+            items.back() += ',';
         }
-        between = ", ";
+        items.emplace_back(row.text);
+        if (!row.note.empty()) {
+            items.back() += " (" + std::string(row.note) + ")";
+        }
     }
-    return Filled(words, kMeaningColumn);
+    return Filled(items, kMeaningColumn);
 }
 
 }  // namespace

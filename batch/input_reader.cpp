@@ -24,6 +24,7 @@ InputReader::InputReader(const Options& options, ChunkRunner& runner, Messages& 
       splitter_(options.TableMode(), options.delimiter),
       block_(new char[kReadBlock]),
       look_(options),
+      read_options_{options.easting_northing, false},
       format_(MakeRowFormat(options)) {}
 
 ReadOutcome InputReader::ReadAll(int stdin_fd) {
@@ -162,8 +163,12 @@ bool InputReader::Add(const Record& record) {
     Current().row_bytes += format_->RowBytes(*layout_, record.text.size(), options_.fields.size());
     added.first_row = first_row_;
     first_row_ = false;
-    if (!options_.TableMode() && record.kind == RecordKind::Data) {
-        AddReaderNote(added, look_.See(record.text, name_));
+    if (!options_.TableMode() && record.kind == RecordKind::Data && look_.Looking()) {
+        // Read once, here: the worker converts from this reading.
+        Chunk& chunk = Current();
+        added.read = static_cast<std::uint32_t>(chunk.read.size());
+        position::ReadPosition(record.text, read_options_, chunk.read.emplace_back());
+        AddReaderNote(added, look_.See(record.text, chunk.read.back(), name_));
     }
     if (Current().Full()) {
         HandOn();

@@ -62,7 +62,8 @@ class InputReader {
     bool usage_error_ = false;
     TableFields header_fields_;
     TableLook look_;
-    std::unique_ptr<RowFormat> format_;  // to tell how long rows will be
+    position::ReadOptions read_options_;  // as the rows read their positions
+    std::unique_ptr<RowFormat> format_;   // to tell how long rows will be
 };
 
 }  // namespace batch

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "batch/options.h"
-#include "batch/row_converter.h"
+#include "batch/row_maker.h"
 #include "batch/table_layout.h"
 
 // How rows are written: as a table (CSV, TSV) or as the features of a GIS

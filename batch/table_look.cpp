@@ -21,7 +21,6 @@ bool NamedAs(std::string_view name, std::initializer_list<std::string_view> word
 }  // namespace
 
 TableLook::TableLook(const Options& options) {
-    read_.easting_northing = options.easting_northing;
     for (const char c : {options.delimiter, ',', '\t', ';'}) {
         bool known = false;
         for (std::size_t i = 0; i < separator_count_; ++i) {
@@ -33,12 +32,13 @@ TableLook::TableLook(const Options& options) {
     }
 }
 
-std::optional<std::string> TableLook::See(std::string_view record, const std::string& input_name) {
+std::optional<std::string> TableLook::See(std::string_view record,
+                                          const position::Position& position,
+                                          const std::string& input_name) {
     if (done_) {
         return std::nullopt;
     }
-    position::ReadPosition(record, read_, position_);
-    if (position_.form != position::Form::NotAPosition) {
+    if (position.form != position::Form::NotAPosition) {
         done_ = true;
         return std::nullopt;
     }

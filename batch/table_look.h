@@ -19,17 +19,20 @@ class TableLook {
   public:
     explicit TableLook(const Options& options);
 
-    // Looks at the next record of the run; once enough are seen, the hint
-    // when they look like a table. Nothing after that.
-    std::optional<std::string> See(std::string_view record, const std::string& input_name);
+    // Whether the next record of the run is to be looked at: until enough
+    // are seen.
+    bool Looking() const { return !done_; }
+    // Looks at the next record of the run, whose text `record` reads as
+    // `position`; once enough are seen, the hint when they look like a table.
+    // Nothing after that.
+    std::optional<std::string> See(std::string_view record, const position::Position& position,
+                                   const std::string& input_name);
     // At the end of the run, when fewer records came: the hint, if any.
     std::optional<std::string> Finish();
 
   private:
     std::optional<std::string> Decide();
 
-    position::ReadOptions read_;
-    position::Position position_;
     TableFields fields_;
     char separators_[4];
     std::size_t separator_count_ = 0;

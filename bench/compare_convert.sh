@@ -45,6 +45,11 @@ compare "$work/table.csv" --columns 2,3 --header --all
 compare "$work/table.csv" --columns 2,3 --en
 compare "$work/table.tsv" --tsv --columns 2,3 --header --all
 compare "$work/table.tsv" --tsv --columns 4 --en
+# What a row holds: the figures of its reference, square centres.
+compare "$work/lines.txt" --figures 6 --all
+compare "$work/lines.txt" --centre --all
+compare "$work/lines.txt" --centre --figures 4 --en
+compare "$work/table.csv" --columns 4 --centre --fields grid_ref,easting,northing,error
 # OSTN15, both ways and with heights (the note field as the height: mostly
 # no number), each way at one thread and at the default jobs.
 compare "$work/lines.txt" --transform ostn15

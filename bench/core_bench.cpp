@@ -17,6 +17,7 @@
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
 #include "lcg.h"
+#include "national_grid.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
 #include "proj_reference.h"

@@ -15,6 +15,7 @@
 
 #include "geodesy/roads.h"
 #include "lcg.h"
+#include "national_grid.h"
 #include "ostn15/data_folder.h"
 #include "ostn15/transformer.h"
 #include "proj_reference.h"

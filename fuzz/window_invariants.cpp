@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "chains/reverse_chain.h"
-#include "gridref/grid_squares.h"
 #include "gridref/reference_entry.h"
+#include "grids/grid_table.h"
 
 namespace fuzz {
 namespace {
@@ -83,7 +83,7 @@ bool IsGridReference(std::string_view t) {
         return false;
     }
     for (std::size_t i : {0u, 1u}) {
-        if (gridref::GridLettersFromSouth.find(t[i]) == std::string_view::npos) {
+        if (grids::kNationalGrid.letters.from_south.find(t[i]) == std::string_view::npos) {
             return false;
         }
     }
@@ -257,7 +257,7 @@ std::string CheckInvariants(const window::Converter& c,
         if (forward || keeps || typed(f)) {
             continue;
         }
-        const bool wgs84 = chains::ShowsWgs84(f);
+        const bool wgs84 = window::ShowsOutput(f) && chains::ShowsWgs84(window::OutputOf(f));
         (wgs84 ? wgs84_counted : counted) += 1;
         (wgs84 ? wgs84_filled : filled) += text(f).empty() ? 0 : 1;
     }

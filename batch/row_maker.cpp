@@ -1,4 +1,4 @@
-#include "batch/row_converter.h"
+#include "batch/row_maker.h"
 
 #include "batch/height_text.h"
 
@@ -44,19 +44,19 @@ chains::RowRequest RowRequestOf(const Options& options) {
     return request;
 }
 
-RowConverter::RowConverter(const Options& options, WorkerDatum datum)
+RowMaker::RowMaker(const Options& options, WorkerDatum datum)
     : heights_(options.Heights()), chain_(RowRequestOf(options), *datum.step, datum.heights) {
     read_options_.easting_northing = options.easting_northing;
     read_options_.single_coordinate = false;
 }
 
-bool RowConverter::Convert(std::string_view text, std::string_view height, RowResult& out) {
+bool RowMaker::Convert(std::string_view text, std::string_view height, RowResult& out) {
     position::ReadPosition(text, read_options_, position_);
     return Convert(position_, height, out);
 }
 
-bool RowConverter::Convert(const position::Position& position, std::string_view height,
-                           RowResult& out) {
+bool RowMaker::Convert(const position::Position& position, std::string_view height,
+                       RowResult& out) {
     last_ = &position;
     switch (position.form) {
         case position::Form::DecimalPair:

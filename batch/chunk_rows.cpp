@@ -1,4 +1,4 @@
-#include "batch/record_converter.h"
+#include "batch/chunk_rows.h"
 
 #include "chains/row_columns.h"
 #include "map/svg_map_writer.h"
@@ -12,17 +12,17 @@ std::string InputName(const Options& options, std::uint32_t input) {
     return options.files[input];
 }
 
-RecordConverter::RecordConverter(const Options& options, WorkerDatum datum)
+ChunkRows::ChunkRows(const Options& options, WorkerDatum datum)
     : options_(options),
       draw_(!options_.map_file.empty()),
       rows_(options_, datum),
       format_(MakeRowFormat(options_)) {}
 
-std::string RecordConverter::Place(const ChunkRecord& record) const {
+std::string ChunkRows::Place(const ChunkRecord& record) const {
     return InputName(options_, record.input) + ": record " + std::to_string(record.number);
 }
 
-void RecordConverter::Convert(Chunk& chunk) {
+void ChunkRows::Convert(Chunk& chunk) {
     const std::string_view bytes = chunk.bytes;
     static const TableLayout kNoLayout;
     const TableLayout& layout = chunk.layout ? *chunk.layout : kNoLayout;
@@ -88,19 +88,21 @@ void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
 
 }  // namespace
 
-void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view text, Chunk& chunk) {
+void ChunkRows::ConvertRow(const ChunkRecord& record, std::string_view text, Chunk& chunk) {
     const TableLayout& layout = *chunk.layout;
     inputs_.clear();
     bool converted = false;
     bool read = false;  // whether the position text was read
     if (record.kind == RecordKind::TooLong) {
         inputs_.assign(layout.width, std::string_view());
-        RowConverter::Fail(chains::RowError::NotAPosition, result_);
+        RowMaker::Fail(chains::RowError::NotAPosition, result_);
         chunk.notes.Say(Place(record) +
                         " is longer than 1 MiB; written as a row that is not a position");
     } else if (!options_.TableMode()) {
         inputs_.push_back(text);
-        converted = rows_.Convert(text, {}, result_);
+        converted = record.read != ChunkRecord::kNotRead
+                        ? rows_.Convert(chunk.read[record.read], {}, result_)
+                        : rows_.Convert(text, {}, result_);
         read = true;
     } else {
         fields_.Split(text, options_.delimiter);
@@ -110,13 +112,13 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
         }
         std::string_view position;
         if (count > layout.width) {
-            RowConverter::Fail(chains::RowError::TooManyFields, result_);
+            RowMaker::Fail(chains::RowError::TooManyFields, result_);
             chunk.notes.Say(Place(record) + ": " +
                             std::string(chains::TextOf(chains::RowError::TooManyFields)) + " (" +
                             std::to_string(count) + " for " + std::to_string(layout.width) +
                             "): " + std::string(text));
         } else if (!PositionOf(layout, fields_, joined_, position)) {
-            RowConverter::Fail(chains::RowError::NotAPosition, result_);
+            RowMaker::Fail(chains::RowError::NotAPosition, result_);
             if (!chunk.notes.Holds(OnceNote::ColumnBeyondRecord)) {
                 std::size_t beyond = 0;
                 for (const std::size_t p : layout.positions) {
@@ -167,8 +169,7 @@ void RecordConverter::ConvertRow(const ChunkRecord& record, std::string_view tex
     }
 }
 
-void RecordConverter::CheckHeader(const ChunkRecord& record, const TableLayout& layout,
-                                  Chunk& chunk) {
+void ChunkRows::CheckHeader(const ChunkRecord& record, const TableLayout& layout, Chunk& chunk) {
     if (!options_.TableMode() || !options_.header || layout.header.empty()) {
         return;
     }

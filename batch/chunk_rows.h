@@ -7,8 +7,8 @@
 
 #include "batch/chunk.h"
 #include "batch/options.h"
-#include "batch/row_converter.h"
 #include "batch/row_format.h"
+#include "batch/row_maker.h"
 #include "batch/table_fields.h"
 
 // The records of a chunk to their rows in the format asked for, in line mode
@@ -18,10 +18,10 @@
 // about them.
 namespace batch {
 
-class RecordConverter {
+class ChunkRows {
   public:
     // Converts with the datum step (and heights) of `datum`.
-    explicit RecordConverter(const Options& options, WorkerDatum datum = {});
+    explicit ChunkRows(const Options& options, WorkerDatum datum = {});
 
     // Converts every record of the chunk into its output and notes.
     void Convert(Chunk& chunk);
@@ -34,7 +34,7 @@ class RecordConverter {
 
     Options options_;
     bool draw_;  // --map: each row's dot too
-    RowConverter rows_;
+    RowMaker rows_;
     std::unique_ptr<RowFormat> format_;
     TableFields fields_;
     std::vector<std::string_view> inputs_;  // the row's input fields, padded

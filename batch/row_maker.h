@@ -19,11 +19,11 @@ using chains::RowResult;
 // of grid_ref, square centres and heights.
 chains::RowRequest RowRequestOf(const Options& options);
 
-class RowConverter {
+class RowMaker {
   public:
     // Converts by the datum step of `datum`, and with --height the heights
     // by its height step.
-    explicit RowConverter(const Options& options, WorkerDatum datum = {});
+    explicit RowMaker(const Options& options, WorkerDatum datum = {});
 
     // Reads `text` as one position and fills `out`; with --height, `height`
     // is the text of the position's height: ellipsoidal for a WGS84
