@@ -12,6 +12,7 @@
 #include "numtext/number_format.h"
 #include "numtext/text_ops.h"
 #include "ostn15/transformer.h"
+#include "position/height_text.h"
 
 namespace batch {
 namespace {
@@ -31,25 +32,6 @@ static_assert(kHalfMetreEastPattern.IntegerDigits() == kEastPattern.IntegerDigit
 constexpr std::size_t kErrorColumn = ColumnOf(ColumnSource::Error);
 
 constexpr numtext::DigitPattern kHeightPattern = "0.000";  // millimetres
-
-// A height field: a decimal number of metres, blanks around it allowed.
-std::optional<double> ReadHeight(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return std::nullopt;
-    }
-    text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-    if (text.starts_with('+')) {
-        text.remove_prefix(1);
-    }
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::string_view OutsideOstn15() {
     return ostn15::StatusText(ostn15::Status::kOutsideGrid);
@@ -274,7 +256,7 @@ std::string_view RowConverter::ConvertHeight(const geodesy::LatLong& etrs89,
     if (!options_.Heights() || datum_.heights == nullptr) {
         return {};
     }
-    const std::optional<double> given = ReadHeight(height_);
+    const std::optional<double> given = position::ReadHeight(height_);
     if (!given) {
         return kNotAHeight;
     }
