@@ -103,6 +103,30 @@ TEST(Inputs, UnreadableFilesExitTwoAndTheOthersAreStillConverted) {
     EXPECT_EQ(Lines(run.out), expected);
 }
 
+// A message that repeats a record or a file name shows each control
+// character as its picture and each byte outside UTF-8 as U+FFFD: escape
+// sequences in a hostile file neither retitle nor clear the terminal.
+TEST(Messages, ControlCharactersAreShownAsTheirPictures) {
+    ScratchFolder scratch;
+    const std::string odd = "odd\x1b[2J\x01.csv";
+    scratch.Write(odd, "a,b\n1,2,3\x1b]0;title\x07\x1b[2J\xff\n");
+    const RunResult run = RunConvert(scratch, {"--columns", "a", odd});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "zoridivod-convert: odd\u241b[2J\u2401.csv: record 2: too many fields (3 for 2): "
+              "1,2,3\u241b]0;title\u2407\u241b[2J\ufffd\n");
+    const RunResult missing = RunConvert(scratch, {"no\tsuch\n.csv"});
+    EXPECT_EQ(missing.err,
+              "zoridivod-convert: no\u2409such\u240a.csv: No such file or directory\n");
+    // In line mode, the first line that is no position.
+    scratch.Write("lines.txt", "rubbish\n");
+    const RunResult line = RunShell(
+        scratch, "cp lines.txt '" + odd + "' && " + Program() + " --no-header '" + odd + "'");
+    EXPECT_EQ(line.err,
+              "zoridivod-convert: odd\u241b[2J\u2401.csv: record 1: not a position: "
+              "letters other than N, S, E and W\n");
+}
+
 TEST(Inputs, StandardInputByDashOrNoFile) {
     ScratchFolder scratch;
     const std::string in = scratch.Write("in.txt", std::string(kTq) + "\n");
