@@ -159,6 +159,54 @@ TEST(Inputs, CrLfAndByteOrderMarkReadLikeAnyOtherFile) {
     EXPECT_EQ(inner_rows[1], "\xEF\xBB\xBF" + inner_rows[0]);
 }
 
+// Excel for Mac's "CSV (Macintosh)" ends each line with a CR alone: such an
+// input, read through a pipe, gives the rows and messages of the same one
+// with LF ends, in line and table mode, over several chunks and at any
+// number of threads; a quoted field keeps its CR and LF bytes.
+TEST(Inputs, CrOnlyLineEndsReadAsLineEnds) {
+    ScratchFolder scratch;
+    const std::string lines = MixedLines(3000);
+    const auto with_ends = [](std::string text, char end) {
+        for (char& c : text) {
+            c = c == '\n' ? end : c;
+        }
+        return text;
+    };
+    const auto table = [&lines](const std::string& end) {
+        std::string text = "id,note,position" + end;
+        std::size_t id = 0;
+        for (const std::string& line : Lines(lines)) {
+            const std::string note = id % 500 == 7 ? "\"two\r\nlines\rhere\"" : "x";
+            text += std::to_string(id++) + "," + note + ",\"" + line + "\"" + end;
+        }
+        return text;
+    };
+    struct Input {
+        std::string args, lf, cr;
+    };
+    const Input inputs[] = {
+        {"", lines, with_ends(lines, '\r')},
+        {"--columns position", table("\n"), table("\r")},
+    };
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.args);
+        const RunResult want =
+            RunShell(scratch, Program() + " -j 1 " + input.args, scratch.Write("lf.txt", input.lf));
+        EXPECT_EQ(want.status, 1);
+        // The header, a line a row, and one more for the LF of each note
+        // that holds one.
+        EXPECT_EQ(Lines(want.out).size(), input.args.empty() ? 3001u : 3007u);
+        scratch.Write("cr.txt", input.cr);
+        for (const char* jobs : {"1", "4"}) {
+            const RunResult got =
+                RunShell(scratch, "cat cr.txt | " + Program() + " -j " + jobs + " " + input.args);
+            EXPECT_TRUE(got.out == want.out) << "-j " << jobs;
+            EXPECT_EQ(got.err, want.err);
+            EXPECT_EQ(got.status, want.status);
+        }
+    }
+}
+
 TEST(Inputs, RecordsOverOneMebibyteAreErrorRowsInTheirPlace) {
     ScratchFolder scratch;
     const std::size_t mib = std::size_t{1} << 20;
