@@ -35,23 +35,25 @@ unsigned DefaultJobs() {
 
 namespace {
 
-// What the map's file is besides, when the run reads or writes it too: an
-// input or the rows' output. (The file is opened without emptying it, so
-// nothing is lost by asking.)
+// What the map's file is besides, when the run reads or writes it too, and
+// what the map would do to it: an input or the rows' output. (The file is
+// opened without emptying it, so nothing is lost by asking.)
 std::optional<std::string> MapClash(const MapFile& map, const Options& options,
                                     const RunStreams& streams) {
-    if (map.SameFile(streams.out)) {
-        return "the standard output";
+    if (map.SameOpenFile(streams.out)) {
+        return map.SameFile(streams.out) ? "the standard output: the map would write over it"
+                                         : "the standard output: the map would be mixed into "
+                                           "the rows";
     }
     const bool reads_standard_input =
         options.files.empty() ||
         std::find(options.files.begin(), options.files.end(), "-") != options.files.end();
     if (reads_standard_input && map.SameFile(streams.in)) {
-        return "the standard input";
+        return "the standard input: the map would write over it";
     }
     for (const std::string& file : options.files) {
         if (file != "-" && map.SameFile(file)) {
-            return "the input " + file;
+            return "the input " + file + ": the map would write over it";
         }
     }
     return std::nullopt;
@@ -82,8 +84,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     }
     if (map) {
         if (const std::optional<std::string> clash = MapClash(*map, options, streams)) {
-            messages.Say("--map " + options.map_file + " is also " + *clash +
-                         ": the map would write over it");
+            messages.Say("--map " + options.map_file + " is also " + *clash);
             return 2;
         }
     }

@@ -15,8 +15,8 @@ enum class CsvState {
     QuoteInQuoted,  // just after a quote inside a quoted field: closes it, or doubles it
 };
 
-// The state after `c`; `separator` is ',' or '\t'. A line feed in any state
-// but Quoted ends the record and is not passed here.
+// The state after `c`; `separator` is ',' or '\t'. A line end (CR or LF) in
+// any state but Quoted ends the record and is not passed here.
 inline CsvState CsvStep(CsvState state, char c, char separator) {
     switch (state) {
         case CsvState::FieldStart:
@@ -37,8 +37,8 @@ inline CsvState CsvStep(CsvState state, char c, char separator) {
     return state;
 }
 
-// Whether a line feed in this state ends the record.
-inline bool LineFeedEndsRecord(CsvState state) {
+// Whether a CR or LF in this state ends the record.
+inline bool LineEndEndsRecord(CsvState state) {
     return state != CsvState::Quoted;
 }
 

@@ -8,6 +8,7 @@
 #include "chains/row_columns.h"
 #include "chains/row_errors.h"
 #include "grids/grid_table.h"
+#include "position/height_text.h"
 
 namespace batch {
 namespace {
@@ -107,7 +108,11 @@ std::string HelpText() {
         "      --height=FIELD   with --columns and --transform=ostn15: the field (a\n"
         "                       number or header name) holds a height, ellipsoidal on\n"
         "                       WGS84 rows, ODN on grid rows, converted by the OSGM15\n"
-        "                       geoid\n"
+        "                       geoid; a height is metres: digits with at most one\n"
+        "                       decimal point, a sign allowed, no exponent, at most\n"
+        "                       " +
+        std::to_string(static_cast<long>(position::kMaxHeightMetres)) +
+        " either side of 0\n"
         "\n"
         "Writing:\n"
         "      --format=F       csv (default), tsv, geojson, kml or gpx\n"

@@ -8,21 +8,19 @@
 
 #include "batch/conversion_run.h"
 #include "batch/help_text.h"
+#include "batch/messages.h"
 #include "batch/options.h"
 #include "batch/output_writer.h"
 
 namespace {
-
-void SayError(const std::string& text) {
-    batch::OutputWriter(STDERR_FILENO).Write(std::string(batch::kProgramName) + ": " + text);
-}
 
 // Writes the help or version text; a text that cannot be written is an error.
 int Print(const std::string& text) {
     batch::OutputWriter out(STDOUT_FILENO);
     out.Write(text);
     if (out.Failed()) {
-        SayError(std::string("standard output: ") + std::strerror(out.Error()) + "\n");
+        batch::Messages(STDERR_FILENO)
+            .Say(std::string("standard output: ") + std::strerror(out.Error()));
         return 2;
     }
     return 0;
@@ -38,10 +36,13 @@ int main(int argc, char** argv) {
             return Print(batch::HelpText());
         case batch::Action::Version:
             return Print(batch::VersionText());
-        case batch::Action::UsageError:
-            SayError(line.error + "\nTry '" + batch::kProgramName +
-                     " --help' for more information.\n");
+        case batch::Action::UsageError: {
+            batch::Messages messages(STDERR_FILENO);
+            messages.Say(line.error);  // it may repeat any argument
+            messages.SayLines(std::string("Try '") + batch::kProgramName +
+                              " --help' for more information.\n");
             return 2;
+        }
         case batch::Action::Convert:
             break;
     }

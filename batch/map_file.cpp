@@ -81,6 +81,16 @@ bool MapFile::SameFile(const std::string& path) const {
     return ::stat(path.c_str(), &other) == 0 && SameRegularFile(fd_, other);
 }
 
+bool MapFile::SameOpenFile(int fd) const {
+    struct stat map {};
+    struct stat other {};
+    if (fd_ < 0 || ::fstat(fd_, &map) != 0 || ::fstat(fd, &other) != 0 ||
+        map.st_dev != other.st_dev || map.st_ino != other.st_ino) {
+        return false;
+    }
+    return !S_ISCHR(map.st_mode) || ::isatty(fd_) == 1;
+}
+
 MapFile::~MapFile() {
     if (fd_ >= 0) {
         ::close(fd_);

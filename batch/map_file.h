@@ -34,6 +34,11 @@ class MapFile {
     // over while it is read or written.
     bool SameFile(int fd) const;
     bool SameFile(const std::string& path) const;
+    // Whether the map's file is the very file open as `fd`, of any kind that
+    // keeps what is written: a regular file, a pipe, a socket or a terminal,
+    // where the map would be mixed into the rows. A device that keeps
+    // nothing, such as /dev/null, takes both.
+    bool SameOpenFile(int fd) const;
 
     // The first failure's errno: making, writing or closing the file.
     bool Failed() const { return Error() != 0; }

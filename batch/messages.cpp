@@ -4,6 +4,7 @@
 
 #include "batch/conversion_run.h"
 #include "batch/output_writer.h"
+#include "escaping/terminal_text.h"
 
 namespace batch {
 namespace {
@@ -15,7 +16,9 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 Messages::Messages(int fd) : fd_(fd), terminal_(::isatty(fd) == 1) {}
 
 void Messages::Say(const std::string& text) {
-    SayLines(std::string(kProgramName) + ": " + text + "\n");
+    std::string line = std::string(kProgramName) + ": ";
+    escaping::AppendTerminalText(text, line);
+    SayLines(line + "\n");
 }
 
 void Messages::SayLines(std::string_view lines) {
@@ -35,8 +38,9 @@ void Messages::Progress(const std::string& name, std::uint64_t done, std::uint64
     }
     last_progress_ = now;
     const unsigned percent = size == 0 ? 100 : static_cast<unsigned>(done * 100 / size);
-    Write("\r" + std::string(kProgramName) + ": " + name + ": " + std::to_string(percent) +
-          "%\x1b[K");
+    std::string line = "\r" + std::string(kProgramName) + ": ";
+    escaping::AppendTerminalText(name, line);
+    Write(line + ": " + std::to_string(percent) + "%\x1b[K");
     progress_shown_ = true;
 }
 

@@ -1,13 +1,14 @@
 #include "batch/notes.h"
 
 #include "batch/conversion_run.h"
+#include "escaping/terminal_text.h"
 
 namespace batch {
 
 void ChunkNotes::Say(std::string_view text) {
     text_ += kProgramName;
     text_ += ": ";
-    text_ += text;
+    escaping::AppendTerminalText(text, text_);
     text_ += '\n';
 }
 

@@ -23,7 +23,8 @@ inline constexpr std::size_t kOnceNoteCount = 4;
 
 class ChunkNotes {
   public:
-    // A line of its own, after the program's name.
+    // A line of its own, after the program's name, shown as Messages::Say
+    // shows it.
     void Say(std::string_view text);
     // A line said once a run; only the chunk's first of each note can be,
     // so a later one is not kept.

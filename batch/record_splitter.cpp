@@ -1,5 +1,6 @@
 #include "batch/record_splitter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace batch {
@@ -7,15 +8,25 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Room beyond the limit for what is cut off before a record is measured: its
-// line end and, on the first record, a byte-order mark.
+// Room beyond the limit for what is cut off before a record is measured: on
+// the first record, a byte-order mark.
 constexpr std::size_t kHoldSlack = 4;
 
 }  // namespace
 
+void RecordSplitter::ByteSearch::Find(std::string_view block, std::size_t from) {
+    const void* found = from < block.size()
+                            ? std::memchr(block.data() + from, byte_, block.size() - from)
+                            : nullptr;
+    at_ = found == nullptr
+              ? block.size()
+              : static_cast<std::size_t>(static_cast<const char*>(found) - block.data());
+}
+
 void RecordSplitter::StartInput() {
     block_ = {};
     pos_ = 0;
+    after_cr_ = false;
     held_.clear();
     clear_held_ = false;
     skipping_ = false;
@@ -28,12 +39,25 @@ void RecordSplitter::StartInput() {
 void RecordSplitter::Feed(std::string_view block) {
     block_ = block;
     pos_ = 0;
+    if (!table_mode_) {
+        line_feed_.Start(block);
+        carriage_return_.Start(block);
+    }
 }
 
 bool RecordSplitter::Next(Record& out) {
     if (clear_held_) {
         held_.clear();
         clear_held_ = false;
+    }
+    // The LF of a CR LF, the CR at the end of one block and the LF at the
+    // start of the next.
+    if (after_cr_ && pos_ < block_.size()) {
+        after_cr_ = false;
+        if (block_[pos_] == '\n') {
+            ++pos_;
+            ++offset_;
+        }
     }
     return table_mode_ ? NextTableRecord(out) : NextLine(out);
 }
@@ -42,18 +66,17 @@ bool RecordSplitter::NextLine(Record& out) {
     if (pos_ >= block_.size()) {
         return false;
     }
-    const char* start = block_.data() + pos_;
-    const std::size_t available = block_.size() - pos_;
-    const void* line_feed = std::memchr(start, '\n', available);
-    if (line_feed == nullptr) {
-        Hold({start, available});
+    const std::size_t end =
+        std::min(line_feed_.From(block_, pos_), carriage_return_.From(block_, pos_));
+    const std::string_view line(block_.data() + pos_, end - pos_);
+    if (end == block_.size()) {
+        Hold(line);
         pos_ = block_.size();
         return false;
     }
-    const std::size_t length =
-        static_cast<std::size_t>(static_cast<const char*>(line_feed) - start);
-    pos_ += length + 1;
-    Complete({start, length}, out);
+    after_cr_ = block_[end] == '\r';
+    pos_ = end + 1;
+    Complete(line, out);
     return true;
 }
 
@@ -72,9 +95,10 @@ bool RecordSplitter::NextTableRecord(Record& out) {
             ++mark_bytes_;
             continue;
         }
-        if (c == '\n' && LineFeedEndsRecord(state)) {
+        if ((c == '\n' || c == '\r') && LineEndEndsRecord(state)) {
             offset_ += i + 1 - begin;
             pos_ = i + 1;
+            after_cr_ = c == '\r';
             state_ = CsvState::FieldStart;
             Complete(block_.substr(begin, i - begin), out);
             return true;
@@ -114,9 +138,6 @@ void RecordSplitter::Complete(std::string_view last_part, Record& out) {
         held_.append(last_part);
         text = held_;
         clear_held_ = true;
-    }
-    if (!text.empty() && text.back() == '\r') {
-        text.remove_suffix(1);
     }
     if (number_ == 1 && text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());

@@ -9,9 +9,11 @@
 
 // Cuts the bytes of one input, fed block by block as read(2) gives them, into
 // records: lines, or in table mode RFC 4180 records, whose quoted fields may
-// hold line feeds. A record loses its line end (LF or CR LF) and, first in
-// its input, a byte-order mark. A record longer than kMaxRecordBytes is
-// passed over without being held: only its place is reported.
+// hold CR and LF bytes. A line ends with LF, CR LF or a CR alone (the files
+// of old Mac programs), wherever read(2) cuts the bytes. A record loses its
+// line end and, first in its input, a byte-order mark. A record longer than
+// kMaxRecordBytes is passed over without being held: only its place is
+// reported.
 namespace batch {
 
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
@@ -45,10 +47,33 @@ class RecordSplitter {
     bool Next(Record& out);
 
     // At the end of the input: its last record, when it did not end with a
-    // line feed; false when there is none.
+    // line end; false when there is none.
     bool Finish(Record& out);
 
   private:
+    // Where the next `byte` of the block stands at or after `from`, or the
+    // block's size: found by memchr and kept until passed, so that each byte
+    // of a block is looked at once for CR and once for LF, whichever the
+    // lines end with.
+    class ByteSearch {
+      public:
+        explicit ByteSearch(char byte) : byte_(byte) {}
+        // Searches a block fed from its start.
+        void Start(std::string_view block) { Find(block, 0); }
+        std::size_t From(std::string_view block, std::size_t from) {
+            if (at_ < from) {
+                Find(block, from);
+            }
+            return at_;
+        }
+
+      private:
+        void Find(std::string_view block, std::size_t from);
+
+        char byte_;
+        std::size_t at_ = 0;
+    };
+
     bool NextLine(Record& out);
     bool NextTableRecord(Record& out);
     // Keeps the start of a record that goes on in the next block, or passes
@@ -62,6 +87,8 @@ class RecordSplitter {
 
     std::string_view block_;
     std::size_t pos_ = 0;
+    ByteSearch line_feed_{'\n'}, carriage_return_{'\r'};
+    bool after_cr_ = false;  // the last record ended with a CR: an LF next is part of its end
 
     std::string held_;                       // the start of the record under way
     bool clear_held_ = false;                // held_ was handed out and is done with

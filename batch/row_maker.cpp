@@ -1,6 +1,6 @@
 #include "batch/row_maker.h"
 
-#include "batch/height_text.h"
+#include "position/height_text.h"
 
 namespace batch {
 namespace {
@@ -66,7 +66,7 @@ bool RowMaker::Convert(const position::Position& position, std::string_view heig
             chains::RowHeight row_height;
             if (heights_) {
                 row_height.read = true;
-                row_height.metres = ReadHeight(height);
+                row_height.metres = position::ReadHeight(height);
             }
             return chain_.Run(RowPositionOf(position), row_height, out);
         }

@@ -1,16 +1,10 @@
 #include "escaping/xml_text.h"
 
+#include "escaping/control_picture.h"
 #include "escaping/utf8_walk.h"
 
 namespace escaping {
 namespace {
-
-// U+2400 + c, the picture of a control character c (0 to 0x21).
-void AppendControlPicture(unsigned char c, std::string& out) {
-    out += '\xE2';
-    out += static_cast<char>(0x90 + (c >> 6));
-    out += static_cast<char>(0x80 + (c & 0x3F));
-}
 
 // True for the ASCII bytes that stand for themselves in XML text.
 constexpr bool IsPlain(unsigned char c) {
@@ -50,7 +44,7 @@ void AppendSpecial(std::string_view character, std::string& out) {
             out += "&#13;";
             break;
         default:
-            AppendControlPicture(c == 0x7F ? 0x21 : c, out);  // the rest are controls
+            detail::AppendControlPicture(c, out);  // the rest are controls
     }
 }
 

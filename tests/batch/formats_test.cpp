@@ -96,12 +96,13 @@ TEST(Formats, GpxListsTheRecordsItLeavesOut) {
 TEST(Formats, HostileBytesMakeWellFormedFiles) {
     using namespace std::string_literals;
     ScratchFolder scratch;
-    // Line mode: every control character, XML's and JSON's special
-    // characters, invalid UTF-8 and a valid position after them all.
+    // Line mode: every control character but the line ends, XML's and
+    // JSON's special characters, invalid UTF-8 and a valid position after
+    // them all.
     std::string lines = "TQ 30034 80403\n";
     std::string controls;
     for (int c = 1; c < 32; ++c) {
-        if (c != '\n') {
+        if (c != '\n' && c != '\r') {
             controls += static_cast<char>(c);
         }
     }
@@ -148,7 +149,7 @@ TEST(Formats, HostileBytesMakeWellFormedFiles) {
                           "\\u2407\\u2408\\t\\u240b"),
               std::string::npos)
         << kml[1];
-    EXPECT_NE(kml[1].find("\\r\\u240e"), std::string::npos) << kml[1];
+    EXPECT_NE(kml[1].find("\\u240c\\u240e"), std::string::npos) << kml[1];
     EXPECT_NE(kml[1].find("\\u241f\\u2421<&>\\\"'\\\\ ]]> \\ufffd\\ufffd \\ufffd\\ufffd\\ufffd "
                           "\\ufffd\\ufffd \\ufffd\"]"),
               std::string::npos)

@@ -103,6 +103,30 @@ TEST(Inputs, UnreadableFilesExitTwoAndTheOthersAreStillConverted) {
     EXPECT_EQ(Lines(run.out), expected);
 }
 
+// A message that repeats a record or a file name shows each control
+// character as its picture and each byte outside UTF-8 as U+FFFD: escape
+// sequences in a hostile file neither retitle nor clear the terminal.
+TEST(Messages, ControlCharactersAreShownAsTheirPictures) {
+    ScratchFolder scratch;
+    const std::string odd = "odd\x1b[2J\x01.csv";
+    scratch.Write(odd, "a,b\n1,2,3\x1b]0;title\x07\x1b[2J\xff\n");
+    const RunResult run = RunConvert(scratch, {"--columns", "a", odd});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "zoridivod-convert: odd\u241b[2J\u2401.csv: record 2: too many fields (3 for 2): "
+              "1,2,3\u241b]0;title\u2407\u241b[2J\ufffd\n");
+    const RunResult missing = RunConvert(scratch, {"no\tsuch\n.csv"});
+    EXPECT_EQ(missing.err,
+              "zoridivod-convert: no\u2409such\u240a.csv: No such file or directory\n");
+    // In line mode, the first line that is no position.
+    scratch.Write("lines.txt", "rubbish\n");
+    const RunResult line = RunShell(
+        scratch, "cp lines.txt '" + odd + "' && " + Program() + " --no-header '" + odd + "'");
+    EXPECT_EQ(line.err,
+              "zoridivod-convert: odd\u241b[2J\u2401.csv: record 1: not a position: "
+              "letters other than N, S, E and W\n");
+}
+
 TEST(Inputs, StandardInputByDashOrNoFile) {
     ScratchFolder scratch;
     const std::string in = scratch.Write("in.txt", std::string(kTq) + "\n");
@@ -133,6 +157,54 @@ TEST(Inputs, CrLfAndByteOrderMarkReadLikeAnyOtherFile) {
     const std::vector<std::string> inner_rows = Lines(inner.out);
     ASSERT_EQ(inner_rows.size(), 2u);
     EXPECT_EQ(inner_rows[1], "\xEF\xBB\xBF" + inner_rows[0]);
+}
+
+// Excel for Mac's "CSV (Macintosh)" ends each line with a CR alone: such an
+// input, read through a pipe, gives the rows and messages of the same one
+// with LF ends, in line and table mode, over several chunks and at any
+// number of threads; a quoted field keeps its CR and LF bytes.
+TEST(Inputs, CrOnlyLineEndsReadAsLineEnds) {
+    ScratchFolder scratch;
+    const std::string lines = MixedLines(3000);
+    const auto with_ends = [](std::string text, char end) {
+        for (char& c : text) {
+            c = c == '\n' ? end : c;
+        }
+        return text;
+    };
+    const auto table = [&lines](const std::string& end) {
+        std::string text = "id,note,position" + end;
+        std::size_t id = 0;
+        for (const std::string& line : Lines(lines)) {
+            const std::string note = id % 500 == 7 ? "\"two\r\nlines\rhere\"" : "x";
+            text += std::to_string(id++) + "," + note + ",\"" + line + "\"" + end;
+        }
+        return text;
+    };
+    struct Input {
+        std::string args, lf, cr;
+    };
+    const Input inputs[] = {
+        {"", lines, with_ends(lines, '\r')},
+        {"--columns position", table("\n"), table("\r")},
+    };
+    for (const Input& input : inputs) {
+        SCOPED_TRACE(input.args);
+        const RunResult want =
+            RunShell(scratch, Program() + " -j 1 " + input.args, scratch.Write("lf.txt", input.lf));
+        EXPECT_EQ(want.status, 1);
+        // The header, a line a row, and one more for the LF of each note
+        // that holds one.
+        EXPECT_EQ(Lines(want.out).size(), input.args.empty() ? 3001u : 3007u);
+        scratch.Write("cr.txt", input.cr);
+        for (const char* jobs : {"1", "4"}) {
+            const RunResult got =
+                RunShell(scratch, "cat cr.txt | " + Program() + " -j " + jobs + " " + input.args);
+            EXPECT_TRUE(got.out == want.out) << "-j " << jobs;
+            EXPECT_EQ(got.err, want.err);
+            EXPECT_EQ(got.status, want.status);
+        }
+    }
 }
 
 TEST(Inputs, RecordsOverOneMebibyteAreErrorRowsInTheirPlace) {

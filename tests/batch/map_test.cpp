@@ -248,5 +248,26 @@ TEST(Map, AMapThatIsAnInputOrTheOutputIsRefused) {
     }
 }
 
+// Through a pipe the map's file, by any of the names of standard output, is
+// the pipe itself, which would carry the map mixed into the rows: refused
+// before any row, nothing written into it. A device that keeps nothing may
+// take both.
+TEST(Map, AMapThatIsTheStandardOutputPipeIsRefused) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.txt", "TQ 30034 80403\n");
+    for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        const RunResult run = RunShell(scratch, "{ " + Program() + " --map " + name + " " + in +
+                                                    "; echo $? > status; } | cat > rows.csv");
+        EXPECT_EQ(ReadFile(scratch.path() + "/status"), "2\n");
+        EXPECT_EQ(ReadFile(scratch.path() + "/rows.csv"), "");
+        EXPECT_EQ(run.err, "zoridivod-convert: --map " + name +
+                               " is also the standard output: the map would be mixed into the "
+                               "rows\n");
+    }
+    const RunResult null = RunShell(scratch, Program() + " --map /dev/null " + in + " > /dev/null");
+    EXPECT_EQ(null.status, 0) << null.err;
+}
+
 }  // namespace
 }  // namespace batch::test_support

@@ -200,6 +200,58 @@ TEST(OutsideTheGrids, RowsSayWhyAndKeepWhatTheyCan) {
     EXPECT_EQ(helmert[1][9], "");
 }
 
+// A height field holds one number as a position text writes numbers, at most
+// 100 000 m either side of zero; anything else is not a height. The ODN
+// height read is written back to 3 decimals, the ellipsoidal one beside it.
+TEST(Heights, OneNumberOfAPositionTextWithinItsBound) {
+    struct Case {
+        std::string text;
+        std::string odn;  // empty: not a height
+    };
+    const std::vector<Case> cases = {
+        {" 12.5 ", "12.500"},
+        {"+12.5", "12.500"},
+        {"-0.5", "-0.500"},
+        {".5", "0.500"},
+        {"5.", "5.000"},
+        {"007", "7.000"},
+        {"\u2212"
+         "2",
+         "-2.000"},
+        {"100000", "100000.000"},
+        {"-100000", "-100000.000"},
+        {"100000.001", ""},
+        {"-100000.001", ""},
+        {"1e308", ""},
+        {"+-1", ""},
+        {"--1", ""},
+        {"- 1", ""},
+        {"1e3", ""},
+        {"1E3", ""},
+        {"0x10", ""},
+        {"inf", ""},
+        {"nan", ""},
+        {"1,5", ""},
+        {"1 000", ""},
+        {"1.2.3", ""},
+        {"", ""},
+    };
+    std::vector<std::string> lines;
+    for (const Case& c : cases) {
+        lines.push_back("TQ 30034 80403\t" + c.text);
+    }
+    const auto rows = Rows({"--transform", "ostn15", "--columns", "1", "--height", "2"}, lines, 1);
+    ASSERT_EQ(rows.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("height '" + cases[i].text + "'");
+        ASSERT_EQ(rows[i].size(), 12u);
+        EXPECT_EQ(rows[i][11], cases[i].odn);
+        EXPECT_EQ(rows[i][9], cases[i].odn.empty() ? "not a height" : "");
+        EXPECT_EQ(rows[i][10].empty(), cases[i].odn.empty()) << rows[i][10];
+        EXPECT_EQ(rows[i][2], "51.5076060");  // the horizontal figures stay
+    }
+}
+
 // Each run a fresh process: exit 2 before any row, the file named.
 TEST(GridErrors, AMissingOrCorruptGridStopsTheRunBeforeAnyRow) {
     ScratchFolder scratch;

@@ -1,6 +1,7 @@
 // Records do not depend on where read(2) happens to cut the input: the same
 // bytes fed in blocks of every small size give the same records, with a
-// byte-order mark, a CR LF or a quoted line feed cut in two.
+// byte-order mark, a CR LF or a quoted line feed cut in two. A line ends with
+// LF, CR LF or a CR alone.
 #include "batch/record_splitter.h"
 
 #include <gtest/gtest.h>
@@ -61,38 +62,56 @@ const RecordKind D = RecordKind::Data;
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BlockSizes,
-    ::testing::Values(SplitCase{"Lines",
-                                false,
-                                "\xEF\xBB\xBF"
-                                "a b\r\n\r\n\xEF\xBB\xBF"
-                                "c\rd\nlast\r",
-                                {{D, "a b", 1},
-                                 {D, "", 2},
-                                 {D,
-                                  "\xEF\xBB\xBF"
-                                  "c\rd",
-                                  3},
-                                 {D, "last", 4}}},
-                      SplitCase{"TableQuotes",
-                                true,
-                                "\xEF\xBB\xBF\"x\r\ny\",1\r\n\"a\"\"b\",\"\n\"\nu\"v,w\"\n"
-                                "\"open\nto the end",
-                                {{D, "\"x\r\ny\",1", 1},
-                                 {D, "\"a\"\"b\",\"\n\"", 2},
-                                 {D, "u\"v,w\"", 3},
-                                 {D, "\"open\nto the end", 4}}},
-                      // A quote that does not start its field opens nothing.
-                      SplitCase{
-                          "TableStrayQuote", true, "a\"b\nc\n", {{D, "a\"b", 1}, {D, "c", 2}}},
-                      // A byte-order mark's first bytes alone are text.
-                      SplitCase{"HalfAMark",
-                                false,
-                                "\xEF\xBB"
-                                "a\n",
-                                {{D,
-                                  "\xEF\xBB"
-                                  "a",
-                                  1}}}),
+    ::testing::Values(
+        SplitCase{"Lines",
+                  false,
+                  "\xEF\xBB\xBF"
+                  "a b\r\n\r\n\xEF\xBB\xBF"
+                  "c\rd\nlast\r",
+                  {{D, "a b", 1},
+                   {D, "", 2},
+                   {D,
+                    "\xEF\xBB\xBF"
+                    "c",
+                    3},
+                   {D, "d", 4},
+                   {D, "last", 5}}},
+        // CR-only line ends (old Mac files) among the others: a CR then an LF is
+        // one line end, an LF then a CR two.
+        SplitCase{"LoneCrs",
+                  false,
+                  "\xEF\xBB\xBF"
+                  "a\rb\r\rc\r\n\n\rd",
+                  {{D, "a", 1},
+                   {D, "b", 2},
+                   {D, "", 3},
+                   {D, "c", 4},
+                   {D, "", 5},
+                   {D, "", 6},
+                   {D, "d", 7}}},
+        SplitCase{"TableLoneCrs",
+                  true,
+                  "\xEF\xBB\xBF\"h\",\"x\ry\"\r1,\"a\r\n\"\r\n\r2\r",
+                  {{D, "\"h\",\"x\ry\"", 1}, {D, "1,\"a\r\n\"", 2}, {D, "", 3}, {D, "2", 4}}},
+        SplitCase{"TableQuotes",
+                  true,
+                  "\xEF\xBB\xBF\"x\r\ny\",1\r\n\"a\"\"b\",\"\n\"\nu\"v,w\"\n"
+                  "\"open\nto the end",
+                  {{D, "\"x\r\ny\",1", 1},
+                   {D, "\"a\"\"b\",\"\n\"", 2},
+                   {D, "u\"v,w\"", 3},
+                   {D, "\"open\nto the end", 4}}},
+        // A quote that does not start its field opens nothing.
+        SplitCase{"TableStrayQuote", true, "a\"b\nc\n", {{D, "a\"b", 1}, {D, "c", 2}}},
+        // A byte-order mark's first bytes alone are text.
+        SplitCase{"HalfAMark",
+                  false,
+                  "\xEF\xBB"
+                  "a\n",
+                  {{D,
+                    "\xEF\xBB"
+                    "a",
+                    1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordSplitter, TooLongRecordsKeepTheirNumberAndTheRestGoesOn) {

@@ -132,7 +132,6 @@ TEST(Tables, TsvReadsBack) {
          "07'39\"W",
          "\"51\\u00b030'26.6\\\"N 0\\u00b007'39\\\"W\""},
         {"\"", "\"\\\"\""},
-        {"a\rb", "\"a\\rb\""},
         {"", "\"\""},
         {"x\"y\"", "\"x\\\"y\\\"\""},
     };
@@ -151,6 +150,13 @@ TEST(Tables, TsvReadsBack) {
                   std::string::npos)
             << features[i];
     }
+    // A CR ends a line, so only a quoted field of a table holds one.
+    scratch.Write("cr.csv", "input\n\"a\rb\"\n");
+    RunShell(scratch, Program() + " --tsv --columns 1 cr.csv > cr.tsv");
+    RunShell(scratch, Program() + " --tsv --columns 1 --format geojson cr.tsv > cr.geojson");
+    const std::vector<std::string> cr = Lines(ReadStrictly(scratch, "geojson", "cr.geojson").out);
+    ASSERT_EQ(cr.size(), 1u);
+    EXPECT_NE(cr[0].find("{\"input\": \"a\\rb\", "), std::string::npos) << cr[0];
 }
 
 // Each hint once, in its place among what is said, and the same at any
