@@ -48,8 +48,11 @@ std::optional<std::string> MapClash(const MapFile& map, const Options& options,
     const bool reads_standard_input =
         options.files.empty() ||
         std::find(options.files.begin(), options.files.end(), "-") != options.files.end();
-    if (reads_standard_input && map.SameFile(streams.in)) {
-        return "the standard input: the map would write over it";
+    if (reads_standard_input && map.SameOpenFile(streams.in)) {
+        // A pipe the map writes into would feed the run its own map, and
+        // never end.
+        return map.SameFile(streams.in) ? "the standard input: the map would write over it"
+                                        : "the standard input: the map would be read as rows";
     }
     for (const std::string& file : options.files) {
         if (file != "-" && map.SameFile(file)) {

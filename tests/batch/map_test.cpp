@@ -269,5 +269,18 @@ TEST(Map, AMapThatIsTheStandardOutputPipeIsRefused) {
     EXPECT_EQ(null.status, 0) << null.err;
 }
 
+// A map written into the pipe the rows are read from would be read back as
+// rows, and the run would never end.
+TEST(Map, AMapThatIsTheStandardInputPipeIsRefused) {
+    ScratchFolder scratch;
+    const RunResult run =
+        RunShell(scratch, "printf 'TQ 30034 80403\\n' | timeout 10 " + Program() +
+                              " --map /dev/stdin > rows.csv");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReadFile(scratch.path() + "/rows.csv"), "");
+    EXPECT_EQ(run.err, "zoridivod-convert: --map /dev/stdin is also the standard input: the map "
+                       "would be read as rows\n");
+}
+
 }  // namespace
 }  // namespace batch::test_support
