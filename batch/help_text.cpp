@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/options.h"
 #include "chains/row_columns.h"
 #include "chains/row_errors.h"
 #include "grids/grid_table.h"
@@ -23,11 +24,13 @@ std::string ColumnLine(const chains::RowColumn& column) {
     return line + chains::ColumnMeaning(column) + "\n";
 }
 
-// The lines of the columns of one set, in the order written.
+// The lines of the columns of one set of a run on the National Grid, in the
+// order written.
 std::string ColumnLines(chains::ColumnSet set) {
+    const chains::RunGrids national = RunGridsOf(Options{});
     std::string lines;
     for (const chains::RowColumn& column : chains::kRowColumns) {
-        if (column.set == set) {
+        if (column.set == set && chains::ColumnOfRun(column, national)) {
             lines += ColumnLine(column);
         }
     }
@@ -133,7 +136,7 @@ std::string HelpText() {
         "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
         "                       row with a point on the grid, titled with its input, at\n"
         "                       x = easting, y = " +
-        std::to_string(std::lround(grids::kNationalGrid.extent.north)) +
+        std::to_string(std::lround(grids::kNationalGrid.extent->north)) +
         " - northing; rows outside the\n"
         "                       National Grid counted in its legend\n"
         "  -h, --help           display this help and exit\n"

@@ -65,11 +65,13 @@ bool ReadColumns(std::string_view text, Options& options) {
     return options.columns.size() == 1 || !SameField(options.columns[0], options.columns[1]);
 }
 
-std::string ResultNames() {
+std::string ResultNames(const Options& options) {
     std::string names;
     for (const chains::RowColumn& column : chains::kRowColumns) {
-        names += names.empty() ? "" : ", ";
-        names += column.name;
+        if (chains::ColumnOfRun(column, RunGridsOf(options))) {
+            names += names.empty() ? "" : ", ";
+            names += column.name;
+        }
     }
     return names;
 }
@@ -81,9 +83,9 @@ std::optional<std::string> ReadFields(std::string_view text, Options& options) {
         const std::size_t comma = text.find(',');
         const std::string_view name = text.substr(0, comma);
         const auto index = chains::FindRowColumn(name);
-        if (!index) {
+        if (!index || !chains::ColumnOfRun(chains::kRowColumns[*index], RunGridsOf(options))) {
             return "invalid --fields: no result column '" + std::string(name) +
-                   "'; the columns are " + ResultNames();
+                   "'; the columns are " + ResultNames(options);
         }
         if (std::find(options.fields.begin(), options.fields.end(), *index) !=
             options.fields.end()) {
@@ -107,6 +109,7 @@ void ChooseFields(bool fields_given, Options& o) {
                                                                  : o.Heights();
         for (std::size_t i = 0; i < chains::kRowColumns.size(); ++i) {
             if (chains::kRowColumns[i].set == set && wanted &&
+                chains::ColumnOfRun(chains::kRowColumns[i], RunGridsOf(o)) &&
                 std::find(o.fields.begin(), o.fields.end(), i) == o.fields.end()) {
                 o.fields.push_back(i);
             }
@@ -324,6 +327,23 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         return Usage("fields named by their header need one: --no-header takes field numbers");
     }
     return line;
+}
+
+}  // namespace batch
+
+namespace batch {
+
+chains::RunGrids RunGridsOf(const Options& options) {
+    return {options.Grids(), options.grid_auto, options.vertical};
+}
+
+std::span<const grids::Grid* const> Options::Grids() const {
+    // Spans of the grid table itself, which lives as long as the program.
+    const std::span<const grids::Grid* const> all = grids::kGrids;
+    if (grid_auto) {
+        return all.subspan(grids::IndexOf(grids::kNationalGrid), 2);
+    }
+    return all.subspan(grids::IndexOf(*grid), 1);
 }
 
 }  // namespace batch

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chains/row_columns.h"
+#include "grids/grid_table.h"
 #include "grids/transformation.h"
 
 // The command line of zoridivod-convert.
@@ -32,8 +34,14 @@ struct Options {
     bool header = true;
     char delimiter = ',';  // --delimiter: the separator of a table's fields
     Format format = Format::Csv;
-    // --transform: the datum transformation of every row.
+    // --grid: the grid of every row, or with `grid_auto` each row's own
+    // (the National Grid or the Irish Grid).
+    const grids::Grid* grid = &grids::kNationalGrid;
+    bool grid_auto = false;
+    // --transform: the datum transformation of every row of its grid.
     grids::Transformation transform = grids::Transformation::Helmert;
+    // --vertical: the height datum of rows on the Irish grids.
+    grids::HeightDatum vertical = grids::HeightDatum::Malin;
     // --height: the field of a height in table mode, converted by the OSGM15
     // geoid (needs --transform ostn15).
     FieldChoice height_field;
@@ -45,6 +53,8 @@ struct Options {
     std::vector<std::string> files;   // "-" for standard input; none: standard input
 
     bool TableMode() const { return !columns.empty(); }
+    // The grids of the run, for its columns.
+    std::span<const grids::Grid* const> Grids() const;
     bool Heights() const { return height_field.number != 0 || !height_field.name.empty(); }
     // The separator of the rows written as a table.
     char OutputSeparator() const { return format == Format::Tsv ? '\t' : ','; }
@@ -63,5 +73,8 @@ struct CommandLine {
 // attached ("-j4") or as the next argument, "--" ends the options, "-" alone
 // is standard input.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The grids of a run and their heights, as the chains take them.
+chains::RunGrids RunGridsOf(const Options& options);
 
 }  // namespace batch

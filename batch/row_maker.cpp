@@ -37,6 +37,7 @@ chains::RowPosition RowPositionOf(const position::Position& p) {
 chains::RowRequest RowRequestOf(const Options& options) {
     chains::RowRequest request;
     request.columns = options.fields;
+    request.run = RunGridsOf(options);
     request.figures = options.figures;
     request.figures_given = options.figures_given;
     request.centre = options.centre;
@@ -44,8 +45,18 @@ chains::RowRequest RowRequestOf(const Options& options) {
     return request;
 }
 
+namespace {
+
+chains::RunSteps RunStepsOf(const WorkerDatum& datum) {
+    chains::RunSteps steps;
+    steps[grids::IndexOf(datum.step->Grid())] = {datum.step, datum.heights};
+    return steps;
+}
+
+}  // namespace
+
 RowMaker::RowMaker(const Options& options, WorkerDatum datum)
-    : heights_(options.Heights()), chain_(RowRequestOf(options), *datum.step, datum.heights) {
+    : heights_(options.Heights()), chain_(RowRequestOf(options), RunStepsOf(datum)) {
     read_options_.easting_northing = options.easting_northing;
     read_options_.single_coordinate = false;
 }

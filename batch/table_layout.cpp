@@ -54,18 +54,23 @@ std::optional<std::string> Resolve(const FieldChoice& choice, std::string_view o
            ": " + NameList(header);
 }
 
-// Each name as it is unless an earlier field or a result column has it; then
-// with the first free suffix "_2", "_3" and so on.
-std::vector<std::string> UniqueKeys(const std::vector<std::string>& names) {
+// Each name as it is unless an earlier field or a result column of the run
+// has it; then with the first free suffix "_2", "_3" and so on.
+std::vector<std::string> UniqueKeys(const std::vector<std::string>& names,
+                                    const chains::RunGrids& run) {
     std::set<std::string, std::less<>> taken(names.begin(), names.end());
+    std::set<std::string, std::less<>> results;
     for (const chains::RowColumn& column : chains::kRowColumns) {
-        taken.emplace(column.name);
+        if (chains::ColumnOfRun(column, run)) {
+            taken.emplace(column.name);
+            results.emplace(column.name);
+        }
     }
     std::set<std::string, std::less<>> used;
     std::vector<std::string> keys;
     for (const std::string& name : names) {
         std::string key = name;
-        if (used.contains(key) || chains::FindRowColumn(key)) {
+        if (used.contains(key) || results.contains(key)) {
             for (int n = 2;; ++n) {
                 key = name + "_" + std::to_string(n);
                 if (!taken.contains(key) && !used.contains(key)) {
@@ -119,7 +124,7 @@ std::optional<std::string> MakeTableLayout(const Options& options, const TableFi
         for (std::size_t i = 0; i < first.size(); ++i) {
             out.header.emplace_back(first[i]);
         }
-        out.keys = UniqueKeys(out.header);
+        out.keys = UniqueKeys(out.header, RunGridsOf(options));
     } else {
         for (std::size_t i = 0; i < first.size(); ++i) {
             out.keys.push_back("field_" + std::to_string(i + 1));

@@ -3,7 +3,6 @@
 #include "chains/failure.h"
 #include "chains/grid_roads.h"
 #include "chains/outputs.h"
-#include "gridref/reference_text.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
 
@@ -34,13 +33,12 @@ bool Convert(std::string_view lat, std::string_view lon, const DatumStep& datum,
         FormatDigitsReadBack(local->lat, kLatPattern, out.texts[Output::LocalLat]);
     const double lam_shown =
         FormatDigitsReadBack(local->lon, kLonPattern, out.texts[Output::LocalLon]);
-    const geodesy::Grid grid =
-        RoadsOf(grids::kNationalGrid)
-            .projection.Projected(
-                datum.ProjectsShownPosition() ? geodesy::LatLong{phi_shown, lam_shown} : *local);
+    const GridRoads& roads = RoadsOf(datum.Grid());
+    const geodesy::Grid grid = roads.projection.Projected(
+        datum.ProjectsShownPosition() ? geodesy::LatLong{phi_shown, lam_shown} : *local);
     out.GridEast = FormatDigitsReadBack(grid.east, kEastPattern, out.texts[Output::Easting]);
     out.GridNorth = FormatDigitsReadBack(grid.north, kNorthPattern, out.texts[Output::Northing]);
-    if (!gridref::E_N_in_Grid(out.GridEast, out.GridNorth)) {
+    if (!grids::InExtent(roads.grid, out.GridEast, out.GridNorth)) {
         for (const Output o : kBlankedOffTheGrid) {
             out.texts[o].clear();
         }
@@ -48,7 +46,7 @@ bool Convert(std::string_view lat, std::string_view lon, const DatumStep& datum,
         out.outcome = Outcome::OutsideTheGrid;
         return true;
     }
-    gridref::E_N_to_NGR(out.GridEast, out.GridNorth, out.texts[Output::GridReference]);
+    roads.references.Text(out.GridEast, out.GridNorth, out.texts[Output::GridReference]);
     out.outcome = Outcome::Converted;
     return true;
 }

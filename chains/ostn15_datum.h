@@ -20,6 +20,8 @@ class Ostn15Datum final : public DatumStep, public HeightStep {
     std::optional<geodesy::LatLong> ToLocal(const geodesy::LatLong& wgs84) const override;
     std::optional<geodesy::LatLong> ToWgs84(const geodesy::LatLong& osgb36) const override;
     bool ProjectsShownPosition() const override { return false; }
+    const grids::Grid& Grid() const override { return grids::kNationalGrid; }
+    grids::Transformation Transformation() const override { return grids::Transformation::Ostn15; }
 
     std::optional<double> ToLocal(const geodesy::LatLong& etrs89,
                                   double ellipsoidal) const override;

@@ -36,16 +36,16 @@ std::string Precision(const OutputRow& row) {
     return text;
 }
 
-std::string FigureName(Figure figure) {
+std::string FigureName(Figure figure, std::string_view datum) {
     switch (figure) {
         case Figure::Wgs84Lat:
             return "WGS84 latitude";
         case Figure::Wgs84Lon:
             return "WGS84 longitude";
         case Figure::LocalLat:
-            return "OSGB36 latitude";
+            return std::string(datum) + " latitude";
         case Figure::LocalLon:
-            return "OSGB36 longitude";
+            return std::string(datum) + " longitude";
         case Figure::East:
             return "easting";
         case Figure::North:
@@ -58,12 +58,16 @@ std::string FigureName(Figure figure) {
             return "ODN height";
         case Figure::Error:
             return "error";
+        case Figure::GridName:
+            return "grid";
+        case Figure::TransformationName:
+            return "transformation";
     }
     return {};
 }
 
-std::string Meaning(const OutputRow& row) {
-    std::string text = FigureName(row.figure);
+std::string Meaning(const OutputRow& row, std::string_view datum) {
+    std::string text = FigureName(row.figure, datum);
     if (row.part == Part::Minutes) {
         text += " minutes";
     } else if (row.part == Part::Seconds) {

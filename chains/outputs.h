@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "grids/grid_table.h"
 #include "numtext/number_format.h"
 
 // Every output the chains make, named for what it is, and how each is shown:
@@ -35,8 +36,9 @@ namespace chains {
     X(Wgs84LonDmsDegrees) X(Wgs84LonDmsMinutes) X(Wgs84LonDmsSeconds)                    \
     X(Wgs84LonDmsHemisphere)                                                              \
     /* A batch row's own: its grid reference at the figures asked for, why it did not  \
-       convert, and its heights. */                                                       \
-    X(RowGridReference) X(RowError) X(EllipsoidalHeight) X(LocalHeight)
+       convert, the grid and transformation it took, and its heights. */                  \
+    X(RowGridReference) X(RowError) X(RowGrid) X(RowTransformation)                      \
+    X(EllipsoidalHeight) X(LocalHeight)
 // clang-format on
 
 enum class Output : unsigned char {
@@ -71,8 +73,10 @@ enum class Figure : unsigned char {
     North,      // northing, metres
     Reference,  // the grid reference of the easting and northing
     EllipsoidalHeight,
-    LocalHeight,  // height on the grid's height datum (ODN)
-    Error,        // why a row did not convert
+    LocalHeight,         // height on the grid's height datum (ODN)
+    Error,               // why a row did not convert
+    GridName,            // the grid a row is on
+    TransformationName,  // the transformation it took
 };
 
 // Which part of its figure an output shows.
@@ -104,6 +108,10 @@ enum class Sign : unsigned char {
 // included), the reverse chain, or a batch row of either kind.
 enum class Made : unsigned char { Forward, Reverse, Row };
 
+// What a column's name starts with: nothing, the datum of the row's grid
+// ("osgb36_lat"), or its height datum ("odn_height").
+enum class ColumnPrefix : unsigned char { None, LocalDatum, HeightDatum };
+
 // Which batch columns an output's column belongs to.
 enum class ColumnSet : unsigned char {
     None,      // no batch column
@@ -128,52 +136,58 @@ struct OutputRow {
     Output copy_of;
     // The batch column it fills: on rows of a WGS84 position the forward
     // outputs, on rows of a grid reference the reverse ones, on both a
-    // row's own; "" for none.
+    // row's own; "" for none. Its name starts with the prefix, if any.
     std::string_view column;
+    ColumnPrefix prefix;
     ColumnSet set;
-    // What the column holds, for --help; "" where Meaning says it.
+    // What the column holds, for --help, after the name of the row's datum,
+    // height datum or grid where its name starts with one ("latitude,
+    // decimal degrees" of osgb36_lat); "" where Meaning says it.
     std::string_view column_meaning;
 };
 
 // clang-format off
 inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
-    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnSet::Default, "WGS84 latitude, decimal degrees"},
-    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnSet::Default, "WGS84 longitude, decimal degrees"},
-    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "osgb36_lat", ColumnSet::Default, "OSGB36 latitude, decimal degrees"},
-    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "osgb36_lon", ColumnSet::Default, "OSGB36 longitude, decimal degrees"},
-    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnSet::Default, "National Grid easting, metres"},
-    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnSet::Default, "National Grid northing, metres"},
-    {Output::GridReference, Made::Forward, Figure::Reference, Part::Value, "",     Rounding::Truncated, Sign::None, Output::GridReference, "", ColumnSet::None, ""},
-    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnSet::Default, ""},
-    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnSet::Default, ""},
-    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "osgb36_lat", ColumnSet::Default, ""},
-    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "osgb36_lon", ColumnSet::Default, ""},
-    {Output::LocalLatDegrees,    Made::Reverse, Figure::LocalLat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::LocalLatDegrees, "osgb36_lat_deg", ColumnSet::Notation, ""},
-    {Output::LocalLatMinutes,    Made::Reverse, Figure::LocalLat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::LocalLatMinutes, "osgb36_lat_min", ColumnSet::Notation, ""},
-    {Output::LocalLonDegrees,    Made::Reverse, Figure::LocalLon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::LocalLonDegrees, "osgb36_lon_deg", ColumnSet::Notation, ""},
-    {Output::LocalLonMinutes,    Made::Reverse, Figure::LocalLon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::LocalLonMinutes, "osgb36_lon_min", ColumnSet::Notation, ""},
-    {Output::LocalLonHemisphere, Made::Reverse, Figure::LocalLon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::LocalLonHemisphere, "osgb36_lon_hemisphere", ColumnSet::Notation, ""},
-    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnSet::Default, ""},
-    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnSet::Default, ""},
-    {Output::Wgs84LatDegrees,    Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_deg", ColumnSet::Notation, ""},
-    {Output::Wgs84LatMinutes,    Made::Reverse, Figure::Wgs84Lat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::Wgs84LatMinutes, "wgs84_lat_min", ColumnSet::Notation, ""},
-    {Output::Wgs84LonDegrees,    Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_deg", ColumnSet::Notation, ""},
-    {Output::Wgs84LonMinutes,    Made::Reverse, Figure::Wgs84Lon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::Wgs84LonMinutes, "wgs84_lon_min", ColumnSet::Notation, ""},
-    {Output::Wgs84LonHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_hemisphere", ColumnSet::Notation, ""},
-    {Output::Wgs84LatDmsDegrees, Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_dms_deg", ColumnSet::Notation, ""},
+    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnPrefix::None, ColumnSet::Default, "WGS84 latitude, decimal degrees"},
+    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnPrefix::None, ColumnSet::Default, "WGS84 longitude, decimal degrees"},
+    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "lat", ColumnPrefix::LocalDatum, ColumnSet::Default, "latitude, decimal degrees"},
+    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "lon", ColumnPrefix::LocalDatum, ColumnSet::Default, "longitude, decimal degrees"},
+    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnPrefix::None, ColumnSet::Default, "easting on the row's grid, metres"},
+    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnPrefix::None, ColumnSet::Default, "northing on the row's grid, metres"},
+    {Output::GridReference, Made::Forward, Figure::Reference, Part::Value, "",     Rounding::Truncated, Sign::None, Output::GridReference, "", ColumnPrefix::None, ColumnSet::None, ""},
+    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnPrefix::None, ColumnSet::Default, ""},
+    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnPrefix::None, ColumnSet::Default, ""},
+    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "lat", ColumnPrefix::LocalDatum, ColumnSet::Default, ""},
+    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "lon", ColumnPrefix::LocalDatum, ColumnSet::Default, ""},
+    {Output::LocalLatDegrees,    Made::Reverse, Figure::LocalLat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::LocalLatDegrees, "lat_deg", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
+    {Output::LocalLatMinutes,    Made::Reverse, Figure::LocalLat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::LocalLatMinutes, "lat_min", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
+    {Output::LocalLonDegrees,    Made::Reverse, Figure::LocalLon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::LocalLonDegrees, "lon_deg", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
+    {Output::LocalLonMinutes,    Made::Reverse, Figure::LocalLon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::LocalLonMinutes, "lon_min", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
+    {Output::LocalLonHemisphere, Made::Reverse, Figure::LocalLon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::LocalLonHemisphere, "lon_hemisphere", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
+    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnPrefix::None, ColumnSet::Default, ""},
+    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnPrefix::None, ColumnSet::Default, ""},
+    {Output::Wgs84LatDegrees,    Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_deg", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LatMinutes,    Made::Reverse, Figure::Wgs84Lat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::Wgs84LatMinutes, "wgs84_lat_min", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonDegrees,    Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_deg", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonMinutes,    Made::Reverse, Figure::Wgs84Lon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::Wgs84LonMinutes, "wgs84_lon_min", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_hemisphere", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LatDmsDegrees, Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_dms_deg", ColumnPrefix::None, ColumnSet::Notation, ""},
     // Whole minutes are never negative: truncating them is taking their floor.
-    {Output::Wgs84LatDmsMinutes, Made::Reverse, Figure::Wgs84Lat, Part::WholeMinutes, "00",      Rounding::Truncated, Sign::None, Output::Wgs84LatDmsMinutes, "wgs84_lat_dms_min", ColumnSet::Notation, ""},
-    {Output::Wgs84LatDmsSeconds, Made::Reverse, Figure::Wgs84Lat, Part::Seconds,    "00.00",     Rounding::Rounded, Sign::None, Output::Wgs84LatDmsSeconds, "wgs84_lat_dms_sec", ColumnSet::Notation, ""},
-    {Output::Wgs84LonDmsDegrees, Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_dms_deg", ColumnSet::Notation, ""},
-    {Output::Wgs84LonDmsMinutes, Made::Reverse, Figure::Wgs84Lon, Part::WholeMinutes, "00",      Rounding::Truncated, Sign::Letter, Output::Wgs84LonDmsMinutes, "wgs84_lon_dms_min", ColumnSet::Notation, ""},
-    {Output::Wgs84LonDmsSeconds, Made::Reverse, Figure::Wgs84Lon, Part::Seconds,    "00.00",     Rounding::Rounded, Sign::Letter, Output::Wgs84LonDmsSeconds, "wgs84_lon_dms_sec", ColumnSet::Notation, ""},
-    {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnSet::Notation, ""},
-    {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnSet::Default, "letters, easting and northing figures"},
-    {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnSet::Default, "empty when the row converted, else why not"},
+    {Output::Wgs84LatDmsMinutes, Made::Reverse, Figure::Wgs84Lat, Part::WholeMinutes, "00",      Rounding::Truncated, Sign::None, Output::Wgs84LatDmsMinutes, "wgs84_lat_dms_min", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LatDmsSeconds, Made::Reverse, Figure::Wgs84Lat, Part::Seconds,    "00.00",     Rounding::Rounded, Sign::None, Output::Wgs84LatDmsSeconds, "wgs84_lat_dms_sec", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsDegrees, Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_dms_deg", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsMinutes, Made::Reverse, Figure::Wgs84Lon, Part::WholeMinutes, "00",      Rounding::Truncated, Sign::Letter, Output::Wgs84LonDmsMinutes, "wgs84_lon_dms_min", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsSeconds, Made::Reverse, Figure::Wgs84Lon, Part::Seconds,    "00.00",     Rounding::Rounded, Sign::Letter, Output::Wgs84LonDmsSeconds, "wgs84_lon_dms_sec", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnPrefix::None, ColumnSet::Notation, ""},
+    {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnPrefix::None, ColumnSet::Default, "letters, easting and northing figures"},
+    {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnPrefix::None, ColumnSet::Default, "empty when the row converted, else why not"},
+    // With --grid auto, the grid and transformation of each row.
+    {Output::RowGrid,           Made::Row, Figure::GridName, Part::Value, "", Rounding::None, Sign::None, Output::RowGrid, "grid", ColumnPrefix::None, ColumnSet::Default, "the grid of the row (--grid names)"},
+    {Output::RowTransformation, Made::Row, Figure::TransformationName, Part::Value, "", Rounding::None, Sign::None, Output::RowTransformation, "transformation", ColumnPrefix::None, ColumnSet::Default, "the transformation of the row (--transform names)"},
     // Both filled on every row whose heights converted: the one read from the
     // input, to 3 decimals, and the one converted from it.
-    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals"},
-    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "odn_height", ColumnSet::Height, "ODN height (OSGM15), metres, 3 decimals"},
+    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnPrefix::None, ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals"},
+    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "height", ColumnPrefix::HeightDatum, ColumnSet::Height, "height (OSGM15), metres, 3 decimals"},
 }};
 // clang-format on
 
@@ -192,7 +206,8 @@ constexpr const OutputRow& RowOf(Output o) {
 }
 
 namespace detail {
-inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(Figure::Error) + 1;
+inline constexpr std::size_t kFigureCount =
+    static_cast<std::size_t>(Figure::TransformationName) + 1;
 constexpr std::array<Rounding, kFigureCount> WholeDegreesRules() {
     std::array<Rounding, kFigureCount> rules{};
     rules.fill(Rounding::None);
@@ -231,10 +246,11 @@ constexpr bool ShowsWgs84(Output o) {
 // sign", "6 figures", "E or W".
 std::string Precision(const OutputRow& row);
 
-// The figure a row shows, in words: "OSGB36 latitude", "easting".
-std::string FigureName(Figure figure);
+// The figure a row shows, in words, on a grid's datum: "OSGB36 latitude",
+// "easting".
+std::string FigureName(Figure figure, std::string_view datum = grids::kNationalGrid.datum);
 
 // What a row holds, with its figure: "OSGB36 latitude minutes, 6 decimals".
-std::string Meaning(const OutputRow& row);
+std::string Meaning(const OutputRow& row, std::string_view datum = grids::kNationalGrid.datum);
 
 }  // namespace chains

@@ -9,7 +9,6 @@
 #include "chains/failure.h"
 #include "chains/grid_roads.h"
 #include "chains/outputs.h"
-#include "gridref/reference_entry.h"
 #include "numtext/number_format.h"
 
 namespace chains {
@@ -49,7 +48,19 @@ double ValueOf(Figure figure, const Figures& r) {
 // worked out once a run, on first use, for every output that shows them.
 class AngleParts {
   public:
-    explicit AngleParts(const Figures& r) : figures_(r) {}
+    AngleParts(const Figures& r, const grids::Grid& grid) : figures_(r), grid_(grid) {}
+
+    // The pattern of a row: the grid's own for the easting and northing of a
+    // reference where it has one.
+    numtext::DigitPattern PatternOf(const OutputRow& row) const {
+        if (row.output == Output::RefEasting && grid_.reference_east) {
+            return *grid_.reference_east;
+        }
+        if (row.output == Output::RefNorthing && grid_.reference_north) {
+            return *grid_.reference_north;
+        }
+        return row.pattern;
+    }
 
     double WholeDegrees(Figure angle) { return Of(angle).whole; }
     double Minutes(Figure angle) { return Of(angle).minutes; }
@@ -74,6 +85,7 @@ class AngleParts {
     }
 
     const Figures& figures_;
+    const grids::Grid& grid_;
     std::array<Parts, detail::kFigureCount> parts_{};
 };
 
@@ -89,7 +101,7 @@ double Shown(double value, const OutputRow& row) {
                                              std::string& text) {
     switch (row.part) {
         case Part::Value:
-            numtext::FormatDigits(angle.Value(row.figure), row.pattern, text);
+            numtext::FormatDigits(angle.Value(row.figure), angle.PatternOf(row), text);
             return;
         case Part::Degrees: {
             const double whole = Shown(angle.WholeDegrees(row.figure), row);
@@ -127,8 +139,7 @@ Road RunRoadFrom(double east, double north, const DatumStep& datum, ReverseResul
                  Figures& r) {
     r.east = east;
     r.north = north;
-    const geodesy::LatLong local =
-        RoadsOf(grids::kNationalGrid).projection.Unprojected({east, north});
+    const geodesy::LatLong local = RoadsOf(datum.Grid()).projection.Unprojected({east, north});
     r.phi_local = local.lat;
     r.lam_local = local.lon;
     const std::optional<geodesy::LatLong> wgs84 = datum.ToWgs84(local);
@@ -146,7 +157,7 @@ Road RunRoadFrom(double east, double north, const DatumStep& datum, ReverseResul
 Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, ReverseResult& out,
              Figures& r) {
     const gridref::EastNorth en =
-        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
+        RoadsOf(datum.Grid()).references.Decode(reference.letters, reference.east, reference.north);
     out.GridEast = en.East;
     out.GridNorth = en.North;
     out.decoded = true;
@@ -160,7 +171,8 @@ Road RunRoad(const GridReferenceTexts& reference, const DatumStep& datum, Revers
 // outputs left out when the position lies outside the datum step's grid), or
 // blanks `outputs`.
 template <typename RoadOf, typename Write>
-void Run(RoadOf&& road, std::span<const Output> outputs, ReverseResult& out, Write&& write) {
+void Run(RoadOf&& road, const grids::Grid& grid, std::span<const Output> outputs,
+         ReverseResult& out, Write&& write) {
     Road result = Road::Stopped;
     if (detail::Succeeds([&] {
             Figures r;
@@ -168,7 +180,7 @@ void Run(RoadOf&& road, std::span<const Output> outputs, ReverseResult& out, Wri
             if (result == Road::Stopped) {
                 return false;
             }
-            AngleParts parts(r);
+            AngleParts parts(r, grid);
             write(parts, result == Road::Whole);
             return true;
         })) {
@@ -186,14 +198,15 @@ template <typename Write>
 void Run(const GridReferenceTexts& reference, std::span<const Output> outputs, ReverseResult& out,
          const DatumStep& datum, Write&& write) {
     out.decoded = false;
-    if (LettersRejected(reference.letters)) {
+    if (LettersRejected(datum.Grid(), reference.letters)) {
         out.outcome = Outcome::NgrError;
         for (const Output o : outputs) {
             out.texts[o].clear();
         }
         return;
     }
-    Run([&](Figures& r) { return RunRoad(reference, datum, out, r); }, outputs, out, write);
+    Run([&](Figures& r) { return RunRoad(reference, datum, out, r); }, datum.Grid(), outputs, out,
+        write);
 }
 
 constexpr bool CopiesFollowTheirSources() {
@@ -249,8 +262,8 @@ void WriteChosen(std::span<const Output> outputs, AngleParts& parts, OutputTexts
 
 }  // namespace
 
-bool LettersRejected(std::string_view letters) {
-    return gridref::NGR_Letters_Rejected(letters);
+bool LettersRejected(const grids::Grid& grid, std::string_view letters) {
+    return RoadsOf(grid).references.LettersRejected(letters);
 }
 
 void RunReverseChain(const GridReferenceTexts& reference, ReverseResult& out,
@@ -277,7 +290,8 @@ void RunReverseChainAt(double east, double north, std::span<const Output> output
     out.decoded = true;
     out.GridEast = east;
     out.GridNorth = north;
-    Run([&](Figures& r) { return RunRoadFrom(east, north, datum, out, r); }, outputs, out,
+    Run([&](Figures& r) { return RunRoadFrom(east, north, datum, out, r); }, datum.Grid(), outputs,
+        out,
         [&](AngleParts& parts, bool with_wgs84) {
             WriteChosen(outputs, parts, out.texts, with_wgs84);
         });

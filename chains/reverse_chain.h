@@ -61,7 +61,7 @@ struct ReverseResult {
 };
 
 // The letter check: true when the letters name no square of the grid.
-bool LettersRejected(std::string_view letters);
+bool LettersRejected(const grids::Grid& grid, std::string_view letters);
 
 // Runs the chain on a typed reference and writes the texts of every output
 // into `out`. Rejected letters give NgrError; figures beyond the range of a

@@ -3,7 +3,7 @@
 #include <bitset>
 
 #include "chains/failure.h"
-#include "gridref/reference_entry.h"
+#include "chains/grid_roads.h"
 #include "gridref/reference_text.h"
 #include "grids/grid_table.h"
 #include "numtext/number_format.h"
@@ -12,26 +12,45 @@
 namespace chains {
 namespace {
 
-// The easting and northing of the centre of a square of 1 m: the window's
-// whole-metre patterns and the one decimal of the half metre.
-constexpr numtext::DigitPattern kEastPattern = RowOf(Output::RefEasting).pattern;
-constexpr numtext::DigitPattern kNorthPattern = RowOf(Output::RefNorthing).pattern;
-constexpr numtext::DigitPattern kHalfMetreEastPattern("000000.0");
-constexpr numtext::DigitPattern kHalfMetreNorthPattern("0000000.0");
-static_assert(kHalfMetreEastPattern.IntegerDigits() == kEastPattern.IntegerDigits() &&
-              kHalfMetreNorthPattern.IntegerDigits() == kNorthPattern.IntegerDigits());
+// The easting or northing of the centre of a reference's square, as the
+// reference's own shows (the window's whole-metre patterns, or the grid's),
+// with the one decimal of the half metre that the centre of a square of
+// 1 m needs.
+numtext::DigitPattern CentrePattern(Output o, const std::optional<numtext::DigitPattern>& own,
+                                    bool half_metre) {
+    const numtext::DigitPattern whole = own ? *own : RowOf(o).pattern;
+    if (!half_metre) {
+        return whole;
+    }
+    static constexpr numtext::DigitPattern kHalfMetre[] = {numtext::DigitPattern("0.0"),
+                                                           numtext::DigitPattern("000000.0"),
+                                                           numtext::DigitPattern("0000000.0")};
+    for (const numtext::DigitPattern& p : kHalfMetre) {
+        if (p.IntegerDigits() == whole.IntegerDigits() && whole.Decimals() == 0) {
+            return p;
+        }
+    }
+    return whole;
+}
 
 constexpr numtext::DigitPattern kEllipsoidalPattern = RowOf(Output::EllipsoidalHeight).pattern;
 constexpr numtext::DigitPattern kLocalHeightPattern = RowOf(Output::LocalHeight).pattern;
 
 constexpr std::size_t kErrorColumn = ColumnOf(Output::RowError);
 
-constexpr const grids::Grid& kGrid = grids::kNationalGrid;
-
 }  // namespace
 
-RowChain::RowChain(RowRequest request, const DatumStep& datum, const HeightStep* heights)
-    : request_(std::move(request)), datum_(datum), heights_(heights) {
+RowError OutsideErrorOf(const grids::Grid& grid) {
+    return &grid == &grids::kIrishGrid ? RowError::OutsideTheIrishGrid : RowError::OutsideTheGrid;
+}
+
+RowError OutsideErrorOf(grids::Transformation transformation) {
+    return transformation == grids::Transformation::Polynomial ? RowError::OutsidePolynomialArea
+                                                               : RowError::OutsideOstn15;
+}
+
+RowChain::RowChain(RowRequest request, const RunSteps& steps)
+    : request_(std::move(request)), steps_(steps) {
     // The reverse outputs of the columns chosen and the WGS84 position, in
     // the chain's order.
     std::bitset<kOutputCount> wanted;
@@ -59,21 +78,77 @@ void RowChain::Fail(RowError error, RowResult& out) {
     out.place = {};
 }
 
+const GridSteps* RowChain::StepsOf(const RowPosition& position, RowError& error) {
+    using Kind = RowPosition::Kind;
+    const RunGrids& run = request_.run;
+    if (run.each_row_its_own) {
+        // A reference's letters tell its grid.
+        const grids::Grid& grid =
+            position.kind == Kind::IrishGridReference ? grids::kIrishGrid : grids::kNationalGrid;
+        return &steps_[grids::IndexOf(grid)];
+    }
+    const grids::Grid& grid = *run.grids.front();
+    if (position.kind == Kind::GridReference && grid.letters != grids::Letters::Two) {
+        error = RowError::NationalGridReference;
+        return nullptr;
+    }
+    if (position.kind == Kind::IrishGridReference && grid.letters != grids::Letters::One) {
+        error = RowError::IrishGridReference;
+        return nullptr;
+    }
+    return &steps_[grids::IndexOf(grid)];
+}
+
 bool RowChain::Run(const RowPosition& position, const RowHeight& height, RowResult& out) {
+    RowError error = RowError::None;
+    const GridSteps* steps = StepsOf(position, error);
+    if (steps == nullptr) {
+        Fail(error, out);
+        return false;
+    }
+    datum_ = steps->datum;
+    heights_ = steps->heights;
+    const grids::Grid& grid = datum_->Grid();
+    height_datum_ = grid.heights.size() == 1 ? grid.heights.front() : request_.run.irish_vertical;
     height_ = height;
     ellipsoidal_height_.clear();
     local_height_.clear();
+    bool converted = false;
     switch (position.kind) {
         case RowPosition::Kind::DecimalPair:
-            return RunForward(position.lat, position.lon, out);
+            converted = RunForward(position.lat, position.lon, out);
+            break;
         case RowPosition::Kind::DmsPair:
-            return RunDegrees(position, out);
+            converted = RunDegrees(position, out);
+            break;
         case RowPosition::Kind::GridReference:
+        case RowPosition::Kind::IrishGridReference:
         case RowPosition::Kind::EastingNorthing:
-            return RunReverse(position, out);
+            converted = RunReverse(position, out);
+            break;
     }
-    Fail(RowError::NotAPosition, out);
-    return false;
+    SetGridColumns(out);
+    return converted;
+}
+
+bool RowChain::OfThisRow(const RowColumn& column) const {
+    if (column.grid != nullptr) {
+        return column.grid == &datum_->Grid();
+    }
+    return !column.height || *column.height == height_datum_;
+}
+
+void RowChain::SetGridColumns(RowResult& out) const {
+    if (!request_.run.each_row_its_own) {
+        return;
+    }
+    for (const std::size_t i : request_.columns) {
+        if (kRowColumns[i].forward == Output::RowGrid) {
+            out.values[i] = datum_->Grid().batch_name;
+        } else if (kRowColumns[i].forward == Output::RowTransformation) {
+            out.values[i] = grids::OptionNameOf(datum_->Transformation());
+        }
+    }
 }
 
 // The six degree texts and the two picks composed as the window's DMScalc
@@ -88,7 +163,7 @@ bool RowChain::RunDegrees(const RowPosition& position, RowResult& out) {
 }
 
 bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult& out) {
-    RunForwardChain(lat, lon, forward_, datum_);
+    RunForwardChain(lat, lon, forward_, *datum_);
     // A height that cannot be converted leaves the horizontal figures.
     const bool on_grid = forward_.outcome == Outcome::Converted;
     const RowError height_error = on_grid ? ConvertHeight(forward_.wgs84, true) : RowError::None;
@@ -99,7 +174,7 @@ bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult&
     for (const std::size_t i : request_.columns) {
         const RowColumn& column = kRowColumns[i];
         std::string_view& value = out.values[i];
-        if (!column.forward || RowOf(*column.forward).made == Made::Row) {
+        if (!OfThisRow(column) || !column.forward || RowOf(*column.forward).made == Made::Row) {
             value = column.forward == Output::RowGridReference && on_grid
                         ? std::string_view(grid_ref_)
                         : std::string_view();
@@ -114,10 +189,10 @@ bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult&
             out.error = height_error;
             break;
         case Outcome::OutsideTheGrid:
-            out.error = RowError::OutsideTheGrid;
+            out.error = OutsideErrorOf(datum_->Grid());
             break;
         case Outcome::OutsideDatumGrid:
-            out.error = RowError::OutsideDatumGrid;
+            out.error = OutsideErrorOf(datum_->Transformation());
             break;
         default:
             out.error = RowError::ConversionFailed;
@@ -130,47 +205,51 @@ bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult&
     out.lon = converted ? lon : std::string_view();
     // Outside OSTN15's grid, where it defines no easting and northing, off
     // the grid for a map.
-    out.place = on_grid ? RowPlace{RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth}
-                : forward_.outcome == Outcome::OutsideTheGrid ||
-                        forward_.outcome == Outcome::OutsideDatumGrid
-                    ? RowPlace{RowPlace::Kind::OutsideTheGrid}
-                    : RowPlace{};
+    const grids::Grid* grid = &datum_->Grid();
+    out.place =
+        on_grid ? RowPlace{RowPlace::Kind::OnTheGrid, forward_.GridEast, forward_.GridNorth, grid}
+        : forward_.outcome == Outcome::OutsideTheGrid ||
+                forward_.outcome == Outcome::OutsideDatumGrid
+            ? RowPlace{RowPlace::Kind::OutsideTheGrid, 0, 0, grid}
+            : RowPlace{};
     return converted;
 }
 
 bool RowChain::RunReverseChainOf(const RowPosition& position) {
     const GridReferenceTexts& reference = position.reference;
-    if (!request_.centre || position.kind != RowPosition::Kind::GridReference) {
+    if (!request_.centre || position.kind == RowPosition::Kind::EastingNorthing) {
         if (every_reverse_output_) {
-            RunReverseChain(reference, reverse_, datum_);
+            RunReverseChain(reference, reverse_, *datum_);
         } else {
-            RunReverseChain(reference, reverse_outputs_, reverse_, datum_);
+            RunReverseChain(reference, reverse_outputs_, reverse_, *datum_);
         }
         return reverse_.outcome != Outcome::NgrError;
     }
-    if (LettersRejected(reference.letters)) {
+    if (LettersRejected(datum_->Grid(), reference.letters)) {
         return false;
     }
     // The south-west corner of the square the reference names, and half its
     // side: exact sums, whole metres or a half metre.
+    const grids::Grid& grid = datum_->Grid();
     const gridref::EastNorth corner =
-        gridref::NGR_to_E_N(reference.letters, reference.east, reference.north);
+        RoadsOf(grid).references.Decode(reference.letters, reference.east, reference.north);
     const double half =
-        grids::ReferenceSquareMetres(kGrid.letters, static_cast<int>(reference.east.size())) / 2;
+        grids::ReferenceSquareMetres(grid.square, static_cast<int>(reference.east.size())) / 2;
     const double east = corner.East + half;
     const double north = corner.North + half;
-    RunReverseChainAt(east, north, reverse_outputs_, reverse_, datum_);
+    RunReverseChainAt(east, north, reverse_outputs_, reverse_, *datum_);
     const bool half_metre = half < 1;
-    numtext::FormatDigits(east, half_metre ? kHalfMetreEastPattern : kEastPattern, centre_east_);
-    numtext::FormatDigits(north, half_metre ? kHalfMetreNorthPattern : kNorthPattern,
-                          centre_north_);
+    numtext::FormatDigits(east, CentrePattern(Output::RefEasting, grid.reference_east, half_metre),
+                          centre_east_);
+    numtext::FormatDigits(
+        north, CentrePattern(Output::RefNorthing, grid.reference_north, half_metre), centre_north_);
     return true;
 }
 
 void RowChain::ReverseGridReference(const RowPosition& position) {
     grid_ref_.clear();
     const GridReferenceTexts& reference = position.reference;
-    if (position.kind == RowPosition::Kind::GridReference && !request_.figures_given) {
+    if (position.kind != RowPosition::Kind::EastingNorthing && !request_.figures_given) {
         // The letters and figures as entered, letters in capitals.
         for (const char c : reference.letters) {
             grid_ref_.push_back(numtext::UpperAscii(c));
@@ -181,7 +260,7 @@ void RowChain::ReverseGridReference(const RowPosition& position) {
         grid_ref_.append(reference.north);
     } else if (reverse_.outcome == Outcome::Converted ||
                reverse_.outcome == Outcome::OutsideDatumGrid) {
-        gridref::E_N_to_NGR(reverse_.GridEast, reverse_.GridNorth, reference_);
+        RoadsOf(datum_->Grid()).references.Text(reverse_.GridEast, reverse_.GridNorth, reference_);
         gridref::ShortReference(reference_, request_.figures, grid_ref_);
     }
 }
@@ -200,11 +279,11 @@ bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
     ReverseGridReference(position);
     const bool figures = r.outcome == Outcome::Converted || r.outcome == Outcome::OutsideDatumGrid;
     const bool centre =
-        request_.centre && position.kind == RowPosition::Kind::GridReference && figures;
+        request_.centre && position.kind != RowPosition::Kind::EastingNorthing && figures;
     for (const std::size_t i : request_.columns) {
         const RowColumn& column = kRowColumns[i];
         std::string_view& value = out.values[i];
-        if (!column.reverse || RowOf(*column.reverse).made == Made::Row) {
+        if (!OfThisRow(column) || !column.reverse || RowOf(*column.reverse).made == Made::Row) {
             value = column.reverse == Output::RowGridReference ? std::string_view(grid_ref_)
                                                                : std::string_view();
         } else if (centre && *column.reverse == Output::RefEasting) {
@@ -217,12 +296,13 @@ bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
     }
     // Beyond the grid's extent the figures stay, as the window shows them;
     // beyond OSTN15's grid the WGS84 ones are empty.
+    const grids::Grid& grid = datum_->Grid();
     const bool in_grid =
-        r.outcome == Outcome::Converted && grids::InExtent(kGrid, r.GridEast, r.GridNorth);
+        r.outcome == Outcome::Converted && grids::InExtent(grid, r.GridEast, r.GridNorth);
     const RowError height_error = in_grid ? ConvertHeight(r.wgs84, false) : RowError::None;
-    out.error = r.outcome == Outcome::OutsideDatumGrid ? RowError::OutsideDatumGrid
+    out.error = r.outcome == Outcome::OutsideDatumGrid ? OutsideErrorOf(datum_->Transformation())
                 : !figures                             ? RowError::ConversionFailed
-                : !in_grid                             ? RowError::OutsideTheGrid
+                : !in_grid                             ? OutsideErrorOf(grid)
                                                        : height_error;
     out.values[kErrorColumn] = TextOf(out.error);
     SetHeights(out);
@@ -233,9 +313,9 @@ bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
     // The point the row's easting and northing give (a square's centre with
     // --centre), beyond OSTN15's grid too.
     out.place = !figures ? RowPlace{}
-                : grids::InExtent(kGrid, r.GridEast, r.GridNorth)
-                    ? RowPlace{RowPlace::Kind::OnTheGrid, r.GridEast, r.GridNorth}
-                    : RowPlace{RowPlace::Kind::OutsideTheGrid};
+                : grids::InExtent(grid, r.GridEast, r.GridNorth)
+                    ? RowPlace{RowPlace::Kind::OnTheGrid, r.GridEast, r.GridNorth, &grid}
+                    : RowPlace{RowPlace::Kind::OutsideTheGrid, 0, 0, &grid};
     return out.converted;
 }
 
@@ -271,7 +351,8 @@ void RowChain::SetHeights(RowResult& out) const {
         if (kRowColumns[i].forward == Output::EllipsoidalHeight) {
             out.values[i] = ellipsoidal_height_;
         } else if (kRowColumns[i].forward == Output::LocalHeight) {
-            out.values[i] = local_height_;
+            out.values[i] =
+                OfThisRow(kRowColumns[i]) ? std::string_view(local_height_) : std::string_view();
         }
     }
 }

@@ -24,10 +24,13 @@ namespace chains {
 // The position a row holds, as the window's fields would receive it.
 struct RowPosition {
     enum class Kind : unsigned char {
-        DecimalPair,      // lat, lon: the texts of Lat and Lon
-        DmsPair,          // latitude, longitude and their hemisphere picks
-        GridReference,    // reference: letters and figures as typed
-        EastingNorthing,  // reference: the square's letters and the figures that decode to it
+        DecimalPair,         // lat, lon: the texts of Lat and Lon
+        DmsPair,             // latitude, longitude and their hemisphere picks
+        GridReference,       // reference: two letters and figures as typed
+        IrishGridReference,  // reference: one letter and figures as typed
+        // reference: the square's letters and the figures that decode to it,
+        // or on a grid without letters the easting and northing as written
+        EastingNorthing,
     };
     Kind kind = Kind::DecimalPair;
     std::string_view lat, lon;
@@ -39,6 +42,7 @@ struct RowPosition {
 // What the rows of a run hold.
 struct RowRequest {
     std::vector<std::size_t> columns;  // of kRowColumns, in the order written
+    RunGrids run;
     // The figures of grid_ref (2 to 10, truncated); without `figures_given`
     // a typed reference keeps its figures as entered.
     int figures = 10;
@@ -64,7 +68,8 @@ struct RowPlace {
         OutsideTheGrid,  // a position with no point in the grid's extent
     };
     Kind kind = Kind::None;
-    double east = 0, north = 0;  // metres
+    double east = 0, north = 0;         // metres
+    const grids::Grid* grid = nullptr;  // whose metres; set unless None
 };
 
 // The results of one row; the texts stay valid until the chain's next row.
@@ -80,11 +85,22 @@ struct RowResult {
     std::string_view Error() const { return TextOf(error); }
 };
 
+// The steps of one grid of a run: its datum step, and with heights asked
+// for its height step.
+struct GridSteps {
+    const DatumStep* datum = nullptr;
+    const HeightStep* heights = nullptr;
+};
+
+// The steps of every grid of a run, by the grid's place in grids::kGrids.
+using RunSteps = std::array<GridSteps, grids::kGrids.size()>;
+
 class RowChain {
   public:
-    // Converts by `datum`, and with heights asked for by `heights` (none:
-    // no heights are converted).
-    RowChain(RowRequest request, const DatumStep& datum, const HeightStep* heights);
+    // Converts each row by the steps of its grid: the run's one grid, or with
+    // each row its own (--grid auto) the grid its reference's letters or its
+    // WGS84 position's place tell.
+    RowChain(RowRequest request, const RunSteps& steps);
 
     // Converts one position and fills `out`. Returns whether it converted.
     bool Run(const RowPosition& position, const RowHeight& height, RowResult& out);
@@ -94,6 +110,8 @@ class RowChain {
     static void Fail(RowError error, RowResult& out);
 
   private:
+    // The steps of the row's grid, or the error of a row with none.
+    const GridSteps* StepsOf(const RowPosition& position, RowError& error);
     bool RunDegrees(const RowPosition& position, RowResult& out);
     bool RunForward(std::string_view lat, std::string_view lon, RowResult& out);
     bool RunReverse(const RowPosition& position, RowResult& out);
@@ -106,10 +124,18 @@ class RowChain {
     // into the two height texts; None, or why not.
     RowError ConvertHeight(const geodesy::LatLong& etrs89, bool from_ellipsoidal);
     void SetHeights(RowResult& out) const;
+    // Whether a column is one of the row's: not of another grid's datum or
+    // another height datum.
+    bool OfThisRow(const RowColumn& column) const;
+    // The texts of the grid and transformation columns.
+    void SetGridColumns(RowResult& out) const;
 
     RowRequest request_;
-    const DatumStep& datum_;
-    const HeightStep* heights_;
+    RunSteps steps_;
+    // The row's: its grid's steps, and its height datum.
+    const DatumStep* datum_ = nullptr;
+    const HeightStep* heights_ = nullptr;
+    grids::HeightDatum height_datum_ = grids::HeightDatum::Odn;
     RowHeight height_;  // of the row being converted
     std::string ellipsoidal_height_, local_height_;
     std::vector<Output> reverse_outputs_;  // those the columns and coordinates need

@@ -3,19 +3,26 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "chains/outputs.h"
+#include "grids/grid_table.h"
 
-// The result columns of a batch row, made from the outputs' rows: one column
-// a name of kOutputs, filled on rows of a WGS84 position by the forward
-// output of that name and on rows of a grid reference by the reverse one (a
-// row's own output on both). The default columns come first, then the
-// further notations of --all, then the heights, each in the outputs' order.
-// A result's text is a number, letters A to Z, blanks, or one of the error
-// texts: printable ASCII without quotes, backslashes or XML's markup
-// characters, which the GIS formats write without escaping.
+// Every result column a batch row may have, made from the outputs' rows and
+// the grid table: one column an output's column name, filled on rows of a
+// WGS84 position by the forward output of that name and on rows of a grid
+// reference by the reverse one (a row's own output on both). A column of a
+// position on a grid's datum is there once a grid with a datum of its own
+// ("osgb36_lat", "tm75_lat"), filled on that grid's rows only; a column of a
+// height on a grid's height datum once a datum ("odn_height",
+// "malin_height"). A run writes the columns of its grids (RowColumns); the
+// default ones first, then the further notations of --all, then the
+// heights, each in the outputs' order. A result's text is a number, letters
+// A to Z, blanks, or one of the error texts: printable ASCII without
+// quotes, backslashes or XML's markup characters, which the GIS formats
+// write without escaping.
 namespace chains {
 
 struct RowColumn {
@@ -25,54 +32,155 @@ struct RowColumn {
     // empty (the further notations on rows of a WGS84 position).
     std::optional<Output> forward;
     std::optional<Output> reverse;
+    // A column of a grid's datum: the grid whose rows fill it.
+    const grids::Grid* grid = nullptr;
+    // A column of a height datum's heights: that datum.
+    std::optional<grids::HeightDatum> height;
 };
 
 namespace detail {
 
-constexpr std::size_t CountColumns() {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < kOutputs.size(); ++i) {
-        bool first = kOutputs[i].set != ColumnSet::None;
-        for (std::size_t k = 0; first && k < i; ++k) {
-            first = kOutputs[k].column != kOutputs[i].column;
+inline constexpr std::size_t kNameRoom = 32;
+
+// A column's name, made when compiling from its output's column and the
+// grid's datum or the height datum.
+struct ColumnName {
+    std::array<char, kNameRoom> text{};
+    std::size_t size = 0;
+
+    constexpr void Append(std::string_view part) {
+        for (const char c : part) {
+            text[size++] = c;
         }
-        count += first ? 1 : 0;
     }
-    return count;
+};
+
+constexpr ColumnName NameOf(const OutputRow& row, const grids::Grid* grid,
+                            std::optional<grids::HeightDatum> height) {
+    ColumnName name;
+    if (grid != nullptr) {
+        name.Append(grid->datum_column);
+        name.Append("_");
+    } else if (height) {
+        name.Append(grids::RowOf(*height).batch_name);
+        name.Append("_");
+    }
+    name.Append(row.column);
+    return name;
 }
 
-template <std::size_t N>
-constexpr std::array<RowColumn, N> MakeColumns() {
-    std::array<RowColumn, N> columns{};
-    std::size_t count = 0;
+// Calls add(row, grid, height) for every column, in the order written: the
+// sets in turn; in each the outputs in order, a local output once a grid
+// with a datum of its own, the consecutive local outputs of one set grid by
+// grid (osgb36_lat, osgb36_lon, tm75_lat, tm75_lon), a height output once a
+// height datum.
+template <typename Add>
+constexpr void ForEachColumn(Add&& add) {
     for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Height}) {
-        for (const OutputRow& row : kOutputs) {
+        for (std::size_t i = 0; i < kOutputs.size(); ++i) {
+            const OutputRow& row = kOutputs[i];
             if (row.set != set) {
                 continue;
             }
-            std::size_t at = 0;
-            while (at < count && columns[at].name != row.column) {
-                ++at;
-            }
-            if (at == count) {
-                columns[count++] = {row.column, set, std::nullopt, std::nullopt};
-            }
-            if (row.made != Made::Reverse) {
-                columns[at].forward = row.output;
-            }
-            if (row.made != Made::Forward) {
-                columns[at].reverse = row.output;
+            if (row.prefix == ColumnPrefix::None) {
+                add(row, nullptr, std::nullopt);
+            } else if (row.prefix == ColumnPrefix::HeightDatum) {
+                for (const grids::HeightDatumRow& datum : grids::kHeightDatums) {
+                    add(row, nullptr, datum.datum);
+                }
+            } else if (i == 0 || kOutputs[i - 1].prefix != ColumnPrefix::LocalDatum ||
+                       kOutputs[i - 1].set != set) {
+                // The first of a run of local outputs: the run, grid by grid.
+                for (const grids::Grid* grid : grids::kGrids) {
+                    for (std::size_t k = i;
+                         k < kOutputs.size() && kOutputs[k].prefix == ColumnPrefix::LocalDatum &&
+                         kOutputs[k].set == set;
+                         ++k) {
+                        if (!grid->datum_column.empty()) {
+                            add(kOutputs[k], grid, std::nullopt);
+                        }
+                    }
+                }
             }
         }
+    }
+}
+
+constexpr bool SameName(const ColumnName& a, const ColumnName& b) {
+    if (a.size != b.size) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size; ++i) {
+        if (a.text[i] != b.text[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr std::size_t CountColumns() {
+    std::array<ColumnName, 128> names{};
+    std::size_t count = 0;
+    ForEachColumn([&](const OutputRow& row, const grids::Grid* grid,
+                      std::optional<grids::HeightDatum> height) {
+        const ColumnName name = NameOf(row, grid, height);
+        for (std::size_t k = 0; k < count; ++k) {
+            if (SameName(names[k], name)) {
+                return;
+            }
+        }
+        names[count++] = name;
+    });
+    return count;
+}
+
+inline constexpr std::size_t kColumnCount = CountColumns();
+
+struct Columns {
+    std::array<ColumnName, kColumnCount> names{};
+    std::array<RowColumn, kColumnCount> columns{};
+};
+
+constexpr Columns MakeColumns() {
+    Columns made;
+    std::size_t count = 0;
+    ForEachColumn([&](const OutputRow& row, const grids::Grid* grid,
+                      std::optional<grids::HeightDatum> height) {
+        const ColumnName name = NameOf(row, grid, height);
+        std::size_t at = 0;
+        while (at < count && !SameName(made.names[at], name)) {
+            ++at;
+        }
+        if (at == count) {
+            made.names[count] = name;
+            made.columns[count] = {{}, row.set, std::nullopt, std::nullopt, grid, height};
+            ++count;
+        }
+        if (row.made != Made::Reverse) {
+            made.columns[at].forward = row.output;
+        }
+        if (row.made != Made::Forward) {
+            made.columns[at].reverse = row.output;
+        }
+    });
+    return made;
+}
+
+inline constexpr Columns kMadeColumns = MakeColumns();
+
+constexpr std::array<RowColumn, kColumnCount> NamedColumns() {
+    std::array<RowColumn, kColumnCount> columns = kMadeColumns.columns;
+    for (std::size_t i = 0; i < kColumnCount; ++i) {
+        columns[i].name =
+            std::string_view(kMadeColumns.names[i].text.data(), kMadeColumns.names[i].size);
     }
     return columns;
 }
 
 }  // namespace detail
 
-inline constexpr std::size_t kRowColumnCount = detail::CountColumns();
-inline constexpr std::array<RowColumn, kRowColumnCount> kRowColumns =
-    detail::MakeColumns<kRowColumnCount>();
+inline constexpr std::size_t kRowColumnCount = detail::kColumnCount;
+inline constexpr std::array<RowColumn, kRowColumnCount> kRowColumns = detail::NamedColumns();
 
 // The index in kRowColumns of the column of this name; none when there is
 // none.
@@ -85,10 +193,28 @@ constexpr std::optional<std::size_t> FindRowColumn(std::string_view name) {
     return std::nullopt;
 }
 
-// The index of the column that an output fills.
+// The index of the column that an output fills on every grid.
 constexpr std::size_t ColumnOf(Output o) {
-    return *FindRowColumn(RowOf(o).column);
+    for (std::size_t i = 0; i < kRowColumns.size(); ++i) {
+        if (kRowColumns[i].forward == o || kRowColumns[i].reverse == o) {
+            return i;
+        }
+    }
+    return kRowColumns.size();
 }
+
+// The grids of a run and their heights: one grid, or with --grid auto the
+// National Grid and the Irish Grid, each row on its own.
+struct RunGrids {
+    std::span<const grids::Grid* const> grids;
+    bool each_row_its_own = false;  // --grid auto: the grid and transformation columns
+    grids::HeightDatum irish_vertical = grids::HeightDatum::Malin;  // --vertical
+};
+
+// Whether a run on `run` writes the column: a column of a grid's datum or
+// a height datum when the run's grids have it, the grid and transformation
+// of each row when each row has its own, grid_ref when a grid has letters.
+bool ColumnOfRun(const RowColumn& column, const RunGrids& run);
 
 // What a column holds, for --help: "WGS84 latitude, decimal degrees",
 // "OSGB36 latitude minutes, 6 decimals".

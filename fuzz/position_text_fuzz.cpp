@@ -139,8 +139,8 @@ bool IsShownWhole(std::string_view reason) {
 // The metres that a square's letters and figures stand for, as text: the
 // 100 km count before the figures.
 std::string Metres(char first, char second, const std::string& figures, bool north) {
-    const std::size_t p1 = grids::kNationalGrid.letters.from_south.find(first);
-    const std::size_t p2 = grids::kNationalGrid.letters.from_south.find(second);
+    const std::size_t p1 = grids::kNationalGrid.square.from_south.find(first);
+    const std::size_t p2 = grids::kNationalGrid.square.from_south.find(second);
     const std::size_t big = north ? p1 / 5 - 1 : p1 % 5 - 2;  // 500 km squares from the origin
     const std::size_t small = north ? p2 / 5 : p2 % 5;
     return std::to_string(5 * big + small) + figures;

@@ -83,7 +83,7 @@ bool IsGridReference(std::string_view t) {
         return false;
     }
     for (std::size_t i : {0u, 1u}) {
-        if (grids::kNationalGrid.letters.from_south.find(t[i]) == std::string_view::npos) {
+        if (grids::kNationalGrid.square.from_south.find(t[i]) == std::string_view::npos) {
             return false;
         }
     }

@@ -14,7 +14,7 @@ namespace {
 using numtext::TextLength;
 
 // The National Grid's letter square: its letters name the squares typed.
-constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.letters;
+constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.square;
 
 constexpr std::size_t kFigures = 5;
 
@@ -86,8 +86,9 @@ numtext::LeadingNumber ReadPadded(std::string_view digits, char* text) {
     return numtext::ReadLeadingNumber(std::string_view(text, digits.size() + zeros));
 }
 
-// A figure text padded to five characters: "12" reads as 12000, "" as
-// " 0000". Field texts are padded on the stack.
+}  // namespace
+
+// Field texts are padded on the stack.
 numtext::LeadingNumber PaddedFigures(std::string_view digits) {
     if (digits.empty()) {
         digits = " ";
@@ -100,8 +101,6 @@ numtext::LeadingNumber PaddedFigures(std::string_view digits) {
     std::string text(digits.size() + kFigures, '0');
     return ReadPadded(digits, text.data());
 }
-
-}  // namespace
 
 bool NGR_Letters_Rejected(std::string_view letters) {
     if (letters.size() == 2 && IsAsciiByte(letters[0]) && IsAsciiByte(letters[1])) {

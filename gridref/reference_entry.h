@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "numtext/number_parse.h"
+
 namespace gridref {
 
 // The letter check of a typed grid reference: true when the letters must be
@@ -17,6 +19,12 @@ struct EastNorth {
     // reverse conversion refuses to go on from them.
     bool written_with_exponent = false;
 };
+
+// A figure text of a reference as the window reads it: padded with zeros to
+// five characters, so "12" is 12000 m into the square and "" is 0, then
+// read by the leading-number rule. Throws numtext::NumberOutOfRange for
+// figures beyond the range of a double.
+numtext::LeadingNumber PaddedFigures(std::string_view digits);
 
 // Decodes typed letters and up to five easting and northing figures into
 // metres. Each figure text is padded with zeros to five characters, so "12"

@@ -14,7 +14,7 @@ namespace {
 using numtext::IntPart;
 
 // The National Grid's letter square, in whose cell "S" its origin lies.
-constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.letters;
+constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.square;
 constexpr std::string_view GridLettersFromSouth = kLetters.from_south;
 constexpr std::size_t kReferenceLength = 16;
 constexpr double kSquare = kLetters.square_metres;

@@ -7,68 +7,105 @@
 #include <string_view>
 
 #include "geodesy/constants.h"
+#include "grids/height_datums.h"
 #include "grids/transformation.h"
+#include "numtext/number_format.h"
 
 // The grids a position can be given on, one descriptor each: the datum the
-// grid is drawn on (its ellipsoid and the Helmert set that reaches it from
-// WGS84), the Transverse Mercator projection, the letter square that names
-// its 100 km squares, its extent, the datum transformations it offers and
-// its names. Every program reads a grid's facts from its row here: the
-// chains' roads, the reference text and its decoding, the reading of
-// eastings and northings and the map.
+// grid is drawn on (its ellipsoid and the Helmert sets that reach it from
+// WGS84), the Transverse Mercator projection, the letters that name its
+// 100 km squares, its extent, the datum transformations and height datums
+// it offers and its names. Every program reads a grid's facts from its row
+// here: the chains' roads, the reference text and its decoding, the reading
+// of eastings and northings, the columns of a batch row and the map.
 namespace grids {
 
 // Which arithmetic a grid's road does. The National Grid keeps the window's
 // own: the 15-digit pi, single-precision coefficients of the meridional
-// arc, and the forward projection of the OSGB36 position as shown to 7
-// decimals under the Helmert shift.
+// arc, the window's latitude iteration, and the forward projection of the
+// OSGB36 position as shown to 7 decimals under the Helmert shift. Every
+// other grid is computed in correct double arithmetic: a full-precision
+// Transverse Mercator and datum steps.
 enum class Road : unsigned char {
     WindowSeries,
+    FullPrecision,
 };
 
-// A 5 x 5 square of letters (no "I") that names squares of a grid, read row
-// by row from the southern row up, each row from the west: the letter of
-// column c and row r stands at index 5·r + c. Two letters name a 100 km
-// square: the first a 500 km cell of the square counted from the cell that
-// holds the grid's origin, the second a 100 km cell inside it.
+// How a grid's squares are named.
+enum class Letters : unsigned char {
+    Two,   // two letters: a 500 km cell of the letter square, then a 100 km one
+    One,   // one letter: a 100 km cell of the letter square
+    None,  // no references: eastings and northings only
+};
+
+// A 5 x 5 square of letters (no "I"), read row by row from the southern row
+// up, each row from the west: the letter of column c and row r stands at
+// index 5·r + c. With two letters, the first names a 500 km cell counted
+// from the cell that holds the grid's origin, the second a 100 km cell
+// inside it; with one letter, it names a 100 km cell from the origin.
 struct LetterSquare {
     std::string_view from_south;      // "VWXYZQRSTULMNOPFGHJKABCDE"
     std::string_view from_north;      // the same letters, read from the northern row down
     int columns;                      // 5
-    std::uint32_t square_metres;      // of a cell a second letter names
-    std::uint32_t big_square_metres;  // of a cell a first letter names
+    std::uint32_t square_metres;      // of a cell a reference's last letter names
+    std::uint32_t big_square_metres;  // of a cell a first letter of two names
     // The cell whose south-west corner is the grid's origin (easting 0,
     // northing 0).
     std::uint32_t origin_column, origin_row;
-    // The 500 km cells a reference may begin with, counted from the origin's:
-    // so many columns east and rows north.
+    // The 500 km cells a reference of two letters may begin with, counted
+    // from the origin's: so many columns east and rows north.
     std::uint32_t big_columns, big_rows;
 };
 
-// A grid's extent in metres from its false origin, both ends included.
+// A grid's extent in metres from its false origin, from 0 each way. The
+// National Grid's includes its east and north ends, though no lettered
+// square holds them; a grid of lettered squares alone ends before them.
 struct Extent {
     double east;
     double north;
+    bool ends_included;
 };
 
 struct Grid {
     std::string_view name;        // as the window and messages name it: "National Grid"
+    std::string_view short_name;  // the caption of its references: "NGR", "IG", "ITM"
     std::string_view batch_name;  // --grid NAME: "gb"
-    std::string_view datum;       // the latitude and longitude it is drawn on: "OSGB36"
+    // The latitude and longitude it is drawn on, and the start of their
+    // batch columns' names ("osgb36" for osgb36_lat); none for a grid drawn
+    // on ETRS89 itself, whose local position is the WGS84 one.
+    std::string_view datum;
+    std::string_view datum_column;
     geodesy::Ellipsoid ellipsoid;
-    // From WGS84 to the grid's datum, and the set the way back.
-    geodesy::HelmertSet helmert_to_local;
-    geodesy::HelmertSet helmert_to_wgs84;
+    // Its published Helmert set between WGS84 and its datum, and which way
+    // the set goes: the road of the National Grid takes the other way by the
+    // negated set, the full-precision road by the set's exact inverse.
+    geodesy::HelmertSet helmert;
+    bool helmert_to_local;
     geodesy::GridConstants projection;
     Road road;
-    LetterSquare letters;
-    Extent extent;
-    std::span<const Transformation> transformations;  // the first is chosen at start
+    Letters letters;
+    LetterSquare square;
+    std::optional<Extent> extent;  // none where every projected point is on the grid
+    // The transformations it offers from WGS84, the first chosen at start;
+    // none for a grid drawn on ETRS89.
+    std::span<const Transformation> transformations;
+    std::span<const HeightDatum> heights;  // the first by default
+    // How the easting and northing of a typed reference show where not as
+    // the window shows them (6 and 7 figures): whole metres, or to the
+    // centimetre on a grid without letters.
+    std::optional<numtext::DigitPattern> reference_east, reference_north;
 };
 
 // clang-format off
+inline constexpr geodesy::HelmertSet kWgs84ToOsgb36 = {
+    -446.448, 125.157, -542.06, -0.1502, -0.247, -0.8421, 20.4894,
+};
 inline constexpr std::array<Transformation, 2> kNationalGridTransformations = {
     Transformation::Helmert, Transformation::Ostn15,
+};
+inline constexpr std::array<HeightDatum, 1> kNationalGridHeights = {HeightDatum::Odn};
+inline constexpr LetterSquare kFiveByFive = {
+    "VWXYZQRSTULMNOPFGHJKABCDE", "ABCDEFGHJKLMNOPQRSTUVWXYZ", 5, 100000, 500000, 2, 1, 2, 3,
 };
 
 // The National Grid of Great Britain on OSGB36, the Airy 1830 ellipsoid with
@@ -83,23 +120,104 @@ inline constexpr std::array<Transformation, 2> kNationalGridTransformations = {
 // published 0.9996012717 taken to nine decimals), true origin 49° N, 2° W,
 // false origin 400 km west and 100 km north of it; 0 to 700 km east and 0 to
 // 1300 km north. The origin is the south-west corner of the 500 km cell "S".
-inline constexpr geodesy::HelmertSet kWgs84ToOsgb36 = {
-    -446.448, 125.157, -542.06, -0.1502, -0.247, -0.8421, 20.4894,
-};
 inline constexpr Grid kNationalGrid = {
-    "National Grid", "gb", "OSGB36",
+    "National Grid", "NGR", "gb", "OSGB36", "osgb36",
     {6377563.396, 6356256.91},
-    kWgs84ToOsgb36,
-    geodesy::Negated(kWgs84ToOsgb36),
+    kWgs84ToOsgb36, true,
     {0.999601272, 400000, -100000, 49.0, -2.0},
     Road::WindowSeries,
-    {"VWXYZQRSTULMNOPFGHJKABCDE", "ABCDEFGHJKLMNOPQRSTUVWXYZ", 5, 100000, 500000, 2, 1, 2, 3},
-    {700000, 1300000},
+    Letters::Two,
+    kFiveByFive,
+    Extent{700000, 1300000, true},
     kNationalGridTransformations,
+    kNationalGridHeights,
+    std::nullopt, std::nullopt,
 };
 // clang-format on
 
-inline constexpr std::array<const Grid*, 1> kGrids = {&kNationalGrid};
+inline constexpr std::array<Transformation, 2> kIrishGridTransformations = {
+    Transformation::Polynomial,
+    Transformation::Helmert,
+};
+inline constexpr std::array<HeightDatum, 2> kIrishHeights = {HeightDatum::Malin,
+                                                             HeightDatum::Belfast};
+// One letter names a 100 km square counted from the false origin, the cell
+// "V" in the south-west.
+inline constexpr LetterSquare kIrishSquare = {
+    "VWXYZQRSTULMNOPFGHJKABCDE", "ABCDEFGHJKLMNOPQRSTUVWXYZ", 5, 100000, 500000, 0, 0, 0, 0,
+};
+// Airy Modified 1849: a = 6377340.189 m, 1/f = 299.3249646.
+inline constexpr geodesy::Ellipsoid kAiryModified = {6377340.189,
+                                                     6377340.189 - 6377340.189 / 299.3249646};
+// GRS80, the ellipsoid of ETRS89: a = 6378137 m, 1/f = 298.257222101.
+inline constexpr geodesy::Ellipsoid kGrs80 = {6378137.0, 6378137.0 - 6378137.0 / 298.257222101};
+// EPSG:1953, TM75 to ETRS89, position-vector rotations in arc-seconds,
+// scale in ppm; 1 m.
+inline constexpr geodesy::HelmertSet kTm75ToEtrs89 = {
+    482.5, -130.6, 564.6, -1.042, -0.214, -0.631, 8.15,
+};
+
+// The Irish Grid (EPSG:29903) on TM75: true origin 53°30' N, 8° W, scale
+// 1.000035 on the central meridian, false origin 200 km west and 250 km
+// south of it; 25 lettered squares of 100 km, 0 to 500 km each way. WGS84,
+// taken as ETRS89, reaches TM75 by the OSi/OSNI polynomial (EPSG:1041,
+// 0.4 m, on land in its area of use) or the Helmert set EPSG:1953 (1 m).
+inline constexpr Grid kIrishGrid = {
+    "Irish Grid",
+    "IG",
+    "irish",
+    "TM75",
+    "tm75",
+    kAiryModified,
+    kTm75ToEtrs89,
+    false,
+    {1.000035, 200000, 250000, 53.5, -8.0},
+    Road::FullPrecision,
+    Letters::One,
+    kIrishSquare,
+    Extent{500000, 500000, false},
+    kIrishGridTransformations,
+    kIrishHeights,
+    numtext::DigitPattern("0"),
+    numtext::DigitPattern("0"),
+};
+
+// Irish Transverse Mercator (EPSG:2157), a projection of ETRS89 itself, so
+// exact from WGS84 taken as ETRS89: true origin 53°30' N, 8° W, scale
+// 0.99982, false origin 600 km west and 750 km south of it; no references.
+inline constexpr Grid kIrishTransverseMercator = {
+    "Irish Transverse Mercator",
+    "ITM",
+    "itm",
+    "ETRS89",
+    "",
+    kGrs80,
+    {0, 0, 0, 0, 0, 0, 0},
+    true,
+    {0.99982, 600000, 750000, 53.5, -8.0},
+    Road::FullPrecision,
+    Letters::None,
+    kIrishSquare,
+    std::nullopt,
+    {},
+    kIrishHeights,
+    numtext::DigitPattern("0.00"),
+    numtext::DigitPattern("0.00"),
+};
+
+// The National Grid and the Irish Grid side by side: with each row on its
+// own grid, the run's grids are the first two.
+inline constexpr std::array<const Grid*, 3> kGrids = {&kNationalGrid, &kIrishGrid,
+                                                      &kIrishTransverseMercator};
+
+// The place of a grid of the table in kGrids.
+constexpr std::size_t IndexOf(const Grid& grid) {
+    std::size_t i = 0;
+    while (i < kGrids.size() && kGrids[i] != &grid) {
+        ++i;
+    }
+    return i;
+}
 
 // The grid of a --grid name; none for another.
 constexpr const Grid* GridNamed(std::string_view batch_name) {
@@ -111,10 +229,15 @@ constexpr const Grid* GridNamed(std::string_view batch_name) {
     return nullptr;
 }
 
-// Whether the easting and northing (metres) lie in the grid's extent, both
-// ends included.
+// Whether the easting and northing (metres) lie in the grid's extent.
 constexpr bool InExtent(const Grid& grid, double east, double north) {
-    return east >= 0 && east <= grid.extent.east && north >= 0 && north <= grid.extent.north;
+    if (!grid.extent) {
+        return true;
+    }
+    const Extent& x = *grid.extent;
+    return east >= 0 && north >= 0 &&
+           (x.ends_included ? east <= x.east && north <= x.north
+                            : east < x.east && north < x.north);
 }
 
 // Whether the grid offers the transformation.
@@ -169,12 +292,12 @@ constexpr double ReferenceSquareMetres(const LetterSquare& s, int figures) {
     return metres;
 }
 
-// The squares a grid's extent holds: so many columns and rows of 100 km.
+// The 100 km squares of a grid's extent: so many columns and rows.
 constexpr std::uint32_t SquareColumns(const Grid& grid) {
-    return static_cast<std::uint32_t>(grid.extent.east / grid.letters.square_metres);
+    return static_cast<std::uint32_t>(grid.extent->east / grid.square.square_metres);
 }
 constexpr std::uint32_t SquareRows(const Grid& grid) {
-    return static_cast<std::uint32_t>(grid.extent.north / grid.letters.square_metres);
+    return static_cast<std::uint32_t>(grid.extent->north / grid.square.square_metres);
 }
 
 }  // namespace grids

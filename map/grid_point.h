@@ -25,8 +25,8 @@ struct GridBox {
 };
 
 // The National Grid's extent, from its false origin.
-inline constexpr double kGridEast = grids::kNationalGrid.extent.east;
-inline constexpr double kGridNorth = grids::kNationalGrid.extent.north;
+inline constexpr double kGridEast = grids::kNationalGrid.extent->east;
+inline constexpr double kGridNorth = grids::kNationalGrid.extent->north;
 inline constexpr GridBox kGridExtent{0, 0, kGridEast, kGridNorth};
 
 // True for the points that one of the grid's 100 km squares holds: the west

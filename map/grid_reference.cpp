@@ -19,7 +19,7 @@ double SideOf(std::string_view figures) {
     if (!std::all_of(figures.begin(), figures.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return 0;
     }
-    return grids::ReferenceSquareMetres(grids::kNationalGrid.letters,
+    return grids::ReferenceSquareMetres(grids::kNationalGrid.square,
                                         static_cast<int>(std::min(figures.size(), kGroup)));
 }
 

@@ -8,7 +8,7 @@ constexpr const grids::Grid& kGrid = grids::kNationalGrid;
 }  // namespace
 
 std::array<char, 2> SquareLetters(int column, int row) {
-    return grids::SquareLetters(kGrid.letters, static_cast<std::uint32_t>(column),
+    return grids::SquareLetters(kGrid.square, static_cast<std::uint32_t>(column),
                                 static_cast<std::uint32_t>(row));
 }
 

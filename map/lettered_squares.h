@@ -11,7 +11,7 @@
 // two letters, from the grid's letter square.
 namespace map {
 
-inline constexpr double kSquareSize = grids::kNationalGrid.letters.square_metres;  // metres
+inline constexpr double kSquareSize = grids::kNationalGrid.square.square_metres;  // metres
 
 struct GridSquare {
     GridPoint south_west;

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "chains/datum_step.h"
 #include "chains/grid_roads.h"
 #include "map/geojson_rings.h"
 
@@ -28,11 +29,12 @@ std::string Source(const std::vector<map::LonLatRing>& rings, const std::string&
         << "#include \"map/land.h\"\n\nnamespace map {\nnamespace {\n\n"
         << "constexpr GridPoint kVertices[] = {\n";
     // WGS84 to OSGB36 by the Helmert set, then the projection, unrounded.
-    const chains::GridRoads& roads = chains::RoadsOf(grids::kNationalGrid);
+    const chains::DatumStep& helmert = chains::HelmertDatum();
+    const chains::GridRoads& roads = chains::RoadsOf(helmert.Grid());
     for (const map::LonLatRing& ring : rings) {
         for (const map::LonLat& vertex : ring) {
             const geodesy::Grid grid =
-                roads.projection.Projected(roads.to_local({vertex.lat, vertex.lon}));
+                roads.projection.Projected(*helmert.ToLocal({vertex.lat, vertex.lon}));
             out << "    {" << Exact(grid.east) << ", " << Exact(grid.north) << "},\n";
         }
     }

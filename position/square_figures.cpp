@@ -10,7 +10,7 @@
 namespace position::detail {
 namespace {
 
-constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.letters;
+constexpr const grids::LetterSquare& kLetters = grids::kNationalGrid.square;
 constexpr std::uint32_t kBigSquareMetres = kLetters.big_square_metres;
 constexpr std::uint32_t kSquareMetres = kLetters.square_metres;
 constexpr std::uint32_t kNoSquare = 10000000;  // beyond every square

@@ -53,7 +53,7 @@ void Converter::WriteFailedForward() {
 
 void Converter::NGRletin_Change() {
     Trace("NGRletin_Change");
-    SetError1(chains::LettersRejected(TextRef(Field::NGRletin)));
+    SetError1(chains::LettersRejected(choice_.Step().Grid(), TextRef(Field::NGRletin)));
     NGRcalc();
 }
 

@@ -24,6 +24,8 @@ class FakeDatum : public DatumStep {
         return to_wgs84_(p);
     }
     bool ProjectsShownPosition() const override { return projects_shown_; }
+    const grids::Grid& Grid() const override { return grids::kNationalGrid; }
+    grids::Transformation Transformation() const override { return grids::Transformation::Helmert; }
 
   private:
     Step to_local_, to_wgs84_;

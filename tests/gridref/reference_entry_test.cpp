@@ -126,13 +126,13 @@ EastNorth PlainDecoding(const std::string& letters, const std::string& east,
     } else if (head == "J") {
         offset = {500000, 1000000};
     }
-    const int p = FindText(1, grids::kNationalGrid.letters.from_north, tail);
+    const int p = FindText(1, grids::kNationalGrid.square.from_north, tail);
     const int column = p <= 5    ? p - 1
                        : p <= 10 ? p - 6
                        : p <= 15 ? p - 11
                        : p <= 20 ? p - 16
                                  : p - 21;
-    const int q = FindText(1, grids::kNationalGrid.letters.from_south, tail);
+    const int q = FindText(1, grids::kNationalGrid.square.from_south, tail);
     auto padded = [](std::string t) {
         if (t.empty()) {
             t = " ";

@@ -72,8 +72,8 @@ std::string PlainReference(double E, double N) {
     const double RN = std::fmod(IntPart(N + 500000), 500000);
     const int c2 = static_cast<int>(IntPart(RE / 100000));
     const int r2 = static_cast<int>(IntPart(RN / 100000));
-    return numtext::MidChars(grids::kNationalGrid.letters.from_south, c1 + 1 + 5 * r1, 1) +
-           numtext::MidChars(grids::kNationalGrid.letters.from_south, 5 * r2 + c2 + 1, 1) + "  " +
+    return numtext::MidChars(grids::kNationalGrid.square.from_south, c1 + 1 + 5 * r1, 1) +
+           numtext::MidChars(grids::kNationalGrid.square.from_south, 5 * r2 + c2 + 1, 1) + "  " +
            numtext::RightChars(numtext::NumberToText(IntPart(E + 100000)), 5) + "  " +
            numtext::RightChars(numtext::NumberToText(IntPart(N + 100000)), 5);
 }

@@ -9,8 +9,8 @@
 namespace geodesy {
 
 inline constexpr Ellipsoid OSGB36 = grids::kNationalGrid.ellipsoid;
-inline constexpr HelmertSet WGS84_to_OSGB36 = grids::kNationalGrid.helmert_to_local;
-inline constexpr HelmertSet OSGB36_to_WGS84 = grids::kNationalGrid.helmert_to_wgs84;
+inline constexpr HelmertSet WGS84_to_OSGB36 = grids::kNationalGrid.helmert;
+inline constexpr HelmertSet OSGB36_to_WGS84 = Negated(WGS84_to_OSGB36);
 inline constexpr GridConstants NationalGrid = grids::kNationalGrid.projection;
 
 inline LatLong WGS84ToOSGB36(const LatLong& wgs84) {
