@@ -177,10 +177,8 @@ void ChunkRows::CheckHeader(const ChunkRecord& record, const TableLayout& layout
     if (!PositionOf(layout, layout.header, joined_, text)) {
         return;
     }
-    position::ReadOptions read;
-    read.easting_northing = options_.easting_northing;
     position::Position position;
-    position::ReadPosition(text, read, position);
+    position::ReadPosition(text, ReadOptionsOf(options_), position);
     if (position.form != position::Form::NotAPosition) {
         chunk.notes.SayOnce(OnceNote::HeaderReadsAsPosition,
                             InputName(options_, record.input) +

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "batch/conversion_run.h"
+#include "batch/row_maker.h"
 
 namespace batch {
 namespace {
@@ -24,7 +25,7 @@ InputReader::InputReader(const Options& options, ChunkRunner& runner, Messages& 
       splitter_(options.TableMode(), options.delimiter),
       block_(new char[kReadBlock]),
       look_(options),
-      read_options_{options.easting_northing, false},
+      read_options_(ReadOptionsOf(options)),
       format_(MakeRowFormat(options)) {}
 
 ReadOutcome InputReader::ReadAll(int stdin_fd) {

@@ -23,8 +23,9 @@ chains::RowPosition RowPositionOf(const position::Position& p) {
             row.e_w = p.longitude.hemisphere;
             break;
         default:
-            row.kind = p.form == position::Form::GridReference
-                           ? chains::RowPosition::Kind::GridReference
+            row.kind = p.form == position::Form::GridReference ? chains::RowPosition::Kind::GridReference
+                       : p.form == position::Form::IrishGridReference
+                           ? chains::RowPosition::Kind::IrishGridReference
                            : chains::RowPosition::Kind::EastingNorthing;
             row.reference = {p.letters, p.east, p.north};
             break;
@@ -33,6 +34,17 @@ chains::RowPosition RowPositionOf(const position::Position& p) {
 }
 
 }  // namespace
+
+position::ReadOptions ReadOptionsOf(const Options& options) {
+    position::ReadOptions read;
+    read.easting_northing = options.easting_northing;
+    read.single_coordinate = false;
+    read.irish_references = options.grid_auto || options.grid == &grids::kIrishGrid;
+    read.squares = options.grid->letters == grids::Letters::Two ? position::Squares::NationalGrid
+                   : options.grid->letters == grids::Letters::One ? position::Squares::IrishGrid
+                                                                  : position::Squares::None;
+    return read;
+}
 
 chains::RowRequest RowRequestOf(const Options& options) {
     chains::RowRequest request;
@@ -57,8 +69,7 @@ chains::RunSteps RunStepsOf(const WorkerDatum& datum) {
 
 RowMaker::RowMaker(const Options& options, WorkerDatum datum)
     : heights_(options.Heights()), chain_(RowRequestOf(options), RunStepsOf(datum)) {
-    read_options_.easting_northing = options.easting_northing;
-    read_options_.single_coordinate = false;
+    read_options_ = ReadOptionsOf(options);
 }
 
 bool RowMaker::Convert(std::string_view text, std::string_view height, RowResult& out) {
@@ -73,6 +84,7 @@ bool RowMaker::Convert(const position::Position& position, std::string_view heig
         case position::Form::DecimalPair:
         case position::Form::DmsPair:
         case position::Form::GridReference:
+        case position::Form::IrishGridReference:
         case position::Form::EastingNorthing: {
             chains::RowHeight row_height;
             if (heights_) {

@@ -15,6 +15,11 @@ namespace batch {
 using chains::RowPlace;
 using chains::RowResult;
 
+// How the run's options read a position text: with --en as an easting and
+// northing in the squares of the grid chosen, with the Irish Grid a letter
+// N, S, E or W with figures as an Irish Grid reference.
+position::ReadOptions ReadOptionsOf(const Options& options);
+
 // The chains' request of the run's options: the columns chosen, the figures
 // of grid_ref, square centres and heights.
 chains::RowRequest RowRequestOf(const Options& options);

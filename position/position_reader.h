@@ -63,6 +63,9 @@ class PositionReader {
 
     // read_grid_reference.cpp
     bool ReadGridReference();
+    // Whether the tokens read as a grid reference, leaving the fields as
+    // they are.
+    bool ReadsAsReference();
 
     // read_coordinates.cpp
     bool ReadCoordinates();

@@ -54,7 +54,11 @@
 // figures, 1 to 5, each after blanks ("TQ 300 804"), or one unbroken run of
 // an even 2 to 10 figures, with or without blanks before it
 // ("TQ3003480403"), split in halves. "TQ300 804" and "TQ 3003 804" are no
-// position.
+// position. An Irish Grid reference is one letter A-Z but I with figures
+// alike ("O 159 346", "J3374"). One letter N, S, E or W with figures reads
+// as one only where the Irish Grid is in force (irish_references), and else
+// as it did (a coordinate, or no position); every other letter with figures
+// is an Irish Grid reference wherever it is read.
 //
 // Easting and northing (only with ReadOptions::easting_northing). Two numbers
 // that are not negative (a "+" may stand on them, a "-" not), without
@@ -75,8 +79,9 @@ enum class Form {
     DmsPair,          // WGS84 latitude and longitude in degrees, minutes (and seconds)
     DmsLatitude,      // one D/M/S coordinate with N or S (the window's paste only)
     DmsLongitude,     // one D/M/S coordinate with E or W (the window's paste only)
-    GridReference,    // two letters and two figure groups
-    EastingNorthing,  // a National Grid easting and northing in metres (only when asked for)
+    GridReference,       // two letters and two figure groups: the National Grid's
+    IrishGridReference,  // one letter and two figure groups: the Irish Grid's
+    EastingNorthing,     // an easting and northing in metres (only when asked for)
 };
 
 // One row of the degree entry as the window's fields receive it.
@@ -93,14 +98,27 @@ struct Position {
     Form form = Form::NotAPosition;
     std::string lat, lon;        // DecimalPair: the texts for the fields Lat and Lon
     DmsRow latitude, longitude;  // DmsPair; DmsLatitude fills latitude, DmsLongitude longitude
-    std::string letters, east, north;  // GridReference, EastingNorthing: NGRletin, NGRein, NGRnin
+    // GridReference, IrishGridReference, EastingNorthing: NGRletin, NGRein,
+    // NGRnin.
+    std::string letters, east, north;
     Refusal refusal;                   // NotAPosition: why, never empty; empty for every position
+};
+
+// The squares an easting and northing are given in.
+enum class Squares : unsigned char {
+    NationalGrid,  // two letters and the figures within
+    IrishGrid,     // one letter and the figures within
+    None,          // none: the metres as written
 };
 
 struct ReadOptions {
     bool easting_northing =
         false;  // batch --en: a pair of plain numbers is an easting and northing
     bool single_coordinate = false;  // paste: one D/M/S coordinate with its letter is a position
+    // The Irish Grid is in force: one letter N, S, E or W with figures is an
+    // Irish Grid reference rather than a coordinate.
+    bool irish_references = false;
+    Squares squares = Squares::NationalGrid;  // of an easting and northing
 };
 
 // Reads a whole text as one position. Never throws; anything outside the
@@ -114,11 +132,13 @@ struct ReadOptions {
 // "07"), "0" for seconds left out, the hemisphere from the letter or sign.
 // GridReference: the letters and figures as written, a run split in halves.
 // EastingNorthing: the letters of the 100 km square and the figures that
-// gridref::NGR_to_E_N turns back into that easting and northing: the five
+// the grid's decoding turns back into that easting and northing: the five
 // low-order whole-metre digits, zero-padded, then the fraction exactly as
 // written ("530034.5 180403.25" gives "TQ", "30034.5", "80403.25"). An
 // easting of 1000000 m or more or a northing of 1500000 m or more lies in no
-// square of the decoding: then all three strings are empty. The decoding adds
+// square of the National Grid's decoding, one of 500000 m or more in none of
+// the Irish Grid's: then all three strings are empty. With no squares, the
+// easting and northing as written, the letters empty. The decoding adds
 // the square's offset to the parsed figures, so it gives exactly the double
 // that the easting text reads as whenever the figures' value is itself a
 // double (whole metres, halves, quarters and other binary fractions), and

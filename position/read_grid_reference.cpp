@@ -1,6 +1,6 @@
-// A grid reference: two letters, then one unbroken run of an even 2 to 10
-// figures, or two groups of the same number of figures, 1 to 5, each after
-// blanks.
+// A grid reference: two letters (the National Grid's) or one (the Irish
+// Grid's), then one unbroken run of an even 2 to 10 figures, or two groups
+// of the same number of figures, 1 to 5, each after blanks.
 #include <cstddef>
 
 #include "position/position_reader.h"
@@ -75,8 +75,9 @@ bool PositionReader::ReadGridReference() {
         AppendNumber(text_, *groups[0], out_.east);
         AppendNumber(text_, *groups[1], out_.north);
     }
-    out_.letters.assign(Begin()->letter.data(), 2);
-    out_.form = Form::GridReference;
+    const std::uint8_t letters = Begin()->letter_count;
+    out_.letters.assign(Begin()->letter.data(), letters);
+    out_.form = letters == 1 ? Form::IrishGridReference : Form::GridReference;
     return true;
 }
 

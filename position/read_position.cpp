@@ -4,6 +4,7 @@
 #include "position/foreign_character.h"
 #include "position/position_reader.h"
 #include "position/position_text.h"
+#include "numtext/text_ops.h"
 #include "position/reasons.h"
 
 namespace position {
@@ -45,6 +46,20 @@ bool PositionReader::Read() {
     const Token& first = *Begin();
     if (first.kind == TokenKind::Letters && first.letter_count == 2) {
         return ReadGridReference();
+    }
+    if (first.kind == TokenKind::Letters && first.letter_count == 1) {
+        const char letter = numtext::UpperAscii(first.letter[0]);
+        if (letter == 'I') {
+            return Refuse(reason::kNoSquareI);
+        }
+        if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W') {
+            return ReadGridReference();
+        }
+        // A hemisphere letter with figures is an Irish Grid reference only
+        // where that grid is in force; anything else it reads as before.
+        if (options_.irish_references && ReadsAsReference()) {
+            return ReadGridReference();
+        }
     }
     return ReadCoordinates();
 }
@@ -93,6 +108,13 @@ bool PositionReader::RefuseStop() {
     }
     return Refuse(Refusal::Made(reason::kCharacterBefore, text_.substr(at, c.length),
                                 reason::kCharacterAfter, reason::kCharacter.Text()));
+}
+
+bool PositionReader::ReadsAsReference() {
+    Position scratch;
+    PositionReader reader(text_, options_, scratch);
+    reader.tokens_ = tokens_;
+    return reader.ReadGridReference();
 }
 
 Refusal PositionReader::ReadBefore(const Token* next) {

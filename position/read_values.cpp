@@ -124,7 +124,12 @@ bool PositionReader::ReadEastingNorthing(const Token& east, const Token& north) 
     }
     AppendNumber(text_, east, out_.east);
     AppendNumber(text_, north, out_.north);
-    if (!ToSquareFigures(out_.east, out_.north, out_.letters)) {
+    const bool squared = options_.squares == Squares::NationalGrid
+                             ? ToSquareFigures(out_.east, out_.north, out_.letters)
+                         : options_.squares == Squares::IrishGrid
+                             ? ToIrishSquareFigures(out_.east, out_.north, out_.letters)
+                             : true;
+    if (!squared) {
         out_.east.clear();
         out_.north.clear();
     }

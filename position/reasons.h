@@ -84,5 +84,6 @@ inline constexpr Refusal kSeparatorInReference{"a comma or semicolon in a grid r
 inline constexpr Refusal kPlaceSignInReference{
     "a degree, minute or second sign in a grid reference"};
 inline constexpr Refusal kLettersAmongFigures{"letters among the figures"};
+inline constexpr Refusal kNoSquareI{"no square I in the Irish Grid"};
 
 }  // namespace position::detail::reason

@@ -57,4 +57,21 @@ bool ToSquareFigures(std::string& east, std::string& north, std::string& letters
     return true;
 }
 
+bool ToIrishSquareFigures(std::string& east, std::string& north, std::string& letters) {
+    constexpr const grids::LetterSquare& kIrish = grids::kIrishGrid.square;
+    const std::size_t east_point = std::min(east.find('.'), east.size());
+    const std::size_t north_point = std::min(north.find('.'), north.size());
+    const std::uint32_t e = WholeMetres(east, east_point);
+    const std::uint32_t n = WholeMetres(north, north_point);
+    const std::uint32_t side = kIrish.square_metres * static_cast<std::uint32_t>(kIrish.columns);
+    if (e >= side || n >= side) {
+        return false;
+    }
+    letters.assign(1, grids::SquareLetter(kIrish, e / kIrish.square_metres,
+                                          n / kIrish.square_metres));
+    KeepFiveDigits(east, east_point, e);
+    KeepFiveDigits(north, north_point, n);
+    return true;
+}
+
 }  // namespace position::detail

@@ -14,4 +14,8 @@ namespace position::detail {
 // the texts left as they were.
 bool ToSquareFigures(std::string& east, std::string& north, std::string& letters);
 
+// The same with the Irish Grid's one letter: only its 25 squares, below
+// 500000 m each way, are known.
+bool ToIrishSquareFigures(std::string& east, std::string& north, std::string& letters);
+
 }  // namespace position::detail

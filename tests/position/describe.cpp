@@ -43,9 +43,15 @@ std::string Describe(const Position& p) {
             d = "grid " + p.letters + " " + p.east + " " + p.north;
             grid = true;
             break;
+        case Form::IrishGridReference:
+            d = "irish " + p.letters + " " + p.east + " " + p.north;
+            grid = true;
+            break;
         case Form::EastingNorthing:
-            d = p.letters.empty() ? "en no square"
-                                  : "en " + p.letters + " " + p.east + " " + p.north;
+            d = p.letters.empty() && p.east.empty() ? "en no square"
+                : p.letters.empty()                 ? "en " + p.east + " " + p.north
+                                                    : "en " + p.letters + " " + p.east + " " +
+                                          p.north;
             grid = true;
             break;
     }
@@ -54,7 +60,7 @@ std::string Describe(const Position& p) {
                        (!longitude && !RowEmpty(p.longitude)) ||
                        (!grid && !(p.letters.empty() && p.east.empty() && p.north.empty())) ||
                        (p.form == Form::EastingNorthing && p.letters.empty() &&
-                        !(p.east.empty() && p.north.empty()));
+                        (p.east.empty() != p.north.empty()));
     if (stray) {
         d += " +stray";
     }

@@ -17,6 +17,10 @@ TEST_P(Reads, TheFormAndFields) {
 
 constexpr ReadOptions kSingle{.single_coordinate = true};
 constexpr ReadOptions kEn{.easting_northing = true};
+constexpr ReadOptions kIrish{.irish_references = true};
+constexpr ReadOptions kIrishEn{
+    .easting_northing = true, .irish_references = true, .squares = Squares::IrishGrid};
+constexpr ReadOptions kMetres{.easting_northing = true, .squares = Squares::None};
 
 INSTANTIATE_TEST_SUITE_P(
     TableOfForms, Reads,
@@ -48,11 +52,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TQ3003480403", "grid TQ 30034 80403"},
                       Case{"tq 300 804", "grid tq 300 804"},
                       Case{"TQ 3003480403", "grid TQ 30034 80403"}, Case{"NN17", "grid NN 1 7"},
+                      Case{"O 15904 34671", "irish O 15904 34671"},
+                      Case{"O1590434671", "irish O 15904 34671"},
+                      Case{"o 159 346", "irish o 159 346"}, Case{"J3374", "irish J 33 74"},
+                      Case{"N 000 500", "irish N 000 500", kIrish},
                       Case{"530034 180403", "en TQ 30034 80403", kEn},
                       Case{"530034.5, 180403.25", "en TQ 30034.5 80403.25", kEn},
                       // The text below the table: no letters read as north and east, and
                       // a minus makes the coordinate south or west.
                       Case{"51 30 26.6 -0 7 39", "dms 51 30 26.6 N | 0 7 39 W"}));
+
+// A hemisphere letter with figures is an Irish Grid reference only where
+// that grid is in force; every other letter is one wherever it is read.
+TEST(Reads, OneLetterNSEWIsAReferenceOnlyOnTheIrishGrid) {
+    EXPECT_EQ(Read("N 51 30", kSingle), "lat 51 30 0 N");
+    EXPECT_EQ(Read("N 51 30"), "none");
+    EXPECT_EQ(Read("N 51 30", kIrish), "irish N 51 30");
+    EXPECT_EQ(Read("E 10", kIrish), "irish E 1 0");
+    // A whole D/M/S pair stays one on the Irish Grid.
+    EXPECT_EQ(Read("N 51 30 26.6 W 0 7 39", kIrish), "dms 51 30 26.6 N | 0 7 39 W");
+    EXPECT_EQ(Read("J 33 74"), "irish J 33 74");
+    EXPECT_EQ(Read("J 33 74", kIrish), "irish J 33 74");
+}
+
+// An easting and northing in the squares of the grid chosen, or as metres.
+TEST(Reads, EastingsAndNorthingsInTheGridChosen) {
+    EXPECT_EQ(Read("315904 234671", kIrishEn), "en O 15904 34671");
+    EXPECT_EQ(Read("315904.5, 234671.25", kIrishEn), "en O 15904.5 34671.25");
+    EXPECT_EQ(Read("500000 234671", kIrishEn), "en no square");
+    EXPECT_EQ(Read("715830.25 734697", kMetres), "en 715830.25 734697");
+}
 
 // The forms that only the paste or only the batch's --en reads.
 TEST(Reads, SingleCoordinatesAndMetresOnlyWhenAskedFor) {
