@@ -280,8 +280,11 @@ std::string_view RowConverter::ConvertHeight(const geodesy::LatLong& etrs89,
     }
     const ostn15::Height other = from_ellipsoidal ? datum_.heights->ToOdn(etrs89, *given)
                                                   : datum_.heights->ToEllipsoidal(etrs89, *given);
-    if (other.status != ostn15::Status::kConverted) {
+    if (other.status == ostn15::Status::kOutsideGeoid) {
         return ostn15::StatusText(other.status);
+    }
+    if (other.status != ostn15::Status::kConverted) {
+        return kConversionFailed;
     }
     numtext::FormatDigits(*given, kHeightPattern,
                           from_ellipsoidal ? ellipsoidal_height_ : odn_height_);

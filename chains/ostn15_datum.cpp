@@ -5,32 +5,26 @@
 namespace chains {
 namespace {
 
-// A point outside the grid has no position; a failure of PROJ on any other
-// account ends the run as a failed step.
+// A point outside the grid has no position; a grid that gives no figure for
+// a point inside it fails the step, as a step that cannot give a finite one.
 std::optional<geodesy::LatLong> PositionOf(const ostn15::Shifted& shifted) {
+    if (shifted.status == ostn15::Status::kNoFigure) {
+        throw errors::ComputationError("the OSTN15 grid gives no figure");
+    }
     if (shifted.status != ostn15::Status::kConverted) {
         return std::nullopt;
     }
     return shifted.position;
 }
 
-template <typename Step>
-ostn15::Shifted Run(Step&& step) {
-    try {
-        return step();
-    } catch (const ostn15::TransformError& e) {
-        throw errors::ComputationError(e.what());
-    }
-}
-
 }  // namespace
 
 std::optional<geodesy::LatLong> Ostn15Datum::ToOsgb36(const geodesy::LatLong& wgs84) const {
-    return PositionOf(Run([&] { return transformer_.ToOsgb36(wgs84); }));
+    return PositionOf(transformer_.ToOsgb36(wgs84));
 }
 
 std::optional<geodesy::LatLong> Ostn15Datum::ToWgs84(const geodesy::LatLong& osgb36) const {
-    return PositionOf(Run([&] { return transformer_.ToEtrs89(osgb36); }));
+    return PositionOf(transformer_.ToEtrs89(osgb36));
 }
 
 }  // namespace chains

@@ -6,26 +6,24 @@
 namespace chains {
 
 // The datum step by Ordnance Survey's OSTN15 grid: WGS84 taken as ETRS89 to
-// OSGB36 and back. It owns one thread's transformer (its own PROJ context),
-// so it is used on one thread only; make one per thread from the same
-// ostn15::Grids. A position outside the grid has no position on the other
-// datum. The forward chain projects its unrounded OSGB36 position.
+// OSGB36 and back. It reads the process's one decoded ostn15::Grids and
+// changes nothing, so one step serves every thread. A position outside the
+// grid has no position on the other datum. The forward chain projects its
+// unrounded OSGB36 position.
 class Ostn15Datum final : public DatumStep {
   public:
-    // Throws ostn15::GridError naming the grid when PROJ cannot open it.
+    // `grids` must outlive the step.
     explicit Ostn15Datum(const ostn15::Grids& grids) : transformer_(grids) {}
 
     std::optional<geodesy::LatLong> ToOsgb36(const geodesy::LatLong& wgs84) const override;
     std::optional<geodesy::LatLong> ToWgs84(const geodesy::LatLong& osgb36) const override;
     bool ProjectsShownPosition() const override { return false; }
 
-    // The same thread's transformer, for the heights by the OSGM15 geoid.
-    ostn15::Transformer& Transformer() const { return transformer_; }
+    // The same grids' transformer, for the heights by the OSGM15 geoid.
+    const ostn15::Transformer& Transformer() const { return transformer_; }
 
   private:
-    // A PROJ context changes as it works, though the step gives the same
-    // figure for the same position every time.
-    mutable ostn15::Transformer transformer_;
+    ostn15::Transformer transformer_;
 };
 
 }  // namespace chains
