@@ -23,13 +23,13 @@ Geoid::Geoid(GeoRaster&& raster)
 }
 
 std::optional<double> Geoid::Undulation(const GridPoint& etrs89) const {
-    if (!extent_.Holds(etrs89)) {
+    // Unlike the shift's, the geoid's extent has no margin beyond its nodes.
+    if (!extent_.Holds(etrs89, 0)) {
         return std::nullopt;
     }
     double x = (etrs89.lam - extent_.west) * nodes_per_lam_;
     double y = (etrs89.phi - extent_.south) * nodes_per_phi_;
-    // Within the margin beyond the first node a point takes that node's
-    // cell; beyond the last node, the last cell stretched.
+    // On the outer nodes' line a point takes the last cell.
     const int ix = std::max(0, static_cast<int>(std::lround(std::floor(x))));
     const int iy = std::max(0, static_cast<int>(std::lround(std::floor(y))));
     x -= ix;

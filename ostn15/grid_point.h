@@ -29,13 +29,12 @@ struct GridExtent {
           lam_step(lon_step_degrees * kRadiansPerDegree),
           phi_step(lat_step_degrees * kRadiansPerDegree) {}
 
-    // Whether `p` lies on the nodes' extent, or beyond it by no more than a
-    // hundred-thousandth of the two spacings together: a point on the edge
-    // stays on the grid for all the rounding of its degrees.
-    bool Holds(const GridPoint& p) const {
-        const double margin = (lam_step + phi_step) * 1e-5;
-        return p.lam >= west - margin && p.lam <= east + margin && p.phi >= south - margin &&
-               p.phi <= north + margin;
+    // Whether `p` lies on the nodes' extent, or beyond it by no more than
+    // `margin` times the two spacings together.
+    bool Holds(const GridPoint& p, double margin) const {
+        const double beyond = (lam_step + phi_step) * margin;
+        return p.lam >= west - beyond && p.lam <= east + beyond && p.phi >= south - beyond &&
+               p.phi <= north + beyond;
     }
 };
 

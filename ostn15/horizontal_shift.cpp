@@ -9,6 +9,10 @@ namespace {
 
 constexpr double kRadiansPerArcSecond = kRadiansPerDegree / 3600;
 
+// A point beyond the outer nodes by up to a hundred-thousandth of the two
+// spacings together is on the grid, for all the rounding of its degrees.
+constexpr double kEdgeMargin = 1e-5;
+
 // A point within this fraction of a spacing beyond the last node is taken to
 // the node itself.
 constexpr double kEdgeFraction = 1e-4;
@@ -90,7 +94,7 @@ std::optional<GridPoint> HorizontalShift::Offsets(const GridPoint& from_corner) 
 }
 
 HorizontalShift::Result HorizontalShift::Forward(const GridPoint& osgb36) const {
-    if (!extent_.Holds(osgb36)) {
+    if (!extent_.Holds(osgb36, kEdgeMargin)) {
         return {Outcome::kOutside, {}};
     }
     const std::optional<GridPoint> offsets =
@@ -102,7 +106,7 @@ HorizontalShift::Result HorizontalShift::Forward(const GridPoint& osgb36) const 
 }
 
 HorizontalShift::Result HorizontalShift::Inverse(const GridPoint& etrs89) const {
-    if (!extent_.Holds(etrs89)) {
+    if (!extent_.Holds(etrs89, kEdgeMargin)) {
         return {Outcome::kOutside, {}};
     }
     // Counted from the south-western node throughout.

@@ -34,13 +34,21 @@ Shifted Result(const HorizontalShift::Result& r, bool forward) {
     return {Status::kNoFigure, {kNaN, kNaN}};
 }
 
-// The undulation N; the geoid takes its position in radians by the product,
-// whichever way the height goes.
+// The geoid takes its position in radians as each degree times pi, then
+// over 180, whichever way the height goes: the heights are those of PROJ's
+// vgridshift step fed by proj_torad bit for bit (ostn15_tests holds them to
+// it).
+constexpr double kPi = 3.141592653589793;  // the double nearest pi
+
+double GeoidRadians(double degrees) {
+    return degrees * kPi / 180;
+}
+
+// The undulation N at an ETRS89 position.
 Height UndulationAt(const Grids& grids, const geodesy::LatLong& etrs89) {
     std::optional<double> n;
     try {
-        n = grids.GeoidModel().Undulation(
-            {etrs89.lon * kRadiansPerDegree, etrs89.lat * kRadiansPerDegree});
+        n = grids.GeoidModel().Undulation({GeoidRadians(etrs89.lon), GeoidRadians(etrs89.lat)});
     } catch (const GridError&) {
         return {Status::kNoFigure, kNaN};
     }
