@@ -24,7 +24,8 @@ foreach(name window helmert ostn15)
     message(FATAL_ERROR "the ${name} run loaded PROJ:\n${${name}_stderr}")
   endif()
 endforeach()
-if(NOT window_rc EQUAL 0 OR NOT helmert_rc EQUAL 0)
+# 62° N 3° W lies outside the National Grid: that row's error is exit 1.
+if(NOT window_rc EQUAL 0 OR NOT helmert_rc EQUAL 1)
   message(FATAL_ERROR "exit ${window_rc} and ${helmert_rc}:\n${window_stderr}${helmert_stderr}")
 endif()
 
