@@ -18,7 +18,7 @@ constexpr double kEdgeMargin = 1e-5;
 constexpr double kEdgeFraction = 1e-4;
 
 // Iterating the inverse ends when the forward shift of the estimate lands
-// within this many radians of the target (about 6e-6 mm), or after at most
+// within this many radians of the target (about 0.006 mm), or after at most
 // this many steps.
 constexpr double kInverseTolerance = 1e-12;
 constexpr int kInverseSteps = 10;

@@ -184,7 +184,8 @@ TEST(TransformationGrids, GridsRemovedAfterTheCheckChangeNoFigure) {
     namespace fs = std::filesystem;
     std::string pattern = fs::temp_directory_path() / "zoridivod-window-grids-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const ostn15_test::IntactFolder data = ostn15_test::MakeIntactFolder(fs::path(pattern) / "data");
+    const ostn15_test::IntactFolder data =
+        ostn15_test::MakeIntactFolder(fs::path(pattern) / "data");
     window::test_support::FakePlatform desktop;
     Converter model(desktop, data.folder);
     model.Form_Load();
