@@ -291,6 +291,22 @@ TEST(GridsReadOnce, FewFileDescriptorsAndManyJobsGiveTheFiguresOfOne) {
     EXPECT_EQ(Lines(few.out).size(), 16000u);
 }
 
+// A data folder whose path holds a semicolon, a comma, a quote and blanks
+// gives the figures of any other: no path goes into a text that another
+// program parses.
+TEST(GridsReadOnce, AnyCharacterInTheDataFoldersPath) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.tsv", MixedRows(1));
+    const RunResult want = RunShell(scratch, Program() + kHeights + in);
+    const ostn15_test::IntactFolder data =
+        ostn15_test::MakeIntactFolder(std::filesystem::path(scratch.path()) / "a;b,c 'q\" d");
+    const RunResult odd = RunShell(
+        scratch, "ZORIDIVOD_DATA_DIR=\"$(ls -d \"$PWD\"/a*)\" " + Program() + kHeights + in);
+    EXPECT_EQ(odd.status, want.status) << odd.err;
+    EXPECT_EQ(odd.out, want.out);
+    EXPECT_EQ(odd.err, "");
+}
+
 TEST(Transform, HelmertIsTheDefaultByteForByte) {
     ScratchFolder scratch;
     const std::string in =
