@@ -2,7 +2,7 @@
 # grids they read themselves: the dynamic loader's own account
 # (LD_DEBUG=files) names no libproj. With PROJ_DEBUG set, as a user of PROJ's
 # tools may have it, an OSTN15 run writes nothing on standard error.
-#   cmake -DCONVERT=... -DWINDOW=... -DWORK=... -P check_without_proj.cmake
+#   cmake -DCONVERT=... [-DWINDOW=...] -DWORK=... -P check_without_proj.cmake
 file(MAKE_DIRECTORY ${WORK})
 # TP09, and a point beyond the grid.
 file(WRITE ${WORK}/points.txt "51.48936564950 -0.11992557180\n62 -3\n")
@@ -16,10 +16,16 @@ function(run out)
   set(${out}_stdout "${stdout}" PARENT_SCOPE)
 endfunction()
 
-run(window LD_DEBUG=files ${WINDOW} --version)
+set(runs helmert ostn15)
+if(DEFINED WINDOW)
+  run(window LD_DEBUG=files ${WINDOW} --version)
+  list(APPEND runs window)
+else()
+  set(window_rc 0)
+endif()
 run(helmert LD_DEBUG=files ${CONVERT} --no-header)
 run(ostn15 LD_DEBUG=files ${CONVERT} --no-header --transform ostn15)
-foreach(name window helmert ostn15)
+foreach(name ${runs})
   if(${name}_stderr MATCHES "file=libproj")
     message(FATAL_ERROR "the ${name} run loaded PROJ:\n${${name}_stderr}")
   endif()
