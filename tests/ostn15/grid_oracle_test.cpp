@@ -5,8 +5,8 @@
 // beyond each grid, along the grids' edges, and across the geoid's cells with
 // no data. Every point must agree on whether it lies outside, and the figures
 // within 0.1 mm; the log gives the share that is bit for bit PROJ's (all of
-// them, so far). ZORIDIVOD_ORACLE_POINTS sets the number of random points
-// each way (200 000 unless set; 1 000 000 for the full check).
+// them, so far). 1 000 000 random points each way (about 2 s), or as many as
+// ZORIDIVOD_ORACLE_POINTS says.
 #include <gtest/gtest.h>
 #include <proj.h>
 
@@ -35,7 +35,7 @@ constexpr double kMetresPerDegree = 111'320;  // on the ground, at most
 
 std::size_t RandomPoints() {
     const char* n = std::getenv("ZORIDIVOD_ORACLE_POINTS");
-    return n != nullptr ? std::strtoul(n, nullptr, 10) : 200'000;
+    return n != nullptr ? std::strtoul(n, nullptr, 10) : 1'000'000;
 }
 
 std::string GridPath(const ostn15::GridFile& grid) {
