@@ -22,12 +22,15 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 execute_process(COMMAND dpkg-deb -f ${debs} Recommends OUTPUT_VARIABLE recommends)
-# libproj25: both programs convert by OSTN15 through PROJ.
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libproj25)
+# zlib1g: the grids' DEFLATE tiles. No libproj: neither program uses PROJ.
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g)
   if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
+if(depends MATCHES "libproj")
+  message(FATAL_ERROR "Depends names PROJ: ${depends}")
+endif()
 if(NOT recommends STREQUAL "fonts-liberation\n")
   message(FATAL_ERROR "Recommends is not the window's fonts: ${recommends}")
 endif()
