@@ -97,7 +97,7 @@ std::string Lines(std::string_view text) {
         if (line_start && (text[i] == '.' || text[i] == '\'')) {
             lines += "\\&";
         }
-        line_start = false;
+        line_start = text[i] == '\n';
         if (text[i] == ' ' && i > 0 && text[i - 1] == '.' && i + 1 < text.size() &&
             text[i + 1] >= 'A' && text[i + 1] <= 'Z') {
             lines += '\n';

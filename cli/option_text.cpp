@@ -90,7 +90,12 @@ std::string FillIn(std::string_view rest, const Option& option, std::span<const 
 }
 
 std::string Summary(const Option& option, std::span<const Fill> fills) {
-    std::string text = Meaning(option, fills, AsIs());
+    // The choices by name alone, their meanings left to the manual.
+    std::string meaning(option.meaning);
+    if (const std::size_t at = meaning.find("{choices}"); at != std::string::npos) {
+        meaning.replace(at, 9, ChoiceNames(option));
+    }
+    std::string text = FillIn(meaning, option, fills, AsIs());
     const std::size_t end = text.find_first_of(":;(");
     text = text.substr(0, end);
     while (!text.empty() && text.back() == ' ') {
