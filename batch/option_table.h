@@ -77,7 +77,7 @@ inline constexpr std::array<cli::Option, 20> kConvertOptions = {{
      .example = "--delimiter '\\t' --columns 2,3 rows.tsv"},
     {.name = "--centre",
      .group = "Reading",
-     .meaning = "a grid reference is the centre of the square it names (TQ 300 804: 530050 "
+     .meaning = "a grid reference is the centre of the square it names (TQ~300~804: 530050 "
                 "180450), not its south-west corner; the easting and northing then carry the "
                 "half metre of a 10-figure reference (530034.5)",
      .details = "They are never rounded to whole metres.",
@@ -175,7 +175,7 @@ inline constexpr std::array<cli::Option, 20> kConvertOptions = {{
      .placeholder = "FILE",
      .group = "Writing",
      .meaning = "also write an SVG map of the run to FILE: a dot for every row with a point on "
-                "the grid, titled with its input, at x = easting, y = {grid_north} - northing; "
+                "the grid, titled with its input, at x~=~easting, y~=~{grid_north}~-~northing; "
                 "rows outside the National Grid counted in its legend",
      .details =
          "The map shows the land and the lettered 100 km squares, and the dots in input order "

@@ -9,7 +9,8 @@ namespace cli {
 namespace {
 
 // The heading at the left, then the words of the text from `column`, a
-// word never broken; a heading that reaches the column has a line of its own.
+// word never broken ("~" joins two words as a blank); a heading that
+// reaches the column has a line of its own.
 std::string Entry(std::string_view heading, std::string_view text, std::size_t column) {
     std::string lines;
     std::string line(heading);
@@ -31,7 +32,9 @@ std::string Entry(std::string_view heading, std::string_view text, std::size_t c
         if (words) {
             line += ' ';
         }
-        line += word;
+        for (const char c : word) {
+            line += c == '~' ? ' ' : c;
+        }
         words = true;
     }
     return lines + line + "\n";

@@ -20,10 +20,14 @@ bool StartsOption(std::string_view text, std::size_t at) {
            text[letter] <= 'z';
 }
 
-// A character of running text in troff: the backslash as \e, not an escape.
+// A character of running text in troff: the backslash as \e, not an
+// escape; "~", the blank that joins two words, as troff's own.
 std::string Char(char c) {
     if (c == '\\') {
         return "\\e";
+    }
+    if (c == '~') {
+        return "\\~";
     }
     return std::string(1, c);
 }

@@ -33,7 +33,8 @@ struct Option {
     std::string_view group{};           // its heading in --help
     // What it does, in --help and the manual page. "{choices}" stands for
     // the list of its choices, "{default}" for its default and "{NAME}" for
-    // the program's fill of that name. Empty: taken, not documented.
+    // the program's fill of that name; "~" is a blank that never breaks a
+    // line. Empty: taken, not documented.
     std::string_view meaning{};
     std::string_view details{};  // the manual page's further sentences; `x` is set in bold
     std::string_view example{};  // arguments that show it in use

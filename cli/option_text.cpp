@@ -1,5 +1,6 @@
 #include "cli/option_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cli {
@@ -96,6 +97,7 @@ std::string Summary(const Option& option, std::span<const Fill> fills) {
         meaning.replace(at, 9, ChoiceNames(option));
     }
     std::string text = FillIn(meaning, option, fills, AsIs());
+    std::replace(text.begin(), text.end(), '~', ' ');
     const std::size_t end = text.find_first_of(":;(");
     text = text.substr(0, end);
     while (!text.empty() && text.back() == ' ') {

@@ -1,5 +1,6 @@
 // --help's options and a manual page's OPTIONS written from a small table:
-// the layout of headings and meanings, the fills, and troff's escapes.
+// the layout of headings and meanings ("~" a blank that joins), the fills,
+// and troff's escapes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,7 +20,7 @@ constexpr std::array<cli::Option, 5> kOptions = {{
      .choices = kShapes,
      .default_value = "disc",
      .group = "Drawing",
-     .meaning = "the mark: {choices}; see --size",
+     .meaning = "the mark: {choices};~see --size",
      .details = "A ring is drawn `1 px` wide.\n.",
      .example = "--shape ring"},
     {.name = "--size",
@@ -51,8 +52,8 @@ cli::Program Fixture() {
 TEST(HelpOptions, LaysOutHeadingsAndFilledMeaningsByGroup) {
     EXPECT_EQ(cli::HelpOptions(Fixture()),
               "Drawing:\n"
-              "      --shape=S         the mark: disc (the default, a filled circle) or ring;\n"
-              "                        see --size\n"
+              "      --shape=S         the mark: disc (the default, a filled circle) or\n"
+              "                        ring; see --size\n"
               "  -s, --size=N          the mark's size in pixels, at most 64 (default 12); a\n"
               "                        word that is much too long to share its line:\n"
               "                        abcdefghijklmnopqrstuvwxyzabcdefghijklmnop\n"
@@ -75,7 +76,7 @@ TEST(ManOptions, SetsNamesInBoldAndEscapesWhatTroffWouldRead) {
     const std::string page = cli::ManOptions(Fixture());
     for (const char* part : {
              ".SS Drawing\n.TP\n\\fB\\-\\-shape\\fR=\\fIS\\fR\n",
-             "the mark: \\fBdisc\\fR (the default, a filled circle) or \\fBring\\fR; see "
+             "the mark: \\fBdisc\\fR (the default, a filled circle) or \\fBring\\fR;\\~see "
              "\\fB\\-\\-size\\fR.\n",
              "A ring is drawn \\fB1 px\\fR wide.\n\\&.\n",
              ".IP\nFor example:\n.nf\n\\fBmarks \\-\\-shape ring\\fR\n.fi\n",
