@@ -12,7 +12,7 @@ namespace app {
 
 inline constexpr std::string_view kQtGroup = "Qt's own options are taken as well, among them";
 
-inline constexpr std::array<cli::Option, 28> kAppOptions = {{
+inline constexpr auto kAppOptions = std::to_array<cli::Option>({
     {.name = "--help",
      .short_name = 'h',
      .meaning = "show this help and exit",
@@ -75,7 +75,7 @@ inline constexpr std::array<cli::Option, 28> kAppOptions = {{
     {.name = "-dograb", .style = cli::Style::Qt},
     {.name = "-sync", .style = cli::Style::Qt},
     {.name = "-testability", .style = cli::Style::Qt},
-}};
+});
 static_assert(cli::WellFormed(kAppOptions));
 
 // The program as its help, manual page and completions describe it.

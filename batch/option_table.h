@@ -13,29 +13,29 @@ namespace batch {
 inline constexpr unsigned kMostJobs = 1024;
 
 // In the order of enum Format.
-inline constexpr std::array<cli::Choice, 5> kFormatChoices = {{
+inline constexpr auto kFormatChoices = std::to_array<cli::Choice>({
     {"csv", ""},
     {"tsv", ""},
     {"geojson", ""},
     {"kml", ""},
     {"gpx", ""},
-}};
+});
 
 // The names of grids::Transformation on the command line.
-inline constexpr std::array<cli::Choice, 2> kTransformChoices = {{
+inline constexpr auto kTransformChoices = std::to_array<cli::Choice>({
     {"helmert", "the window's seven-parameter Helmert shift"},
     {"ostn15", "Ordnance Survey's OSTN15 grid, WGS84 taken as ETRS89"},
-}};
+});
 
-inline constexpr std::array<cli::Choice, 5> kFiguresChoices = {{
+inline constexpr auto kFiguresChoices = std::to_array<cli::Choice>({
     {"2", ""},
     {"4", ""},
     {"6", ""},
     {"8", ""},
     {"10", ""},
-}};
+});
 
-inline constexpr std::array<cli::Option, 20> kConvertOptions = {{
+inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
     {.name = "--en",
      .group = "Reading",
      .meaning = "read a pair of plain numbers as an easting and northing",
@@ -203,7 +203,7 @@ inline constexpr std::array<cli::Option, 20> kConvertOptions = {{
      .group = "Writing",
      .meaning = "output version information and exit",
      .example = "--version"},
-}};
+});
 static_assert(cli::WellFormed(kConvertOptions));
 
 // The program as its help, manual page and completions describe it: the
