@@ -60,19 +60,26 @@ struct Program {
     std::size_t help_column = 0;  // where the meanings start in --help
 };
 
-// The option of `options` written `name` ("--jobs", "-j", Qt's "-platform"),
-// its first entry; nullptr when there is none.
-constexpr const Option* Find(std::span<const Option> options, std::string_view name) {
-    for (const Option& option : options) {
+// The index of the option of `options` written `name` ("--jobs", "-j",
+// Qt's "-platform"), its first entry; options.size() when there is none.
+constexpr std::size_t FindIndex(std::span<const Option> options, std::string_view name) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const Option& option = options[i];
         if (option.again) {
             continue;
         }
         if (option.name == name || (option.short_name != 0 && name.size() == 2 && name[0] == '-' &&
                                     name[1] == option.short_name)) {
-            return &option;
+            return i;
         }
     }
-    return nullptr;
+    return options.size();
+}
+
+// The option itself; nullptr when there is none.
+constexpr const Option* Find(std::span<const Option> options, std::string_view name) {
+    const std::size_t i = FindIndex(options, name);
+    return i == options.size() ? nullptr : &options[i];
 }
 
 // Whether a table can be read and documented: every option is named once
@@ -86,13 +93,12 @@ constexpr bool WellFormed(std::span<const Option> options) {
             return false;
         }
         if (option.again) {
-            const Option* first = Find(options, option.name);
-            if (first == nullptr || first > &option) {
+            if (FindIndex(options, option.name) > i) {
                 return false;
             }
             continue;
         }
-        if (Find(options, option.name) != &option) {
+        if (FindIndex(options, option.name) != i) {
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {
