@@ -29,8 +29,7 @@ namespace geodesy {
 // Pure and thread-safe. The constructor throws ArithmeticError for an
 // ellipsoid or scale that leaves a constant not finite or divides by zero
 // (an axis or a scale factor of 0, a flattening of 2); Projected and
-// Unprojected throw it for a NaN or infinite argument or result, and
-// Unprojected when the latitude from its conformal latitude does not settle.
+// Unprojected throw it for a NaN or infinite argument or result.
 class TransverseMercator {
   public:
     TransverseMercator(const EllipsoidAF& e, const GridConstants& g);
@@ -38,13 +37,14 @@ class TransverseMercator {
     LatLong Unprojected(const Grid& grid) const;
 
   private:
-    double e_;                     // eccentricity
-    double k0a_;                   // rectifying radius times the central scale, metres
-    double lam0_;                  // central meridian, degrees
-    double e0_;                    // false easting, metres
-    double n0_;                    // false northing less the true origin's scaled arc, metres
-    std::array<double, 6> alpha_;  // forward series, n to n^6
-    std::array<double, 6> beta_;   // inverse series
+    double e_;                        // eccentricity
+    double k0a_;                      // rectifying radius times the central scale, metres
+    double lam0_;                     // central meridian, degrees
+    double e0_;                       // false easting, metres
+    double n0_;                       // false northing less the true origin's scaled arc, metres
+    std::array<double, 6> alpha_;     // forward series, n to n^6
+    std::array<double, 6> beta_;      // inverse series, negated
+    std::array<double, 6> latitude_;  // conformal to geodetic latitude
 };
 
 }  // namespace geodesy
