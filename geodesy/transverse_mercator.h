@@ -18,13 +18,13 @@ namespace geodesy {
 // rectifying radius and the northing of the true origin are worked out once,
 // in the constructor.
 //
-// Accuracy: the series' truncation is a few nanometres within 10 degrees of
-// the central meridian. Measured against PROJ 9.1's +proj=tmerc (its default
-// algorithm) over 100 000 random points each way, the Irish Transverse
-// Mercator and the Irish Grid across Ireland (51.2 to 55.6 N, 11 to 5 W),
-// and the Jersey and Guernsey grids over their islands: within 1e-8 m
-// forward and 1e-13 degrees back (tests/geodesy/full_tm_agreement_test.cpp
-// prints the worst figures).
+// Accuracy: the series' truncation is a few nanometres within thousands of
+// kilometres of the central meridian. Measured against PROJ 9.1's
+// +proj=tmerc (its default algorithm) over 100 000 random points each way,
+// the Irish Transverse Mercator and the Irish Grid across Ireland (51.2 to
+// 55.6 N, 11 to 5 W), and the Jersey and Guernsey grids over their islands:
+// within 4e-9 m forward and 4e-14 degrees back
+// (tests/geodesy/full_tm_agreement_test.cpp prints the worst figures).
 //
 // Pure and thread-safe. The constructor throws ArithmeticError for an
 // ellipsoid or scale that leaves a constant not finite or divides by zero

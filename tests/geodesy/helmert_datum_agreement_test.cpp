@@ -46,9 +46,7 @@ TEST(HelmertDatumAgreement, BothWaysWithinAMillimetreOfProj) {
 // the test tells the two apart: +exact lies tens of micrometres away.
 TEST(HelmertDatumAgreement, ShiftIsProjsSmallAngleMatrixNotTheExactOne) {
     const PositionVectorHelmert shift(grids::kTm75ToEtrs89);
-    const std::string h =
-        "+proj=helmert +x=482.5 +y=-130.6 +z=564.6 +rx=-1.042 +ry=-0.214 +rz=-0.631 +s=8.15 "
-        "+convention=position_vector";
+    const std::string h = proj_reference::kHelmert1953;
     const Pipeline plain(h);
     const Pipeline exact(h + " +exact");
     double to_plain = 0, to_exact = 0, back_plain = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -28,13 +29,13 @@ inline std::vector<LatLong> RandomPositions(const LatLongBox& box, int count,
 // Ireland with a margin: the extent of the tests of its grids.
 inline constexpr LatLongBox kIreland = {51.2, 55.6, -11.0, -5.0};
 
-// Degrees of latitude and longitude as metres on the ground at `lat`, near
+// The distance between two nearby positions in metres on the ground, near
 // enough for tolerances (a sphere of 6371 km).
 inline double GroundMetres(const LatLong& a, const LatLong& b) {
-    constexpr double kMetresPerDegree = 6371000 * 3.141592653589793 / 180;
+    constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+    constexpr double kMetresPerDegree = 6371000 * kRadiansPerDegree;
     const double north = (a.lat - b.lat) * kMetresPerDegree;
-    const double east =
-        (a.lon - b.lon) * kMetresPerDegree * std::cos(a.lat * 3.141592653589793 / 180);
+    const double east = (a.lon - b.lon) * kMetresPerDegree * std::cos(a.lat * kRadiansPerDegree);
     return std::hypot(north, east);
 }
 

@@ -10,9 +10,6 @@ const char* const kDegreesIn = "+proj=unitconvert +xy_in=deg +xy_out=rad";
 const char* const kDegreesOut = "+proj=unitconvert +xy_in=rad +xy_out=deg";
 const char* const kCartGrs80 = "+proj=cart +ellps=GRS80";
 const char* const kCartAiryModified = "+proj=cart +a=6377340.189 +rf=299.3249646";
-const char* const kHelmert1953 =
-    "+proj=helmert +x=482.5 +y=-130.6 +z=564.6 +rx=-1.042 +ry=-0.214 +rz=-0.631 +s=8.15 "
-    "+convention=position_vector";
 
 std::string Step(const std::string& step) {
     return " +step " + step;

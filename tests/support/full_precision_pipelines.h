@@ -28,6 +28,12 @@ inline constexpr const char* kGuernsey =
     "+proj=tmerc +lat_0=49.5 +lon_0=-2.41666666666667 +k=0.999997 +x_0=47000 +y_0=50000 "
     "+ellps=GRS80";
 
+// EPSG:1953 from TM75 to ETRS89, Cartesian coordinates in metres (PJ_INV:
+// back), in PROJ's own Helmert step: without +exact.
+inline constexpr const char* kHelmert1953 =
+    "+proj=helmert +x=482.5 +y=-130.6 +z=564.6 +rx=-1.042 +ry=-0.214 +rz=-0.631 +s=8.15 "
+    "+convention=position_vector";
+
 // Longitude and latitude in degrees to easting and northing by `tmerc`
 // (PJ_INV: back), or with radians at the geodetic end.
 std::string ProjectionOf(const char* tmerc, bool degrees = true);
