@@ -7,9 +7,11 @@
 #include "geodesy/transverse_mercator.h"
 #include "grids/datums.h"
 
-// The roads of Ireland's two grids at the check points of the shared notes
-// on Ireland (computed to 0.1 mm by an implementation kept apart from the
-// project) and at the Spire of Dublin's published figures.
+// The roads of Ireland's two grids at six check points computed to 0.1 mm
+// by a reference implementation kept apart from the project (equal to PROJ
+// 9.1 to 1e-6 m for ITM and EPSG:1953, to +proj=horner for EPSG:1041; not
+// official OSi/OSNI figures), and at the Spire of Dublin's published
+// figures.
 namespace geodesy {
 namespace {
 
