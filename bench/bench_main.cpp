@@ -11,6 +11,7 @@
 namespace bench {
 std::vector<Row> CoreRows();
 std::vector<Row> Ostn15Rows();
+std::vector<Row> RegionsRows();
 #ifdef ZORIDIVOD_BENCH_WINDOW
 std::vector<Row> WindowRows();
 std::vector<Row> MapRows();
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     std::vector<bench::Row> rows = bench::CoreRows();
     const std::vector<bench::Row> ostn15_rows = bench::Ostn15Rows();
     rows.insert(rows.end(), ostn15_rows.begin(), ostn15_rows.end());
+    const std::vector<bench::Row> regions_rows = bench::RegionsRows();
+    rows.insert(rows.end(), regions_rows.begin(), regions_rows.end());
 #ifdef ZORIDIVOD_BENCH_WINDOW
     // The real window is drawn off screen: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
