@@ -17,7 +17,10 @@ build: configure
 test: build
 	scripts/with-xvfb 1920x1080x24 ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only the window and the libraries it links (and the grids it reads), not
+# the test suites: `make test` builds those.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zoridivod
 	$(BUILD)/bin/zoridivod
 
 # The started window under a private Xvfb, saved as $(BUILD)/screenshot.png.

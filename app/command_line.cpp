@@ -1,41 +1,21 @@
 #include "command_line.h"
 
-#include <algorithm>
-#include <array>
+#include <stdexcept>
+
+#include "cli/help.h"
+#include "option_table.h"
 
 namespace app {
 namespace {
 
-// Qt's options that take a value, as the next argument or after "=".
-constexpr std::array<std::string_view, 19> kQtValueOptions = {
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qwindowgeometry",
-    "qwindowicon",
-    "qwindowtitle",
-    "session",
-    "display",
-    "geometry",
-    "style",
-    "stylesheet",
-    "title",
-    "name",
-    "visual",
-    "ncols",
-    "cmap",
-    "qmljsdebugger",
-    "dialogs",
-};
-// Qt's options that stand alone.
-constexpr std::array<std::string_view, 6> kQtFlags = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
-};
-
-template <std::size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// Qt's option of that name without its dashes, if the table has one.
+const cli::Option* QtOption(std::string_view name) {
+    for (const cli::Option& option : kAppOptions) {
+        if (option.style == cli::Style::Qt && option.name.substr(1) == name) {
+            return &option;
+        }
+    }
+    return nullptr;
 }
 
 CommandLine Refuse(std::string why) {
@@ -51,17 +31,23 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "-h" || arg == "--help") {
-            line.action = CommandLine::Action::Help;
-            return line;
-        }
-        if (arg == "-v" || arg == "--version") {
-            line.action = CommandLine::Action::Version;
-            return line;
-        }
-        if (arg == "--ostn15") {
-            line.ostn15 = true;
-            continue;
+        // The program's own options, exactly as the table writes them.
+        if (const cli::Option* own = cli::Find(kAppOptions, arg);
+            own != nullptr && own->style == cli::Style::Gnu) {
+            if (own->name == "--help") {
+                line.action = CommandLine::Action::Help;
+                return line;
+            }
+            if (own->name == "--version") {
+                line.action = CommandLine::Action::Version;
+                return line;
+            }
+            if (own->name == "--ostn15") {
+                line.ostn15 = true;
+                continue;
+            }
+            throw std::logic_error("zoridivod: " + std::string(own->name) +
+                                   " is in the table of options but not handled");
         }
         if (arg.size() < 2 || arg.front() != '-') {
             return Refuse("unexpected argument '" + std::string(arg) + "'");
@@ -75,11 +61,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             name = name.substr(0, equals);
             has_value = true;
         }
-        if (OneOf(kQtFlags, name) && !has_value) {
-            continue;
-        }
-        if (!OneOf(kQtValueOptions, name)) {
+        const cli::Option* qt = QtOption(name);
+        if (qt == nullptr || (qt->placeholder.empty() && has_value)) {
             return Refuse("unknown option '" + std::string(arg) + "'");
+        }
+        if (qt->placeholder.empty()) {
+            continue;
         }
         if (!has_value) {
             if (i + 1 == args.size()) {
@@ -100,19 +87,8 @@ std::string HelpText() {
     return "Usage: zoridivod [OPTION]...\n"
            "Converts positions in Great Britain between WGS84, OSGB36 and the National\n"
            "Grid in one window, at every keystroke.\n"
-           "\n"
-           "  -h, --help        show this help and exit\n"
-           "  -v, --version     show the version and exit\n"
-           "      --ostn15      start with the OSTN15 transformation instead of the\n"
-           "                    seven-parameter Helmert shift (the Transformation menu\n"
-           "                    chooses either); when its grids cannot be used, says\n"
-           "                    why and starts with the Helmert shift\n"
-           "\n"
-           "Qt's own options are taken as well, among them:\n"
-           "  -platform NAME    the windowing platform: xcb, wayland, offscreen\n"
-           "  -display NAME     the X display to open, as DISPLAY gives it\n"
-           "  -style NAME       the widget style, for example Fusion\n"
-           "  -reverse          lay the window out from right to left\n"
+           "\n" +
+           cli::HelpOptions(AppProgram()) +
            "\n"
            "In the window: Ctrl+Shift+C copies the results, Ctrl+M opens the map,\n"
            "Alt+T opens the Transformation menu, Alt+A opens About, Ctrl+Q closes the\n"

@@ -16,9 +16,10 @@ struct CommandLine {
     bool ostn15 = false;   // --ostn15: start with the OSTN15 transformation
 };
 
-// Reads the arguments after the program name. The program's own options are
-// --help (-h), --version (-v) and --ostn15; Qt's own options, with one or two leading
-// dashes and their values, are let through for QApplication to take.
+// Reads the arguments after the program name by the table of options
+// (option_table.h): the program's own options exactly as written there; Qt's,
+// with one or two leading dashes and their values, let through for
+// QApplication to take.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 
 std::string HelpText();

@@ -71,7 +71,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     // A grid that cannot be used stops the run before any row.
     std::optional<WorkerDatums> datums;
     try {
-        datums.emplace(options.transform, jobs, ostn15::DataFolderOfThisProgram());
+        datums.emplace(options.transform, ostn15::DataFolderOfThisProgram());
     } catch (const ostn15::GridError& e) {
         messages.Say(e.what());
         return 2;

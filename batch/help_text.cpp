@@ -1,14 +1,13 @@
 #include "batch/help_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "batch/option_table.h"
 #include "chains/row_columns.h"
 #include "chains/row_errors.h"
-#include "grids/grid_table.h"
-#include "position/height_text.h"
+#include "cli/help.h"
 
 namespace batch {
 namespace {
@@ -85,59 +84,9 @@ std::string HelpText() {
         "(51.5074, -0.1278 or 51.5074N 0.1278W) or in degrees, minutes and seconds\n"
         "(51 30 26.6 N 0 7 39 W, seconds optional), or a grid reference (TQ 30034 80403,\n"
         "TQ3003480403); with --en, a National Grid easting and northing in metres.\n"
-        "\n"
-        "Reading:\n"
-        "      --en             read a pair of plain numbers as an easting and northing\n"
-        "      --columns=A      the input is a table of RFC 4180 records: field A holds\n"
-        "                       the position\n"
-        "      --columns=A,B    fields A and B hold the latitude and longitude (with\n"
-        "                       --en, the easting and northing); each field a number\n"
-        "                       from 1 or a name of the header (exact, else in any case)\n"
-        "      --no-header      the table has no header record: its first record is a\n"
-        "                       row (names then cannot be used); no header row is written\n"
-        "      --header         the table's first record is its header (the default)\n"
-        "      --delimiter=C    the table's field separator: one ASCII character, '\\t'\n"
-        "                       for a tab (default ',')\n"
-        "      --centre         a grid reference is the centre of the square it names\n"
-        "                       (TQ 300 804: 530050 180450), not its south-west corner;\n"
-        "                       the easting and northing then carry the half metre of a\n"
-        "                       10-figure reference (530034.5)\n"
-        "      --transform=NAME the datum transformation: helmert (the default, the\n"
-        "                       window's seven-parameter Helmert shift) or ostn15\n"
-        "                       (Ordnance Survey's OSTN15 grid, WGS84 taken as ETRS89)\n"
-        "      --height=FIELD   with --columns and --transform=ostn15: the field (a\n"
-        "                       number or header name) holds a height, ellipsoidal on\n"
-        "                       WGS84 rows, ODN on grid rows, converted by the OSGM15\n"
-        "                       geoid; a height is metres: digits with at most one\n"
-        "                       decimal point, a sign allowed, no exponent, at most\n"
-        "                       " +
-        std::to_string(static_cast<long>(position::kMaxHeightMetres)) +
-        " either side of 0\n"
-        "\n"
-        "Writing:\n"
-        "      --format=F       csv (default), tsv, geojson, kml or gpx\n"
-        "      --tsv            short for --delimiter='\\t' --format=tsv; either of\n"
-        "                       those given as well wins\n"
-        "      --fields=LIST    the result columns written, in this order, by name\n"
-        "      --all            add the window's other notations of a grid reference's\n"
-        "                       position, after those of --fields (--height adds the\n"
-        "                       heights likewise)\n"
-        "      --figures=N      grid_ref with N figures, 2, 4, 6, 8 or 10 (default),\n"
-        "                       truncated; without it a grid reference read keeps its\n"
-        "                       figures as entered\n"
-        "      --name=FIELD     the field that names each KML placemark and GPX waypoint\n"
-        "                       (default: the grid reference); in line mode only 'input'\n"
-        "      --no-header      in line mode: write no header row\n"
-        "  -j, --jobs=N         convert on N threads (default: one per core; 1: a single\n"
-        "                       thread); rows are always written in input order\n"
-        "      --map=FILE       also write an SVG map of the run to FILE: a dot for every\n"
-        "                       row with a point on the grid, titled with its input, at\n"
-        "                       x = easting, y = " +
-        std::to_string(std::lround(grids::kNationalGrid.extent.north)) +
-        " - northing; rows outside the\n"
-        "                       National Grid counted in its legend\n"
-        "  -h, --help           display this help and exit\n"
-        "      --version        output version information and exit\n"
+        "\n";
+    text += cli::HelpOptions(ConvertProgram());
+    text +=
         "\n"
         "Result columns, after the input (line mode) or the input's fields (table mode):\n";
     text += ColumnLines(chains::ColumnSet::Default);

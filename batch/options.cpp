@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 
+#include "batch/option_table.h"
 #include "chains/row_columns.h"
+#include "cli/parse.h"
 
 namespace batch {
 namespace {
 
-constexpr unsigned kMostJobs = 1024;
+static_assert(kFormatChoices.size() == static_cast<std::size_t>(Format::Gpx) + 1);
 
 std::optional<std::size_t> PositiveNumber(std::string_view text) {
     std::size_t value = 0;
@@ -114,25 +117,6 @@ void ChooseFields(bool fields_given, Options& o) {
     }
 }
 
-std::optional<Format> ReadFormat(std::string_view text) {
-    if (text == "csv") {
-        return Format::Csv;
-    }
-    if (text == "tsv") {
-        return Format::Tsv;
-    }
-    if (text == "geojson") {
-        return Format::GeoJson;
-    }
-    if (text == "kml") {
-        return Format::Kml;
-    }
-    if (text == "gpx") {
-        return Format::Gpx;
-    }
-    return std::nullopt;
-}
-
 // One ASCII character other than a quote or a line end; "\t" for a tab.
 std::optional<char> ReadDelimiter(std::string_view text) {
     if (text == "\\t") {
@@ -146,17 +130,6 @@ std::optional<char> ReadDelimiter(std::string_view text) {
         return std::nullopt;
     }
     return text[0];
-}
-
-bool TakesValue(std::string_view name) {
-    for (const std::string_view option :
-         {"--columns", "--jobs", "-j", "--format", "--fields", "--figures", "--delimiter", "--name",
-          "--transform", "--height", "--map"}) {
-        if (name == option) {
-            return true;
-        }
-    }
-    return false;
 }
 
 CommandLine Usage(std::string error) {
@@ -176,42 +149,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     std::optional<Format> format;
     bool tsv = false;
     bool fields_given = false;
-    bool options_ended = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (options_ended || arg == "-" || !arg.starts_with("-")) {
-            o.files.emplace_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            options_ended = true;
-            continue;
-        }
-        // The option's name and, when it takes one, its value: after "=" of
-        // a long option, attached to a short one, or the next argument.
-        std::string_view name = arg;
-        std::optional<std::string_view> value;
-        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        } else if (!arg.starts_with("--") && arg.size() > 2) {
-            name = arg.substr(0, 2);
-            if (!TakesValue(name)) {
-                return Usage("unrecognized option '" + std::string(arg) + "'");
-            }
-            value = arg.substr(2);
-        }
-        const bool takes_value = TakesValue(name);
-        if (takes_value && !value) {
-            if (i + 1 == args.size()) {
-                return Usage("option '" + std::string(name) + "' requires an argument");
-            }
-            value = args[++i];
-        } else if (!takes_value && value) {
-            return Usage("option '" + std::string(name) + "' doesn't allow an argument");
-        }
-
-        if (name == "--help" || name == "-h") {
+    const cli::Parsed parsed = cli::ParseGnu(kConvertOptions, args);
+    for (const std::string_view file : parsed.operands) {
+        o.files.emplace_back(file);
+    }
+    for (const cli::Given& given : parsed.given) {
+        const std::string_view name = given.option->name;
+        const std::string_view value = given.value;
+        if (name == "--help") {
             line.action = Action::Help;
             return line;
         }
@@ -232,65 +177,55 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (name == "--no-header") {
             header = false;
         } else if (name == "--columns") {
-            if (!ReadColumns(*value, o)) {
-                return Usage("invalid --columns '" + std::string(*value) +
+            if (!ReadColumns(value, o)) {
+                return Usage("invalid --columns '" + std::string(value) +
                              "': expected A or A,B, two different fields, each a number from 1 "
                              "or a name of the header");
             }
         } else if (name == "--name" || name == "--height") {
-            const auto choice = ReadFieldChoice(*value);
+            const auto choice = ReadFieldChoice(value);
             if (!choice) {
-                return Usage("invalid " + std::string(name) + " '" + std::string(*value) +
+                return Usage("invalid " + std::string(name) + " '" + std::string(value) +
                              "': expected a field number from 1 or a name of the header");
             }
             (name == "--name" ? o.name_field : o.height_field) = *choice;
         } else if (name == "--fields") {
-            if (const auto error = ReadFields(*value, o)) {
+            if (const auto error = ReadFields(value, o)) {
                 return Usage(*error);
             }
             fields_given = true;
         } else if (name == "--format") {
-            format = ReadFormat(*value);
-            if (!format) {
-                return Usage("invalid --format '" + std::string(*value) +
-                             "': expected csv, tsv, geojson, kml or gpx");
-            }
+            format = static_cast<Format>(given.choice);
         } else if (name == "--delimiter") {
-            delimiter = ReadDelimiter(*value);
+            delimiter = ReadDelimiter(value);
             if (!delimiter) {
-                return Usage("invalid --delimiter '" + std::string(*value) +
+                return Usage("invalid --delimiter '" + std::string(value) +
                              "': expected one ASCII character other than a double quote, or \\t");
             }
         } else if (name == "--figures") {
-            const auto figures = PositiveNumber(*value);
-            if (!figures || *figures > 10 || *figures % 2 != 0) {
-                return Usage("invalid --figures '" + std::string(*value) +
-                             "': expected 2, 4, 6, 8 or 10");
-            }
-            o.figures = static_cast<int>(*figures);
+            o.figures = static_cast<int>(PositiveNumber(value).value());
             o.figures_given = true;
         } else if (name == "--transform") {
-            const auto transform = grids::TransformationNamed(*value);
-            if (!transform) {
-                return Usage("invalid --transform '" + std::string(*value) +
-                             "': expected helmert or ostn15");
-            }
-            o.transform = *transform;
-        } else if (name == "--jobs" || name == "-j") {
-            const auto jobs = PositiveNumber(*value);
+            o.transform = grids::TransformationNamed(value).value();
+        } else if (name == "--jobs") {
+            const auto jobs = PositiveNumber(value);
             if (!jobs || *jobs > kMostJobs) {
-                return Usage("invalid --jobs '" + std::string(*value) +
+                return Usage("invalid --jobs '" + std::string(value) +
                              "': expected a number from 1 to " + std::to_string(kMostJobs));
             }
             o.jobs = static_cast<unsigned>(*jobs);
         } else if (name == "--map") {
-            if (value->empty()) {
+            if (value.empty()) {
                 return Usage("invalid --map '': expected the name of the SVG file to write");
             }
-            o.map_file = std::string(*value);
+            o.map_file = std::string(value);
         } else {
-            return Usage("unrecognized option '" + std::string(arg) + "'");
+            throw std::logic_error("zoridivod-convert: " + std::string(name) +
+                                   " is in the table of options but not handled");
         }
+    }
+    if (!parsed.error.empty()) {
+        return Usage(parsed.error);
     }
     o.header = header.value_or(true);
     o.delimiter = delimiter.value_or(tsv ? '\t' : ',');

@@ -58,10 +58,11 @@ struct CommandLine {
     std::string error;  // for UsageError: what is wrong
 };
 
-// Reads the arguments after the program name. GNU style: long options with
-// "=VALUE" or the value as the next argument, short ones with the value
-// attached ("-j4") or as the next argument, "--" ends the options, "-" alone
-// is standard input.
+// Reads the arguments after the program name by the table of options
+// (option_table.h), GNU style (cli::ParseGnu): long options with "=VALUE" or
+// the value as the next argument, short ones with the value attached ("-j4")
+// or as the next argument, "--" ends the options, "-" alone is standard
+// input.
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args);
 
 }  // namespace batch

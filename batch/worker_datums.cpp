@@ -4,23 +4,20 @@
 
 namespace batch {
 
-WorkerDatums::WorkerDatums(grids::Transformation transform, unsigned workers,
+WorkerDatums::WorkerDatums(grids::Transformation transform,
                            const std::filesystem::path& data_folder) {
     if (transform != grids::Transformation::Ostn15) {
         return;
     }
-    const ostn15::Grids grids(data_folder);
-    for (unsigned i = 0; i < workers; ++i) {
-        ostn15_.push_back(std::make_unique<chains::Ostn15Datum>(grids));
-    }
+    grids_ = std::make_unique<const ostn15::Grids>(data_folder);
+    ostn15_ = std::make_unique<const chains::Ostn15Datum>(*grids_);
 }
 
-WorkerDatum WorkerDatums::For(unsigned worker) const {
-    if (ostn15_.empty()) {
+WorkerDatum WorkerDatums::For(unsigned /*worker*/) const {
+    if (!ostn15_) {
         return {};
     }
-    const chains::Ostn15Datum& step = *ostn15_.at(worker);
-    return {&step, &step};
+    return {ostn15_.get(), ostn15_.get()};
 }
 
 }  // namespace batch

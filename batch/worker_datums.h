@@ -2,13 +2,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "chains/datum_step.h"
 #include "chains/ostn15_datum.h"
 #include "grids/transformation.h"
 
-// The datum step of each worker thread of a run.
+// The datum step that the worker threads of a run convert with.
 namespace batch {
 
 // What one worker converts with: its datum step and, with OSTN15, its
@@ -20,18 +19,19 @@ struct WorkerDatum {
 
 class WorkerDatums {
   public:
-    // The Helmert shift is one step for every worker and reads no file. For
-    // OSTN15 the grids in ostn15/ of `data_folder` are checked and a step is
-    // made for each worker now, before any row, each with its own PROJ
-    // context. Throws ostn15::GridError naming the file when a grid is
-    // missing, unreadable or not the one built with.
-    WorkerDatums(grids::Transformation transform, unsigned workers,
-                 const std::filesystem::path& data_folder);
+    // The Helmert shift reads no file. For OSTN15 the grids in ostn15/ of
+    // `data_folder` are read, checked and decoded now, before any row, once
+    // for the whole run. Throws ostn15::GridError naming the file when a grid
+    // is missing, unreadable, not the one built with or not a grid.
+    WorkerDatums(grids::Transformation transform, const std::filesystem::path& data_folder);
 
+    // The same for every worker: the one step reads the one decoded grid and
+    // changes nothing, so the workers share it.
     WorkerDatum For(unsigned worker) const;
 
   private:
-    std::vector<std::unique_ptr<chains::Ostn15Datum>> ostn15_;
+    std::unique_ptr<const ostn15::Grids> grids_;
+    std::unique_ptr<const chains::Ostn15Datum> ostn15_;
 };
 
 }  // namespace batch

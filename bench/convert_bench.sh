@@ -4,7 +4,8 @@
 # 1 000 000 lines each way (hyperfine) and peak resident memory at 100 000,
 # 1 000 000 and 10 000 000 lines (/usr/bin/time -v); then the same with
 # --transform ostn15 beside cs2cs EPSG:4258 EPSG:27700 (and back) reading the
-# same OSTN15 grid, in interleaved rounds; then each output format beside CSV
+# same OSTN15 grid, in interleaved rounds, its peak memory at 1, 4, 15 and
+# 64 jobs and an empty run's start-up; then each output format beside CSV
 # on the same lines, time and peak memory; and the run with --map beside it
 # without, interleaved too. Prints tables of figures, ratios and goals.
 #   bench/convert_bench.sh BUILD_DIR
@@ -109,6 +110,14 @@ interleaved "$ostn15_times" \
     ostn15-back "$ostn15 <$data/back.txt >/dev/null" \
     cs2cs-ostn15-back "$proj_env cs2cs -f %.7f EPSG:27700 EPSG:4258 <$data/back-en.txt >/dev/null"
 
+# An empty run's start-up with OSTN15 (the grids read and checked, nothing
+# decoded) beside the Helmert shift's, which reads no file.
+echo "convert-bench: empty runs" >&2
+empty_times=$data/empty-times.csv
+hyperfine --style basic -N --warmup 5 --runs $((runs * 10)) --export-csv "$empty_times" \
+    -n empty-helmert "$convert --no-header /dev/null" \
+    -n empty-ostn15 "$convert --no-header --transform ostn15 /dev/null" >&2
+
 # The SVG map of the run beside the run without it, interleaved; the map is
 # written over at every run, as when a run is made again.
 echo "convert-bench: --map, $runs interleaved rounds" >&2
@@ -119,7 +128,8 @@ interleaved "$map_times" \
 
 # Median wall time in seconds of a named command.
 median() {
-    awk -F, -v name="$1" '$1 == name { print $4 }' "$times" "$ostn15_times" "$map_times"
+    awk -F, -v name="$1" '$1 == name { print $4 }' "$times" "$ostn15_times" "$map_times" \
+        "$empty_times"
 }
 
 # Peak resident set size in KiB, the median of three runs.
@@ -140,6 +150,11 @@ rss_ostn15=$(peak $ostn15 "$data/forward.txt")
 rss_ostn15_j1=$(peak $ostn15 --jobs 1 "$data/forward.txt")
 rss_cs2cs_ostn15=$(peak sh -c "$proj_env cs2cs -f %.2f EPSG:4258 EPSG:27700 <$data/forward.txt")
 rss_cs2cs_threads=$((rss_cs2cs_ostn15 * cores))
+# The workers share one decoded grid: memory does not grow with the jobs.
+declare -A rss_ostn15_jobs
+for j in 1 4 15 64; do
+    rss_ostn15_jobs[$j]=$(peak $ostn15 --jobs $j "$data/forward.txt")
+done
 rss_map_100k=$(peak "$convert" --no-header --map "$data/map.svg" "$data/forward-100k.txt")
 rss_map_10m=$(peak "$convert" --no-header --map "$data/map.svg" "$data/forward-10m.txt")
 
@@ -150,7 +165,8 @@ row() {
         ratio = fig / ref
         verdict = "-"
         if (goal != "-") verdict = sprintf("<= %sx %s", goal, ratio <= goal + 1e-12 ? "met" : "MISSED")
-        if (unit == "s") { f = sprintf("%.3f s", fig); r = sprintf("%.3f s", ref) }
+        if (unit == "s" && fig < 0.1) { f = sprintf("%.1f ms", fig * 1000); r = sprintf("%.1f ms", ref * 1000) }
+        else if (unit == "s") { f = sprintf("%.3f s", fig); r = sprintf("%.3f s", ref) }
         else { f = sprintf("%.1f MiB", fig / 1024); r = sprintf("%.1f MiB", ref / 1024) }
         printf "| %s | %s | %s | %s | %.3fx | %s |\n", label, f, rlabel, r, ratio, verdict
     }'
@@ -200,6 +216,14 @@ row "peak memory, 1 000 000 lines, default jobs" "$rss_ostn15" \
     "cs2cs with OSTN15 x $cores threads" "$rss_cs2cs_threads" 1 KiB
 row "peak memory, 1 000 000 lines, --jobs 1" "$rss_ostn15_j1" \
     "cs2cs with OSTN15" "$rss_cs2cs_ostn15" 1 KiB
+for j in 1 4 15 64; do
+    goal=-
+    [ "$j" -eq 15 ] && goal=1
+    row "peak memory, 1 000 000 lines, --jobs $j" "${rss_ostn15_jobs[$j]}" \
+        "64 MiB" 65536 "$goal" KiB
+done
+row "start-up, an empty run" "$(median empty-ostn15)" \
+    "the same with the Helmert shift" "$(median empty-helmert)" - s
 
 # Each format beside CSV, default jobs, both ways: the formats' runs are
 # interleaved round by round, so that a change in the machine's load falls on

@@ -30,12 +30,17 @@ const ostn15::Grids& Grids() {
     return grids;
 }
 
+// The grid files that PROJ reads, the same the engine reads.
+std::string GridPath(const ostn15::GridFile& grid) {
+    return (ostn15::DataFolderOfThisProgram() / "ostn15" / grid.name).string();
+}
+
 // cs2cs EPSG:4258 EPSG:27700: latitude first in degrees, easting first out.
 std::string Cs2csPipeline() {
     return "+proj=pipeline +step +proj=axisswap +order=2,1 "
            "+step +proj=unitconvert +xy_in=deg +xy_out=rad "
            "+step +inv +proj=hgridshift +grids=" +
-           Grids().Horizontal().string() +
+           GridPath(ostn15::HorizontalGrid()) +
            " +step +proj=tmerc +lat_0=49 +lon_0=-2 +k=0.9996012717 +x_0=400000 +y_0=-100000 "
            "+ellps=airy";
 }
@@ -46,7 +51,7 @@ std::string GridPipeline() {
     return "+proj=pipeline +step +proj=axisswap +order=2,1 "
            "+step +proj=unitconvert +xy_in=deg +xy_out=rad "
            "+step +inv +proj=hgridshift +grids=" +
-           Grids().Horizontal().string() +
+           GridPath(ostn15::HorizontalGrid()) +
            " +step +proj=unitconvert +xy_in=rad +xy_out=deg +step +proj=axisswap +order=2,1";
 }
 
@@ -55,7 +60,7 @@ std::string HeightPipeline() {
     return "+proj=pipeline +step +proj=axisswap +order=2,1 "
            "+step +proj=unitconvert +xy_in=deg +xy_out=rad "
            "+step +inv +proj=vgridshift +grids=" +
-           Grids().Geoid().string() + " +multiplier=1";
+           GridPath(ostn15::GeoidGrid()) + " +multiplier=1";
 }
 
 // ETRS89 positions over Great Britain in no order, with their heights and

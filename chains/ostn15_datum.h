@@ -8,13 +8,13 @@ namespace chains {
 
 // The datum step by Ordnance Survey's OSTN15 grid: WGS84 taken as ETRS89 to
 // OSGB36 and back; and the height step by its OSGM15 geoid, ETRS89
-// ellipsoidal heights to ODN heights and back. It owns one thread's transformer (its own PROJ
-// context), so it is used on one thread only; make one per thread from the same ostn15::Grids. A
-// position outside the grid has no position on the other datum. The forward chain projects its
-// unrounded OSGB36 position.
+// ellipsoidal heights to ODN heights and back. It reads the process's one
+// decoded ostn15::Grids and changes nothing, so one step serves every
+// thread. A position outside the grid has no position on the other datum.
+// The forward chain projects its unrounded OSGB36 position.
 class Ostn15Datum final : public DatumStep, public HeightStep {
   public:
-    // Throws ostn15::GridError naming the grid when PROJ cannot open it.
+    // `grids` must outlive the step.
     explicit Ostn15Datum(const ostn15::Grids& grids) : transformer_(grids) {}
 
     std::optional<geodesy::LatLong> ToLocal(const geodesy::LatLong& wgs84) const override;
@@ -27,9 +27,7 @@ class Ostn15Datum final : public DatumStep, public HeightStep {
                                         double local) const override;
 
   private:
-    // A PROJ context changes as it works, though the step gives the same
-    // figure for the same position every time.
-    mutable ostn15::Transformer transformer_;
+    ostn15::Transformer transformer_;
 };
 
 }  // namespace chains

@@ -1,46 +1,37 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
+#include "ostn15/checked_grid.h"
 #include "ostn15/errors.h"
+#include "ostn15/geoid.h"
+#include "ostn15/horizontal_shift.h"
 
-// The two grid files of the data folder, found and checked before PROJ is
-// given them: OSTN15 (the horizontal OSGB36 <-> ETRS89 transformation) and
-// OSGM15 (the geoid from ETRS89 ellipsoidal heights to ODN heights).
+// The two grids of the data folder, each read once and checked, and decoded
+// in memory from the checked bytes: OSTN15 (the horizontal OSGB36 <-> ETRS89
+// transformation) and OSGM15 (the geoid from ETRS89 ellipsoidal heights to
+// ODN heights).
 namespace ostn15 {
 
-// One grid file as the program was built with it.
-struct GridFile {
-    std::string_view label;   // "OSTN15 grid", "OSGM15 geoid"
-    std::string_view name;    // file name in ostn15/ of the data folder
-    std::string_view sha256;  // lower-case hexadecimal, from the build's copy
-};
-
-GridFile HorizontalGrid();
-GridFile GeoidGrid();
-
-// Throws GridError naming `path` unless it is a regular file that can be read
-// whole and whose SHA-256 is `grid.sha256`, or when PROJ could not be handed
-// its path (a comma, a double quote, a tab or a line end in it).
-void CheckGrid(const std::filesystem::path& path, const GridFile& grid);
-
-// Both grids found in ostn15/ of a data folder and checked: the value that
-// one process makes once and every transformer is made from. Copyable and
-// immutable, so threads may share it.
+// Both grids found in ostn15/ of a data folder: the value that one process
+// makes once and shares, read-only, with every thread that converts. Both
+// files are read whole and checked when it is made (the OSTN15 grid first);
+// each is decoded from those bytes when first used. The files are not opened
+// again, so a grid removed or replaced afterwards changes no figure.
 class Grids {
   public:
-    // Reads both files whole (about 5 MB). Throws GridError naming the first
-    // file that is missing, unreadable or not the one built with.
+    // Throws GridError naming the first file that is missing, unreadable, not
+    // the one built with, or not a grid.
     explicit Grids(const std::filesystem::path& data_folder);
 
-    // Absolute paths.
-    const std::filesystem::path& Horizontal() const { return horizontal_; }
-    const std::filesystem::path& Geoid() const { return geoid_; }
+    // Decoded when first asked for; each throws GridError naming the file
+    // should it not inflate.
+    const HorizontalShift& Horizontal() const { return horizontal_.Get(); }
+    const Geoid& GeoidModel() const { return geoid_.Get(); }
 
   private:
-    std::filesystem::path horizontal_;
-    std::filesystem::path geoid_;
+    CheckedGrid<HorizontalShift> horizontal_;
+    CheckedGrid<Geoid> geoid_;
 };
 
 }  // namespace ostn15

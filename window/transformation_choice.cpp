@@ -13,7 +13,12 @@ const std::string& Ostn15Source::Problem() {
     if (!checked_) {
         checked_ = true;
         try {
-            step_ = std::make_unique<chains::Ostn15Datum>(ostn15::Grids(data_folder_));
+            auto grids = std::make_unique<const ostn15::Grids>(data_folder_);
+            // The window decodes its grid now, at the first question, so
+            // that no keystroke waits for it.
+            grids->Horizontal();
+            grids_ = std::move(grids);
+            step_ = std::make_unique<const chains::Ostn15Datum>(*grids_);
         } catch (const ostn15::GridError& e) {
             problem_ = e.what();
         }

@@ -11,9 +11,11 @@
 namespace window {
 
 // Where the window's OSTN15 step comes from: the grids in ostn15/ of a data
-// folder, checked and the step made when first asked for, never before.
-// Windows made one after another on one thread (a test's, a fuzzer's) may
-// share one, so that the grids are checked and read once.
+// folder, read, checked and decoded when first asked for, never before, and
+// kept: the step computes on those bytes only, so a grid file removed or
+// replaced afterwards changes no figure. Windows made one after another on
+// one thread (a test's, a fuzzer's) may share one, so that the grids are
+// read once.
 class Ostn15Source {
   public:
     explicit Ostn15Source(std::filesystem::path data_folder);
@@ -29,7 +31,8 @@ class Ostn15Source {
     std::filesystem::path data_folder_;
     bool checked_ = false;
     std::string problem_;
-    std::unique_ptr<chains::Ostn15Datum> step_;
+    std::unique_ptr<const ostn15::Grids> grids_;
+    std::unique_ptr<const chains::Ostn15Datum> step_;
 };
 
 // The window's choice of transformation and the datum step it stands for.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "command_line.h"
+#include "documented_options.h"
+#include "option_table.h"
 
 namespace {
 
@@ -80,6 +82,30 @@ TEST(CommandLine, HelpNamesEveryOption) {
          {"--help", "--version", "--ostn15", "-platform", "-display", "-style"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
+}
+
+// Each documented option's example is read as the program's own or let
+// through for Qt, never refused.
+TEST(CommandLine, EveryOptionsExampleIsTaken) {
+    for (const cli::Option& option : app::kAppOptions) {
+        if (option.meaning.empty()) {
+            continue;
+        }
+        std::vector<std::string_view> args;
+        std::string_view rest = option.example;
+        while (!rest.empty()) {
+            const std::size_t blank = rest.find(' ');
+            args.push_back(rest.substr(0, blank));
+            rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+        }
+        EXPECT_NE(Parse(args).action, Action::Error) << option.example;
+    }
+}
+
+// An option added to the table and not to the README fails here.
+TEST(CommandLine, TheReadmeNamesEveryDocumentedOption) {
+    EXPECT_EQ(test_support::OptionsNotNamedIn(ZORIDIVOD_README, app::kAppOptions),
+              std::vector<std::string>{});
 }
 
 }  // namespace

@@ -276,6 +276,89 @@ TEST(GridErrors, AMissingOrCorruptGridStopsTheRunBeforeAnyRow) {
     }
 }
 
+// Positions, references and eastings and northings, each with a height, in
+// and beyond the grids: a table of `copies` times these rows.
+std::string MixedRows(int copies) {
+    const char* rows[] = {
+        "55 -3\t100",           "TQ 30034 80403\t50", "51.48936564950 -0.11992557180\t45",
+        "NN 16650 71250\t1344", "62 -1\t5",           "SV 00000 00000\t3",
+        "HP 40000 12000\t20",   "57.1 -5.3\tnone"};
+    std::string text;
+    for (int i = 0; i < copies; ++i) {
+        for (const char* row : rows) {
+            text += std::string(row) + "\n";
+        }
+    }
+    return text;
+}
+
+const std::string kHeights = " --tsv --no-header --transform ostn15 --columns 1 --height 2 ";
+
+// The grids are read once, before any row. Removing both files, or putting
+// each in the other's place, while the program waits for its input changes
+// no figure, at one job and at many: no grid is opened again by its path.
+TEST(GridsReadOnce, RemovedOrSwappedDuringARunChangeNoFigure) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.tsv", MixedRows(50));
+    const RunResult want = RunShell(scratch, Program() + kHeights + in);
+    ASSERT_EQ(want.status, 1) << want.err;  // the rows beyond the grids
+    const std::string removed = "rm \"$grid\" \"$geoid\"";
+    const std::string swapped =
+        "mv \"$grid\" \"$grid.old\" && mv \"$geoid\" \"$grid\" && mv \"$grid.old\" \"$geoid\"";
+    std::string script;
+    std::vector<std::string> runs;
+    for (const auto& [name, change] : {std::pair{"removed", removed}, {"swapped", swapped}}) {
+        for (const char* jobs : {"1", "8"}) {
+            const std::string run = std::string(name) + "-" + jobs;
+            const ostn15_test::IntactFolder data =
+                ostn15_test::MakeIntactFolder(std::filesystem::path(scratch.path()) / run);
+            // The change a second after the start, the input a second later.
+            script += "( grid='" + data.grid + "' geoid='" + data.geoid + "'; ( sleep 1; " +
+                      change + " ) & ( sleep 2; cat " + in + " ) | ZORIDIVOD_DATA_DIR='" +
+                      data.folder + "' " + Program() + kHeights + "-j " + jobs + " >" + run +
+                      ".out 2>" + run + ".err; echo $? >" + run + ".status; wait ) & ";
+            runs.push_back(run);
+        }
+    }
+    ASSERT_EQ(RunShell(scratch, script + "wait").status, 0);
+    for (const std::string& run : runs) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(ReadFile(scratch.path() + "/" + run + ".out") == want.out);
+        EXPECT_EQ(ReadFile(scratch.path() + "/" + run + ".err"), "");
+        EXPECT_EQ(ReadFile(scratch.path() + "/" + run + ".status"), "1\n");
+    }
+}
+
+// A handful of file descriptors and hundreds of jobs: the one grid read
+// needs one descriptor, once, and every row has the figures of one job.
+TEST(GridsReadOnce, FewFileDescriptorsAndManyJobsGiveTheFiguresOfOne) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.tsv", MixedRows(2000));
+    const RunResult want = RunShell(scratch, Program() + kHeights + "-j 1 " + in);
+    const RunResult few =
+        RunShell(scratch, "ulimit -n 8 && " + Program() + kHeights + "-j 300 " + in);
+    EXPECT_EQ(few.status, want.status) << few.err;
+    EXPECT_EQ(few.err, "");
+    EXPECT_TRUE(few.out == want.out);
+    EXPECT_EQ(Lines(few.out).size(), 16000u);
+}
+
+// A data folder whose path holds a semicolon, a comma, a quote and blanks
+// gives the figures of any other: no path goes into a text that another
+// program parses.
+TEST(GridsReadOnce, AnyCharacterInTheDataFoldersPath) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("in.tsv", MixedRows(1));
+    const RunResult want = RunShell(scratch, Program() + kHeights + in);
+    const ostn15_test::IntactFolder data =
+        ostn15_test::MakeIntactFolder(std::filesystem::path(scratch.path()) / "a;b,c 'q\" d");
+    const RunResult odd = RunShell(
+        scratch, "ZORIDIVOD_DATA_DIR=\"$(ls -d \"$PWD\"/a*)\" " + Program() + kHeights + in);
+    EXPECT_EQ(odd.status, want.status) << odd.err;
+    EXPECT_EQ(odd.out, want.out);
+    EXPECT_EQ(odd.err, "");
+}
+
 TEST(Transform, HelmertIsTheDefaultByteForByte) {
     ScratchFolder scratch;
     const std::string in =

@@ -41,6 +41,16 @@ FaultyFolder MakeFaultyFolder(const std::filesystem::path& folder, GridFault fau
                 ": its checksum differs from the one this program was built with"};
 }
 
+IntactFolder MakeIntactFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path grids = folder / "ostn15";
+    fs::remove_all(folder);
+    fs::create_directories(grids);
+    fs::copy_file(fs::path(ZORIDIVOD_GRIDS) / kOstn15, grids / kOstn15);
+    fs::copy_file(fs::path(ZORIDIVOD_GRIDS) / kOsgm15, grids / kOsgm15);
+    return {folder.string(), (grids / kOstn15).string(), (grids / kOsgm15).string()};
+}
+
 const char* Describe(GridFault fault) {
     return fault == GridFault::MissingGrid ? "missing grid" : "corrupt geoid";
 }

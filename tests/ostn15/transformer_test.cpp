@@ -1,20 +1,17 @@
-// Points beyond the grids, the grids' checks, and transformers on several
-// threads.
+// Points beyond the grids, a missing grid, and one transformer shared by
+// several threads.
 #include <gtest/gtest.h>
-#include <proj.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "build_grids.h"
+#include "ostn15/data_folder.h"
 #include "ostn15/errors.h"
 #include "ostn15/transformer.h"
 
@@ -24,7 +21,7 @@ using ostn15::Status;
 
 class Transformer : public testing::Test {
   protected:
-    ostn15::Transformer transformer_{ostn15_test::BuildGrids()};
+    const ostn15::Transformer transformer_{ostn15_test::BuildGrids()};
 };
 
 struct Beyond {
@@ -93,7 +90,7 @@ struct Figures {
     std::vector<ostn15::Height> odn;
 };
 
-Figures Convert(ostn15::Transformer& t, const std::vector<geodesy::LatLong>& points) {
+Figures Convert(const ostn15::Transformer& t, const std::vector<geodesy::LatLong>& points) {
     Figures f;
     for (const geodesy::LatLong& p : points) {
         f.osgb36.push_back(t.ToOsgb36(p));
@@ -120,65 +117,26 @@ bool Same(const std::vector<T>& a, const std::vector<T>& b) {
                       [](const T& x, const T& y) { return Same(x, y); });
 }
 
-TEST_F(Transformer, TwoThreadsGiveTheFiguresOfOne) {
+// The threads of a batch share one transformer on one decoded grid: many
+// at once, the first of them decoding it, give the figures of one alone.
+TEST(SharedTransformer, ThreadsTogetherGiveTheFiguresOfOne) {
     const std::vector<geodesy::LatLong> points = RandomPositions(4000);
-    const Figures alone = Convert(transformer_, points);
-    Figures first, second;
-    std::thread a([&] {
-        ostn15::Transformer own(ostn15_test::BuildGrids());
-        first = Convert(own, points);
-    });
-    std::thread b([&] {
-        ostn15::Transformer own(ostn15_test::BuildGrids());
-        second = Convert(own, points);
-    });
-    a.join();
-    b.join();
-    for (const Figures* f : {&first, &second}) {
-        EXPECT_TRUE(Same(f->osgb36, alone.osgb36));
-        EXPECT_TRUE(Same(f->etrs89, alone.etrs89));
-        EXPECT_TRUE(Same(f->odn, alone.odn));
+    const ostn15::Grids grids(ostn15::DataFolderOfThisProgram());
+    const ostn15::Transformer shared(grids);
+    std::vector<Figures> each(8);
+    std::vector<std::thread> threads;
+    for (Figures& f : each) {
+        threads.emplace_back([&shared, &points, out = &f] { *out = Convert(shared, points); });
     }
-}
-
-// The horizontal step takes its degrees in and out as the pipeline of PROJ's
-// unitconvert steps around hgridshift does: the same figures bit for bit,
-// and the same points outside, over a box reaching beyond the grid each way.
-TEST_F(Transformer, HorizontalStepGivesThePipelinesFiguresBitForBit) {
-    const std::string pipeline =
-        "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad +step +proj=hgridshift "
-        "+grids=" +
-        ostn15_test::BuildGrids().Horizontal().string() +
-        " +step +proj=unitconvert +xy_in=rad +xy_out=deg";
-    PJ_CONTEXT* ctx = proj_context_create();
-    proj_context_set_enable_network(ctx, 0);
-    PJ* pj = proj_create(ctx, pipeline.c_str());
-    ASSERT_NE(pj, nullptr);
-    std::mt19937_64 random(20261224);
-    std::uniform_real_distribution<double> lat(48.5, 61.5), lon(-9.5, 2.5);
-    int outside = 0, differ = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const geodesy::LatLong p{lat(random), lon(random)};
-        for (const PJ_DIRECTION direction : {PJ_FWD, PJ_INV}) {
-            const PJ_COORD want = proj_trans(pj, direction, proj_coord(p.lon, p.lat, 0, 0));
-            const ostn15::Shifted got =
-                direction == PJ_FWD ? transformer_.ToEtrs89(p) : transformer_.ToOsgb36(p);
-            if (want.v[0] == HUGE_VAL) {
-                ++outside;
-                differ += got.status != Status::kOutsideGrid;
-            } else {
-                differ += got.status != Status::kConverted ||
-                          std::bit_cast<std::uint64_t>(got.position.lat) !=
-                              std::bit_cast<std::uint64_t>(want.v[1]) ||
-                          std::bit_cast<std::uint64_t>(got.position.lon) !=
-                              std::bit_cast<std::uint64_t>(want.v[0]);
-            }
-        }
+    for (std::thread& t : threads) {
+        t.join();
     }
-    proj_destroy(pj);
-    proj_context_destroy(ctx);
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(outside, 10000);  // the box reaches beyond the grid
+    const Figures alone = Convert(ostn15::Transformer(ostn15_test::BuildGrids()), points);
+    for (const Figures& f : each) {
+        EXPECT_TRUE(Same(f.osgb36, alone.osgb36));
+        EXPECT_TRUE(Same(f.etrs89, alone.etrs89));
+        EXPECT_TRUE(Same(f.odn, alone.odn));
+    }
 }
 
 // A data folder without the grids names the first file it lacks.
@@ -192,41 +150,6 @@ TEST(Grids, AMissingGridNamesItsFile) {
                      "/nonexistent/zoridivod-data/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif: "
                      "No such file or directory");
     }
-}
-
-// PROJ reads a grid's path out of the pipeline text, in double quotes: a
-// comma would start another grid, a quote end the path.
-TEST(CheckGrid, RefusesAPathPROJCannotTake) {
-    for (const char* path : {"/tmp/a,b/x.tif", "/tmp/a\"b/x.tif", "/tmp/a\tb/x.tif"}) {
-        EXPECT_THROW(ostn15::CheckGrid(path, ostn15::HorizontalGrid()), ostn15::GridError) << path;
-    }
-}
-
-// A data folder whose path holds blanks (a build in "My projects") gives the
-// build tree's figures.
-TEST(CheckGrid, AFolderWithBlanksInItsPathIsUsable) {
-    namespace fs = std::filesystem;
-    std::string pattern = fs::temp_directory_path() / "zoridivod grids XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = fs::path(pattern) / "data  folder";
-    const ostn15::Grids& built = ostn15_test::BuildGrids();
-    fs::create_directories(folder / "ostn15");
-    fs::copy_file(built.Horizontal(), folder / "ostn15" / built.Horizontal().filename());
-    fs::copy_file(built.Geoid(), folder / "ostn15" / built.Geoid().filename());
-    {
-        ostn15::Transformer blanks{ostn15::Grids(folder)};
-        ostn15::Transformer plain{built};
-        const geodesy::LatLong p{52.658007, 1.716022};
-        const ostn15::Shifted a = blanks.ToOsgb36(p);
-        const ostn15::Shifted b = plain.ToOsgb36(p);
-        ASSERT_EQ(a.status, Status::kConverted);
-        EXPECT_EQ(a.position.lat, b.position.lat);
-        EXPECT_EQ(a.position.lon, b.position.lon);
-        const ostn15::Height h = blanks.ToOdn(p, 100);
-        ASSERT_EQ(h.status, Status::kConverted);
-        EXPECT_EQ(h.metres, plain.ToOdn(p, 100).metres);
-    }
-    fs::remove_all(pattern);
 }
 
 }  // namespace

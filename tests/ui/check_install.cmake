@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks that the program, the
 # desktop entry, both icons (named by the application id) and the metainfo
 # land where desktops look, the batch converter beside the program, a manual
-# page for each, the OSTN15 and OSGM15 grids in the program's data folder, and
+# page and the bash, zsh and fish completions for each, the OSTN15 and OSGM15 grids in the program's data folder, and
 # the licence and changelog where Debian keeps them.
 #   cmake -DBUILD=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
@@ -19,6 +19,12 @@ foreach(path
     share/icons/hicolor/scalable/apps/net.zoridivod.Zoridivod.svg
     share/man/man1/zoridivod.1.gz
     share/man/man1/zoridivod-convert.1.gz
+    share/bash-completion/completions/zoridivod
+    share/bash-completion/completions/zoridivod-convert
+    share/zsh/vendor-completions/_zoridivod
+    share/zsh/vendor-completions/_zoridivod-convert
+    share/fish/vendor_completions.d/zoridivod.fish
+    share/fish/vendor_completions.d/zoridivod-convert.fish
     share/zoridivod/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif
     share/zoridivod/ostn15/uk_os_OSGM15_GB.tif
     share/doc/zoridivod/copyright

@@ -3,7 +3,8 @@
 # fails unstripped programs, a missing copyright file or changelog, programs
 # without a manual page), the control fields declare the libraries the
 # programs link and recommend the window's fonts, and the package holds
-# every file a desktop and a reader look for, and the grids the programs read.
+# every file a desktop, a reader and a shell look for, and the grids the
+# programs read.
 #   cmake -DCPACK=... -DLINTIAN=... -DBUILD=... -DWORK=... -P check_package.cmake
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK}
@@ -22,12 +23,15 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 execute_process(COMMAND dpkg-deb -f ${debs} Recommends OUTPUT_VARIABLE recommends)
-# libproj25: both programs convert by OSTN15 through PROJ.
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libproj25)
+# zlib1g: the grids' DEFLATE tiles. No libproj: neither program uses PROJ.
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g)
   if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
+if(depends MATCHES "libproj")
+  message(FATAL_ERROR "Depends names PROJ: ${depends}")
+endif()
 if(NOT recommends STREQUAL "fonts-liberation\n")
   message(FATAL_ERROR "Recommends is not the window's fonts: ${recommends}")
 endif()
@@ -42,6 +46,12 @@ foreach(path
     usr/share/icons/hicolor/scalable/apps/net.zoridivod.Zoridivod.svg
     usr/share/man/man1/zoridivod.1.gz
     usr/share/man/man1/zoridivod-convert.1.gz
+    usr/share/bash-completion/completions/zoridivod
+    usr/share/bash-completion/completions/zoridivod-convert
+    usr/share/zsh/vendor-completions/_zoridivod
+    usr/share/zsh/vendor-completions/_zoridivod-convert
+    usr/share/fish/vendor_completions.d/zoridivod.fish
+    usr/share/fish/vendor_completions.d/zoridivod-convert.fish
     usr/share/zoridivod/ostn15/uk_os_OSTN15_NTv2_OSGBtoETRS.tif
     usr/share/zoridivod/ostn15/uk_os_OSGM15_GB.tif
     usr/share/doc/zoridivod/copyright

@@ -178,4 +178,30 @@ TEST(TransformationGrids, ABadGridDisablesOstn15WithTheFileNamed) {
     fs::remove_all(root);
 }
 
+// The grids are read, checked and decoded at the first question (the
+// Transformation menu's first opening): both files removed afterwards,
+// before OSTN15 is chosen, change no figure the window shows.
+TEST(TransformationGrids, GridsRemovedAfterTheCheckChangeNoFigure) {
+    namespace fs = std::filesystem;
+    std::string pattern = fs::temp_directory_path() / "zoridivod-window-grids-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const ostn15_test::IntactFolder data =
+        ostn15_test::MakeIntactFolder(fs::path(pattern) / "data");
+    window::test_support::FakePlatform desktop;
+    Converter model(desktop, data.folder);
+    model.Form_Load();
+    EXPECT_EQ(model.Ostn15Problem(), "");
+    fs::remove(data.grid);
+    fs::remove(data.geoid);
+    ASSERT_TRUE(model.UserChooseTransformation(Transformation::Ostn15));
+
+    window::test_support::FakePlatform intact_desktop;
+    Converter intact(intact_desktop);
+    intact.Form_Load();
+    ASSERT_TRUE(intact.UserChooseTransformation(Transformation::Ostn15));
+    EXPECT_NE(model.Text(Field::Text2), "49.9993293");
+    EXPECT_EQ(window::ResultsText(model), window::ResultsText(intact));
+    fs::remove_all(pattern);
+}
+
 }  // namespace

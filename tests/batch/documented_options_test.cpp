@@ -1,0 +1,16 @@
+// The README names every option of zoridivod-convert that the table
+// documents: an option added to the table and not to the README fails here.
+// (--help and the manual page's OPTIONS are made from the table.)
+#include <gtest/gtest.h>
+
+#include "batch/option_table.h"
+#include "documented_options.h"
+
+namespace {
+
+TEST(DocumentedOptions, TheReadmeNamesEveryOptionOfTheConverter) {
+    EXPECT_EQ(test_support::OptionsNotNamedIn(ZORIDIVOD_README, batch::kConvertOptions),
+              std::vector<std::string>{});
+}
+
+}  // namespace
