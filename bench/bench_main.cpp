@@ -12,6 +12,7 @@ namespace bench {
 std::vector<Row> CoreRows();
 std::vector<Row> Ostn15Rows();
 std::vector<Row> IrishRows();
+std::vector<Row> RegionsRows();
 #ifdef ZORIDIVOD_BENCH_WINDOW
 std::vector<Row> WindowRows();
 std::vector<Row> MapRows();
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     rows.insert(rows.end(), ostn15_rows.begin(), ostn15_rows.end());
     const std::vector<bench::Row> irish_rows = bench::IrishRows();
     rows.insert(rows.end(), irish_rows.begin(), irish_rows.end());
+    const std::vector<bench::Row> regions_rows = bench::RegionsRows();
+    rows.insert(rows.end(), regions_rows.begin(), regions_rows.end());
 #ifdef ZORIDIVOD_BENCH_WINDOW
     // The real window is drawn off screen: no display is needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");

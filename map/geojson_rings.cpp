@@ -186,40 +186,84 @@ LonLatRing RingOf(const Value& ring) {
     return points;
 }
 
-void AddPolygon(const Value& polygon, std::vector<LonLatRing>& rings) {
+std::vector<LonLatRing> PolygonOf(const Value& polygon) {
+    std::vector<LonLatRing> rings;
     for (const Value& ring : ArrayOf(&polygon, "a polygon").items) {
         rings.push_back(RingOf(ring));
     }
+    return rings;
 }
 
-void AddGeometry(const Value& geometry, std::vector<LonLatRing>& rings) {
+using Polygons = std::vector<std::vector<LonLatRing>>;
+
+// The polygons of a Polygon or MultiPolygon geometry; none of any other.
+void AddPolygons(const Value& geometry, Polygons& polygons) {
     const Value* type = geometry.Member("type");
     if (type == nullptr) {
         return;
     }
     if (type->text == "Polygon") {
-        AddPolygon(ArrayOf(geometry.Member("coordinates"), "coordinates"), rings);
+        polygons.push_back(PolygonOf(ArrayOf(geometry.Member("coordinates"), "coordinates")));
     } else if (type->text == "MultiPolygon") {
         for (const Value& polygon : ArrayOf(geometry.Member("coordinates"), "coordinates").items) {
-            AddPolygon(polygon, rings);
-        }
-    } else if (type->text == "Feature") {
-        if (const Value* inner = geometry.Member("geometry"); inner != nullptr) {
-            AddGeometry(*inner, rings);
-        }
-    } else if (type->text == "FeatureCollection") {
-        for (const Value& feature : ArrayOf(geometry.Member("features"), "features").items) {
-            AddGeometry(feature, rings);
+            polygons.push_back(PolygonOf(polygon));
         }
     }
+}
+
+// Calls `take(feature, polygons)` for each feature of the document, in
+// order; a bare geometry counts as a feature of its own, with no properties.
+template <typename Take>
+void ForEachFeature(const Value& document, Take&& take) {
+    const Value* type = document.Member("type");
+    if (type == nullptr) {
+        return;
+    }
+    Polygons polygons;
+    if (type->text == "FeatureCollection") {
+        for (const Value& feature : ArrayOf(document.Member("features"), "features").items) {
+            ForEachFeature(feature, take);
+        }
+        return;
+    }
+    if (type->text == "Feature") {
+        if (const Value* inner = document.Member("geometry"); inner != nullptr) {
+            AddPolygons(*inner, polygons);
+        }
+    } else {
+        AddPolygons(document, polygons);
+    }
+    take(document, std::move(polygons));
 }
 
 }  // namespace
 
 std::vector<LonLatRing> ReadPolygonRings(std::string_view geojson) {
     std::vector<LonLatRing> rings;
-    AddGeometry(Reader(geojson).Document(), rings);
+    ForEachFeature(Reader(geojson).Document(), [&](const Value&, Polygons polygons) {
+        for (std::vector<LonLatRing>& polygon : polygons) {
+            for (LonLatRing& ring : polygon) {
+                rings.push_back(std::move(ring));
+            }
+        }
+    });
     return rings;
+}
+
+std::vector<FeaturePolygons> ReadFeaturePolygons(std::string_view geojson,
+                                                 std::string_view property) {
+    std::vector<FeaturePolygons> features;
+    ForEachFeature(Reader(geojson).Document(), [&](const Value& feature, Polygons polygons) {
+        FeaturePolygons read{{}, std::move(polygons)};
+        if (const Value* properties = feature.Member("properties"); properties != nullptr) {
+            if (const Value* value = properties->Member(property);
+                value != nullptr && value->kind == Value::Kind::String) {
+                read.property = value->text;
+            }
+        }
+        features.push_back(std::move(read));
+    });
+    return features;
 }
 
 }  // namespace map

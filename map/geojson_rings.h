@@ -27,4 +27,17 @@ class GeoJsonError : public std::runtime_error {
 // arrays of rings of positions of at least two numbers.
 std::vector<LonLatRing> ReadPolygonRings(std::string_view geojson);
 
+// The polygons of one Feature, beside the text of one of its properties.
+struct FeaturePolygons {
+    std::string property;                           // empty when the feature has no such string
+    std::vector<std::vector<LonLatRing>> polygons;  // each polygon's rings, outer ring first
+};
+
+// The Features of a FeatureCollection (or a lone Feature) in the order they
+// come, each with its polygons and the named property, for a build step
+// that tells one country's land from another's. A feature without
+// polygons is kept, with none. Throws GeoJsonError as ReadPolygonRings does.
+std::vector<FeaturePolygons> ReadFeaturePolygons(std::string_view geojson,
+                                                 std::string_view property);
+
 }  // namespace map

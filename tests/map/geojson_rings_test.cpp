@@ -31,6 +31,31 @@ TEST(ReadPolygonRings, EveryPolygonRingInOrder) {
     EXPECT_EQ(ReadPolygonRings(R"({"type":"Polygon","coordinates":[[[1,2]]]})").size(), 1u);
 }
 
+TEST(ReadFeaturePolygons, EachFeatureWithItsPolygonsAndProperty) {
+    const char* text = R"({"type": "FeatureCollection", "features": [
+      {"type": "Feature", "properties": {"NAME": "b", "iso_a2": "GB"},
+       "geometry": {"type": "MultiPolygon", "coordinates": [[[[1, 2], [3, 4]], [[5, 6]]],
+                                                             [[[7, 8]]]]}},
+      {"type": "Feature", "properties": {"iso_a2": 7},
+       "geometry": {"type": "Point", "coordinates": [1, 2]}},
+      {"type": "Feature", "properties": {"iso_a2": "IE"},
+       "geometry": {"type": "Polygon", "coordinates": [[[9, 10]]]}}
+    ]})";
+    const std::vector<map::FeaturePolygons> features = map::ReadFeaturePolygons(text, "iso_a2");
+    ASSERT_EQ(features.size(), 3u);
+    EXPECT_EQ(features[0].property, "GB");
+    ASSERT_EQ(features[0].polygons.size(), 2u);
+    ASSERT_EQ(features[0].polygons[0].size(), 2u);  // an outer ring and a hole
+    EXPECT_EQ(features[0].polygons[0][1][0].lon, 5);
+    EXPECT_EQ(features[0].polygons[1][0][0].lat, 8);
+    // A property that is no string reads as none; a point is no polygon.
+    EXPECT_EQ(features[1].property, "");
+    EXPECT_TRUE(features[1].polygons.empty());
+    EXPECT_EQ(features[2].property, "IE");
+    EXPECT_EQ(features[2].polygons.at(0).at(0).at(0).lon, 9);
+    EXPECT_THROW(map::ReadFeaturePolygons(R"({"type": "Polygon"})", "iso_a2"), map::GeoJsonError);
+}
+
 TEST(ReadPolygonRings, RefusesWhatIsNotPolygonsOfPositions) {
     const std::string refused[] = {
         "",
