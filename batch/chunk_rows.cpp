@@ -12,10 +12,10 @@ std::string InputName(const Options& options, std::uint32_t input) {
     return options.files[input];
 }
 
-ChunkRows::ChunkRows(const Options& options, WorkerDatum datum)
+ChunkRows::ChunkRows(const Options& options, const chains::RunSteps& steps)
     : options_(options),
       draw_(!options_.map_file.empty()),
-      rows_(options_, datum),
+      rows_(options_, steps),
       format_(MakeRowFormat(options_)) {}
 
 std::string ChunkRows::Place(const ChunkRecord& record) const {

@@ -21,7 +21,8 @@ namespace batch {
 class ChunkRows {
   public:
     // Converts with the datum step (and heights) of `datum`.
-    explicit ChunkRows(const Options& options, WorkerDatum datum = {});
+    ChunkRows(const Options& options, const chains::RunSteps& steps);
+    explicit ChunkRows(const Options& options) : ChunkRows(options, StepsWithoutFiles(options)) {}
 
     // Converts every record of the chunk into its output and notes.
     void Convert(Chunk& chunk);

@@ -47,7 +47,7 @@ OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
         empty_.push_back(slots_.back().get());
     }
     for (unsigned i = 0; i < workers; ++i) {
-        workers_.emplace_back([this, datum = datums.For(i)] { Work(datum); });
+        workers_.emplace_back([this, &steps = datums.Steps()] { Work(steps); });
     }
 }
 
@@ -136,8 +136,8 @@ OrderedPipeline::Slot* OrderedPipeline::TakeWork() {
     return slot;
 }
 
-void OrderedPipeline::Work(WorkerDatum datum) {
-    ChunkRows converter(options_, datum);
+void OrderedPipeline::Work(const chains::RunSteps& steps) {
+    ChunkRows converter(options_, steps);
     while (Slot* slot = TakeWork()) {
         converter.Convert(slot->chunk);
         WriteWhatIsReady(slot);

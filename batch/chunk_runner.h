@@ -61,9 +61,9 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, WorkerDatum datum, OutputWriter& out, Messages& messages,
-                 map::SvgMapWriter* map = nullptr)
-        : ChunkRunner(out, messages, map), converter_(options, datum) {}
+    InlineRunner(const Options& options, const chains::RunSteps& steps, OutputWriter& out,
+                 Messages& messages, map::SvgMapWriter* map = nullptr)
+        : ChunkRunner(out, messages, map), converter_(options, steps) {}
 
     Chunk& EmptyChunk() override { return chunk_; }
     void Submit(Chunk& chunk) override;
@@ -74,9 +74,9 @@ class InlineRunner : public ChunkRunner {
     Chunk chunk_;
 };
 
-// Worker threads convert the chunks, each with its own converter and datum
-// step (worker i takes datums.For(i)), and write them in the order they were
-// handed on, one worker at a time. A fixed set
+// Worker threads convert the chunks, each with its own converter and the
+// run's shared steps, and write them in the order they were handed on, one
+// worker at a time. A fixed set
 // of chunks circulates, so memory stays bounded however long the input.
 class OrderedPipeline : public ChunkRunner {
   public:
@@ -94,7 +94,7 @@ class OrderedPipeline : public ChunkRunner {
         bool converted = false;
     };
 
-    void Work(WorkerDatum datum);
+    void Work(const chains::RunSteps& steps);
     // The next chunk to convert, or none once closing. Waking a sleeping
     // worker costs the reader more than handing on a chunk: a few idle
     // workers at a time wait awake, briefly, for the next.

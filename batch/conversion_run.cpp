@@ -71,7 +71,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     // A grid that cannot be used stops the run before any row.
     std::optional<WorkerDatums> datums;
     try {
-        datums.emplace(options.transform, ostn15::DataFolderOfThisProgram());
+        datums.emplace(options, ostn15::DataFolderOfThisProgram());
     } catch (const ostn15::GridError& e) {
         messages.Say(e.what());
         return 2;
@@ -94,7 +94,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     map::SvgMapWriter* dots = map ? map->Writer() : nullptr;
     std::unique_ptr<ChunkRunner> runner;
     if (jobs == 1) {
-        runner = std::make_unique<InlineRunner>(options, datums->For(0), out, messages, dots);
+        runner = std::make_unique<InlineRunner>(options, datums->Steps(), out, messages, dots);
     } else {
         runner = std::make_unique<OrderedPipeline>(options, jobs, *datums, out, messages, dots);
     }

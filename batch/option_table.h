@@ -23,8 +23,23 @@ inline constexpr auto kFormatChoices = std::to_array<cli::Choice>({
 
 // The names of grids::Transformation on the command line.
 inline constexpr auto kTransformChoices = std::to_array<cli::Choice>({
-    {"helmert", "the window's seven-parameter Helmert shift"},
-    {"ostn15", "Ordnance Survey's OSTN15 grid, WGS84 taken as ETRS89"},
+    {"helmert", "the grid's seven-parameter Helmert shift (the National Grid's default)"},
+    {"ostn15", "Ordnance Survey's OSTN15 grid, National Grid only, WGS84 taken as ETRS89"},
+    {"polynomial", "the OSi/OSNI polynomial, Irish Grid only (its default)"},
+});
+
+// The grids of --grid: the batch names of grids::kGrids, then auto.
+inline constexpr auto kGridChoices = std::to_array<cli::Choice>({
+    {"gb", "the National Grid of Great Britain"},
+    {"irish", "the Irish Grid"},
+    {"itm", "Irish Transverse Mercator"},
+    {"auto", "each row its own: the Irish Grid in Ireland, else the National Grid"},
+});
+
+// The Irish height datums of --vertical.
+inline constexpr auto kVerticalChoices = std::to_array<cli::Choice>({
+    {"malin", "Malin Head, the Republic's"},
+    {"belfast", "Belfast, Northern Ireland's"},
 });
 
 inline constexpr auto kFiguresChoices = std::to_array<cli::Choice>({
@@ -82,13 +97,33 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
                 "half metre of a 10-figure reference (530034.5)",
      .details = "They are never rounded to whole metres.",
      .example = "--centre refs.txt"},
+    {.name = "--grid",
+     .placeholder = "NAME",
+     .choices = kGridChoices,
+     .default_value = "gb",
+     .group = "Reading",
+     .meaning = "the grid of every row: {choices}",
+     .details = "A reference's letters must be the grid's: one letter on the National Grid is `an "
+                "Irish Grid reference`, two on the Irish Grid `a National Grid reference`. With "
+                "`auto` each row takes its own grid: two letters the National Grid, one the Irish "
+                "Grid, a WGS84 position the Irish Grid on the island of Ireland or its islands (or "
+                "at sea nearest its coast within 50 km), else the National Grid; the columns "
+                "`grid` and `transformation` say what each row took, and the columns of the other "
+                "grid's datum stay empty.",
+     .example = "--grid auto places.txt"},
     {.name = "--transform",
      .placeholder = "NAME",
      .choices = kTransformChoices,
      .default_value = "helmert",
      .group = "Reading",
-     .meaning = "the datum transformation: {choices}",
+     .meaning = "the datum transformation from WGS84 to the grid's datum: {choices}; a "
+                "transformation applies to the grid it belongs to, each other grid keeping its "
+                "own default",
      .details =
+         "A transformation that none of the run's grids offers is a usage error (`polynomial` "
+         "with `--grid gb`, any with `--grid itm`, which needs none). The polynomial is "
+         "refused outside its area of use (latitude 51.39 to 55.43, longitude -10.56 to "
+         "-5.34): `outside the polynomial's area`, never another transformation's figure. "
          "The columns and their decimals are the same either way. The grids of ostn15 are "
          "read and checked before any row: one that is missing, unreadable or not the file the "
          "program was built with ends the run with status 2 and a message naming the file. "
@@ -99,6 +134,13 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
          "reference of a WGS84 position; the WGS84 position of a grid reference or easting and "
          "northing).",
      .example = "--transform ostn15 gps.txt"},
+    {.name = "--vertical",
+     .placeholder = "NAME",
+     .choices = kVerticalChoices,
+     .default_value = "malin",
+     .group = "Reading",
+     .meaning = "with --height, the height datum of rows on the Irish grids: {choices}",
+     .example = "--grid irish --vertical belfast --columns 2,3 --height 4 survey.csv"},
     {.name = "--height",
      .placeholder = "FIELD",
      .group = "Reading",

@@ -120,6 +120,16 @@ void ChooseFields(bool fields_given, Options& o) {
     }
 }
 
+// "helmert or ostn15": the transformations a grid offers.
+std::string TransformationList(const grids::Grid& grid) {
+    std::string list;
+    for (std::size_t i = 0; i < grid.transformations.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == grid.transformations.size() ? " or " : ", ";
+        list += grids::OptionNameOf(grid.transformations[i]);
+    }
+    return list;
+}
+
 // One ASCII character other than a quote or a line end; "\t" for a tab.
 std::optional<char> ReadDelimiter(std::string_view text) {
     if (text == "\\t") {
@@ -133,6 +143,33 @@ std::optional<char> ReadDelimiter(std::string_view text) {
         return std::nullopt;
     }
     return text[0];
+}
+
+// The run's grids, transformation and height datum, or why they have no
+// meaning together.
+std::optional<std::string> CheckGrids(const Options& o, bool vertical_given) {
+    const std::span<const grids::Grid* const> run = o.Grids();
+    if (o.transform && std::none_of(run.begin(), run.end(), [&](const grids::Grid* g) {
+            return grids::Offers(*g, *o.transform);
+        })) {
+        return "--transform " + std::string(grids::OptionNameOf(*o.transform)) +
+               " has no meaning on the " + std::string(run.front()->name) +
+               (run.front()->transformations.empty()
+                    ? ", which is drawn on ETRS89 and takes none"
+                    : ": it offers " + TransformationList(*run.front()));
+    }
+    if (vertical_given && std::none_of(run.begin(), run.end(), [](const grids::Grid* g) {
+            return g->heights.size() > 1;
+        })) {
+        return "--vertical has no meaning on the " + std::string(run.front()->name) +
+               ": its heights are on " +
+               std::string(grids::RowOf(run.front()->heights.front()).name);
+    }
+    if (o.easting_northing && o.grid_auto) {
+        return "--en needs one grid: an easting and northing do not say which (--grid gb, "
+               "irish or itm)";
+    }
+    return std::nullopt;
 }
 
 CommandLine Usage(std::string error) {
@@ -152,6 +189,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     std::optional<Format> format;
     bool tsv = false;
     bool fields_given = false;
+    bool vertical_given = false;
+    std::string_view fields_text;
     const cli::Parsed parsed = cli::ParseGnu(kConvertOptions, args);
     for (const std::string_view file : parsed.operands) {
         o.files.emplace_back(file);
@@ -193,9 +232,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             }
             (name == "--name" ? o.name_field : o.height_field) = *choice;
         } else if (name == "--fields") {
-            if (const auto error = ReadFields(value, o)) {
-                return Usage(*error);
-            }
+            fields_text = value;  // read once the grid is known
             fields_given = true;
         } else if (name == "--format") {
             format = static_cast<Format>(given.choice);
@@ -210,6 +247,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             o.figures_given = true;
         } else if (name == "--transform") {
             o.transform = grids::TransformationNamed(value).value();
+        } else if (name == "--grid") {
+            o.grid_auto = value == "auto";
+            if (!o.grid_auto) {
+                o.grid = grids::GridNamed(value);
+            }
+        } else if (name == "--vertical") {
+            o.vertical =
+                value == "belfast" ? grids::HeightDatum::Belfast : grids::HeightDatum::Malin;
+            vertical_given = true;
         } else if (name == "--jobs") {
             const auto jobs = PositiveNumber(value);
             if (!jobs || *jobs > kMostJobs) {
@@ -233,14 +279,24 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     o.header = header.value_or(true);
     o.delimiter = delimiter.value_or(tsv ? '\t' : ',');
     o.format = format.value_or(tsv ? Format::Tsv : Format::Csv);
+    if (auto error = CheckGrids(o, vertical_given)) {
+        return Usage(*error);
+    }
+    if (fields_given) {
+        if (const auto error = ReadFields(fields_text, o)) {
+            return Usage(*error);
+        }
+    }
     if (o.Heights()) {
         if (!o.TableMode()) {
             return Usage("--height needs --columns: heights are read from a field of a table");
         }
-        if (o.transform != grids::Transformation::Ostn15) {
+        if (o.TransformationOf(grids::kNationalGrid) != grids::Transformation::Ostn15 &&
+            std::find(o.Grids().begin(), o.Grids().end(), &grids::kNationalGrid) !=
+                o.Grids().end()) {
             return Usage(
-                "--height needs --transform ostn15: heights are converted by the "
-                "OSGM15 geoid");
+                "--height needs --transform ostn15 on the National Grid: its heights are "
+                "converted by the OSGM15 geoid");
         }
         for (const FieldChoice& column : o.columns) {
             if (SameField(column, o.height_field)) {
@@ -270,6 +326,13 @@ namespace batch {
 
 chains::RunGrids RunGridsOf(const Options& options) {
     return {options.Grids(), options.grid_auto, options.vertical};
+}
+
+grids::Transformation Options::TransformationOf(const grids::Grid& g) const {
+    if (transform && grids::Offers(g, *transform)) {
+        return *transform;
+    }
+    return g.transformations.empty() ? grids::Transformation::Exact : g.transformations.front();
 }
 
 std::span<const grids::Grid* const> Options::Grids() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,9 @@ struct Options {
     // (the National Grid or the Irish Grid).
     const grids::Grid* grid = &grids::kNationalGrid;
     bool grid_auto = false;
-    // --transform: the datum transformation of every row of its grid.
-    grids::Transformation transform = grids::Transformation::Helmert;
+    // --transform: the datum transformation of the rows of the grids that
+    // offer it; none given, each grid's default (TransformationOf).
+    std::optional<grids::Transformation> transform;
     // --vertical: the height datum of rows on the Irish grids.
     grids::HeightDatum vertical = grids::HeightDatum::Malin;
     // --height: the field of a height in table mode, converted by the OSGM15
@@ -55,6 +57,9 @@ struct Options {
     bool TableMode() const { return !columns.empty(); }
     // The grids of the run, for its columns.
     std::span<const grids::Grid* const> Grids() const;
+    // The transformation of the rows of a grid of the run: --transform's
+    // where the grid offers it, else the grid's own default.
+    grids::Transformation TransformationOf(const grids::Grid& grid) const;
     bool Heights() const { return height_field.number != 0 || !height_field.name.empty(); }
     // The separator of the rows written as a table.
     char OutputSeparator() const { return format == Format::Tsv ? '\t' : ','; }

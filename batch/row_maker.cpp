@@ -23,7 +23,8 @@ chains::RowPosition RowPositionOf(const position::Position& p) {
             row.e_w = p.longitude.hemisphere;
             break;
         default:
-            row.kind = p.form == position::Form::GridReference ? chains::RowPosition::Kind::GridReference
+            row.kind = p.form == position::Form::GridReference
+                           ? chains::RowPosition::Kind::GridReference
                        : p.form == position::Form::IrishGridReference
                            ? chains::RowPosition::Kind::IrishGridReference
                            : chains::RowPosition::Kind::EastingNorthing;
@@ -40,7 +41,7 @@ position::ReadOptions ReadOptionsOf(const Options& options) {
     read.easting_northing = options.easting_northing;
     read.single_coordinate = false;
     read.irish_references = options.grid_auto || options.grid == &grids::kIrishGrid;
-    read.squares = options.grid->letters == grids::Letters::Two ? position::Squares::NationalGrid
+    read.squares = options.grid->letters == grids::Letters::Two   ? position::Squares::NationalGrid
                    : options.grid->letters == grids::Letters::One ? position::Squares::IrishGrid
                                                                   : position::Squares::None;
     return read;
@@ -57,18 +58,8 @@ chains::RowRequest RowRequestOf(const Options& options) {
     return request;
 }
 
-namespace {
-
-chains::RunSteps RunStepsOf(const WorkerDatum& datum) {
-    chains::RunSteps steps;
-    steps[grids::IndexOf(datum.step->Grid())] = {datum.step, datum.heights};
-    return steps;
-}
-
-}  // namespace
-
-RowMaker::RowMaker(const Options& options, WorkerDatum datum)
-    : heights_(options.Heights()), chain_(RowRequestOf(options), RunStepsOf(datum)) {
+RowMaker::RowMaker(const Options& options, const chains::RunSteps& steps)
+    : heights_(options.Heights()), chain_(RowRequestOf(options), steps) {
     read_options_ = ReadOptionsOf(options);
 }
 

@@ -28,7 +28,8 @@ class RowMaker {
   public:
     // Converts by the datum step of `datum`, and with --height the heights
     // by its height step.
-    explicit RowMaker(const Options& options, WorkerDatum datum = {});
+    RowMaker(const Options& options, const chains::RunSteps& steps);
+    explicit RowMaker(const Options& options) : RowMaker(options, StepsWithoutFiles(options)) {}
 
     // Reads `text` as one position and fills `out`; with --height, `height`
     // is the text of the position's height: ellipsoidal for a WGS84

@@ -31,7 +31,7 @@ using geodesy::LatLong;
 
 // The roads of the two grids, their constants from grids/datums.h.
 struct IrishRoads {
-    geodesy::TransverseMercator itm{grids::kGrs80, grids::kIrishTransverseMercator};
+    geodesy::TransverseMercator itm{grids::kGrs80, grids::kItmProjection};
     geodesy::TransverseMercator irish_grid{grids::kAiryModified1849, grids::kIrishGridProjection};
     geodesy::HelmertDatum helmert{grids::kAiryModified1849, grids::kTm75ToEtrs89, grids::kGrs80};
 

@@ -33,8 +33,11 @@ class DatumStep {
 // shown position.
 const DatumStep& HelmertDatum();
 
-// No step at all, for a grid drawn on ETRS89 (Irish Transverse Mercator):
-// WGS84 taken as ETRS89 is the grid's own datum.
-const DatumStep& ExactDatum(const grids::Grid& grid);
+// The step of a transformation that reads no file: the National Grid's
+// Helmert shift (as HelmertDatum); the Irish Grid's Helmert set EPSG:1953
+// or the OSi/OSNI polynomial (the default); for a grid drawn on ETRS89
+// (Irish Transverse Mercator) none at all, WGS84 taken as ETRS89 being the
+// grid's own datum. OSTN15 reads its grids: Ostn15Datum.
+const DatumStep& DatumStepOf(const grids::Grid& grid, grids::Transformation t);
 
 }  // namespace chains

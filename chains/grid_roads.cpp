@@ -1,8 +1,13 @@
 #include "chains/grid_roads.h"
 
+#include "geodesy/transverse_mercator.h"
 #include "gridref/irish_reference.h"
 #include "gridref/reference_text.h"
 #include "numtext/number_parse.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace chains {
 namespace {
@@ -20,6 +25,21 @@ class WindowSeries final : public Projection {
 
   private:
     geodesy::WindowProjection tm_;
+};
+
+// Every other grid's projection in full precision: Krüger's series.
+class FullPrecision final : public Projection {
+  public:
+    explicit FullPrecision(const grids::Grid& grid) : tm_(grid.figure, grid.projection) {}
+    geodesy::Grid Projected(const geodesy::LatLong& local) const override {
+        return tm_.Projected(local);
+    }
+    geodesy::LatLong Unprojected(const geodesy::Grid& grid) const override {
+        return tm_.Unprojected(grid);
+    }
+
+  private:
+    geodesy::TransverseMercator tm_;
 };
 
 // The National Grid's two letters, in the window's own arithmetic.
@@ -84,14 +104,31 @@ const References& ReferencesOf(const grids::Grid& grid) {
     return metres;
 }
 
+std::unique_ptr<const Projection> ProjectionOf(const grids::Grid& grid) {
+    if (grid.road == grids::Road::WindowSeries) {
+        return std::make_unique<const WindowSeries>(grid);
+    }
+    return std::make_unique<const FullPrecision>(grid);
+}
+
+// The roads of every grid of the table, by its place there.
+struct AllRoads {
+    std::array<std::unique_ptr<const Projection>, grids::kGrids.size()> projections;
+    std::vector<GridRoads> roads;
+
+    AllRoads() {
+        for (std::size_t i = 0; i < grids::kGrids.size(); ++i) {
+            projections[i] = ProjectionOf(*grids::kGrids[i]);
+            roads.push_back({*grids::kGrids[i], *projections[i], ReferencesOf(*grids::kGrids[i])});
+        }
+    }
+};
+
 }  // namespace
 
 const GridRoads& RoadsOf(const grids::Grid& grid) {
-    static const WindowSeries national(grids::kNationalGrid);
-    static const GridRoads roads = {grids::kNationalGrid, national,
-                                    ReferencesOf(grids::kNationalGrid)};
-    (void)grid;
-    return roads;
+    static const AllRoads all;
+    return all.roads[grids::IndexOf(grid)];
 }
 
 }  // namespace chains

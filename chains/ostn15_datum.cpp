@@ -1,13 +1,13 @@
 #include "chains/ostn15_datum.h"
 
+#include "chains/geoid_step.h"
 #include "errors/computation_error.h"
 
 namespace chains {
 namespace {
 
-// A point outside the grid or the geoid has no position or height; a grid
-// that gives no figure for a point inside it fails the step, as a step that
-// cannot give a finite one.
+// A point outside the grid has no position; a grid that gives no figure for
+// a point inside it fails the step, as a step that cannot give a finite one.
 void FailWithoutFigure(ostn15::Status status) {
     if (status == ostn15::Status::kNoFigure) {
         throw errors::ComputationError("the OSTN15 grid gives no figure");
@@ -20,14 +20,6 @@ std::optional<geodesy::LatLong> PositionOf(const ostn15::Shifted& shifted) {
         return std::nullopt;
     }
     return shifted.position;
-}
-
-std::optional<double> HeightOf(const ostn15::Height& height) {
-    FailWithoutFigure(height.status);
-    if (height.status != ostn15::Status::kConverted) {
-        return std::nullopt;
-    }
-    return height.metres;
 }
 
 }  // namespace

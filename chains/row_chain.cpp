@@ -7,7 +7,9 @@
 #include "gridref/reference_text.h"
 #include "grids/grid_table.h"
 #include "numtext/number_format.h"
+#include "numtext/number_parse.h"
 #include "numtext/text_ops.h"
+#include "regions/ireland.h"
 
 namespace chains {
 namespace {
@@ -78,14 +80,18 @@ void RowChain::Fail(RowError error, RowResult& out) {
     out.place = {};
 }
 
-const GridSteps* RowChain::StepsOf(const RowPosition& position, RowError& error) {
+const GridSteps* RowChain::StepsOf(const RowPosition& position, std::string_view lat,
+                                   std::string_view lon, RowError& error) {
     using Kind = RowPosition::Kind;
     const RunGrids& run = request_.run;
     if (run.each_row_its_own) {
-        // A reference's letters tell its grid.
-        const grids::Grid& grid =
-            position.kind == Kind::IrishGridReference ? grids::kIrishGrid : grids::kNationalGrid;
-        return &steps_[grids::IndexOf(grid)];
+        // A reference's letters tell its grid, a WGS84 position its place.
+        const bool irish =
+            position.kind == Kind::IrishGridReference ||
+            ((position.kind == Kind::DecimalPair || position.kind == Kind::DmsPair) &&
+             regions::InIreland(numtext::ParseLeadingNumber(lat),
+                                numtext::ParseLeadingNumber(lon)));
+        return &steps_[grids::IndexOf(irish ? grids::kIrishGrid : grids::kNationalGrid)];
     }
     const grids::Grid& grid = *run.grids.front();
     if (position.kind == Kind::GridReference && grid.letters != grids::Letters::Two) {
@@ -100,8 +106,21 @@ const GridSteps* RowChain::StepsOf(const RowPosition& position, RowError& error)
 }
 
 bool RowChain::Run(const RowPosition& position, const RowHeight& height, RowResult& out) {
+    // The WGS84 position's texts: as written, or composed as the window's
+    // DMScalc composes them into Lat and Lon.
+    std::string_view lat = position.lat, lon = position.lon;
+    if (position.kind == RowPosition::Kind::DmsPair) {
+        ComposeDegrees(position.latitude, position.n_s, position.longitude, position.e_w,
+                       composed_);
+        if (!composed_.longitude) {  // the window blanks Lat, Lon and everything made from them
+            Fail(RowError::ConversionFailed, out);
+            return false;
+        }
+        lat = composed_.lat;
+        lon = composed_.lon;
+    }
     RowError error = RowError::None;
-    const GridSteps* steps = StepsOf(position, error);
+    const GridSteps* steps = StepsOf(position, lat, lon, error);
     if (steps == nullptr) {
         Fail(error, out);
         return false;
@@ -116,10 +135,8 @@ bool RowChain::Run(const RowPosition& position, const RowHeight& height, RowResu
     bool converted = false;
     switch (position.kind) {
         case RowPosition::Kind::DecimalPair:
-            converted = RunForward(position.lat, position.lon, out);
-            break;
         case RowPosition::Kind::DmsPair:
-            converted = RunDegrees(position, out);
+            converted = RunForward(lat, lon, out);
             break;
         case RowPosition::Kind::GridReference:
         case RowPosition::Kind::IrishGridReference:
@@ -149,17 +166,6 @@ void RowChain::SetGridColumns(RowResult& out) const {
             out.values[i] = grids::OptionNameOf(datum_->Transformation());
         }
     }
-}
-
-// The six degree texts and the two picks composed as the window's DMScalc
-// composes them into Lat and Lon, then converted from those texts.
-bool RowChain::RunDegrees(const RowPosition& position, RowResult& out) {
-    ComposeDegrees(position.latitude, position.n_s, position.longitude, position.e_w, composed_);
-    if (!composed_.longitude) {  // the window blanks Lat, Lon and everything made from them
-        Fail(RowError::ConversionFailed, out);
-        return false;
-    }
-    return RunForward(composed_.lat, composed_.lon, out);
 }
 
 bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult& out) {

@@ -110,9 +110,10 @@ class RowChain {
     static void Fail(RowError error, RowResult& out);
 
   private:
-    // The steps of the row's grid, or the error of a row with none.
-    const GridSteps* StepsOf(const RowPosition& position, RowError& error);
-    bool RunDegrees(const RowPosition& position, RowResult& out);
+    // The steps of the row's grid (the WGS84 position of a forward row as
+    // `lat` and `lon`), or the error of a row with none.
+    const GridSteps* StepsOf(const RowPosition& position, std::string_view lat,
+                             std::string_view lon, RowError& error);
     bool RunForward(std::string_view lat, std::string_view lon, RowResult& out);
     bool RunReverse(const RowPosition& position, RowResult& out);
     // Runs the reverse chain on the reference, or on the centre of its

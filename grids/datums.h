@@ -63,7 +63,7 @@ inline constexpr geodesy::LatLongBox kTm75ToEtrs89PolynomialArea = {51.39, 55.43
 // northing (metres), true origin (degrees).
 //
 // Irish Transverse Mercator (EPSG:2157), on ETRS89 (GRS80).
-inline constexpr geodesy::GridConstants kIrishTransverseMercator = {
+inline constexpr geodesy::GridConstants kItmProjection = {
     0.99982, 600000, 750000, 53.5, -8.0,
 };
 // The Irish Grid (EPSG:29903), on TM75 (Airy Modified 1849).
@@ -72,7 +72,7 @@ inline constexpr geodesy::GridConstants kIrishGridProjection = {
 };
 // Jersey Transverse Mercator (EPSG:3109), on ETRS89: origin 49°13′30″ N,
 // 2°08′06″ W.
-inline constexpr geodesy::GridConstants kJerseyTransverseMercator = {
+inline constexpr geodesy::GridConstants kJerseyProjection = {
     0.9999999, 40000, 70000, 49.225, -2.135,
 };
 // The Guernsey Grid (EPSG:3108), on ETRS89: origin 49°30′ N, 2°25′ W. EPSG

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "geodesy/constants.h"
+#include "geodesy/ellipsoid_af.h"
+#include "grids/datums.h"
 #include "grids/height_datums.h"
 #include "grids/transformation.h"
 #include "numtext/number_format.h"
@@ -75,7 +77,11 @@ struct Grid {
     // on ETRS89 itself, whose local position is the WGS84 one.
     std::string_view datum;
     std::string_view datum_column;
+    // The ellipsoid of the datum: by its two axes for the window's road (the
+    // National Grid's), by its axis and flattening for the full-precision
+    // road; each road reads its own.
     geodesy::Ellipsoid ellipsoid;
+    geodesy::EllipsoidAF figure;
     // Its published Helmert set between WGS84 and its datum, and which way
     // the set goes: the road of the National Grid takes the other way by the
     // negated set, the full-precision road by the set's exact inverse.
@@ -122,7 +128,7 @@ inline constexpr LetterSquare kFiveByFive = {
 // 1300 km north. The origin is the south-west corner of the 500 km cell "S".
 inline constexpr Grid kNationalGrid = {
     "National Grid", "NGR", "gb", "OSGB36", "osgb36",
-    {6377563.396, 6356256.91},
+    {6377563.396, 6356256.91}, {},
     kWgs84ToOsgb36, true,
     {0.999601272, 400000, -100000, 49.0, -2.0},
     Road::WindowSeries,
@@ -146,64 +152,43 @@ inline constexpr std::array<HeightDatum, 2> kIrishHeights = {HeightDatum::Malin,
 inline constexpr LetterSquare kIrishSquare = {
     "VWXYZQRSTULMNOPFGHJKABCDE", "ABCDEFGHJKLMNOPQRSTUVWXYZ", 5, 100000, 500000, 0, 0, 0, 0,
 };
-// Airy Modified 1849: a = 6377340.189 m, 1/f = 299.3249646.
-inline constexpr geodesy::Ellipsoid kAiryModified = {6377340.189,
-                                                     6377340.189 - 6377340.189 / 299.3249646};
-// GRS80, the ellipsoid of ETRS89: a = 6378137 m, 1/f = 298.257222101.
-inline constexpr geodesy::Ellipsoid kGrs80 = {6378137.0, 6378137.0 - 6378137.0 / 298.257222101};
-// EPSG:1953, TM75 to ETRS89, position-vector rotations in arc-seconds,
-// scale in ppm; 1 m.
-inline constexpr geodesy::HelmertSet kTm75ToEtrs89 = {
-    482.5, -130.6, 564.6, -1.042, -0.214, -0.631, 8.15,
-};
-
 // The Irish Grid (EPSG:29903) on TM75: true origin 53°30' N, 8° W, scale
 // 1.000035 on the central meridian, false origin 200 km west and 250 km
 // south of it; 25 lettered squares of 100 km, 0 to 500 km each way. WGS84,
 // taken as ETRS89, reaches TM75 by the OSi/OSNI polynomial (EPSG:1041,
 // 0.4 m, on land in its area of use) or the Helmert set EPSG:1953 (1 m).
+// clang-format off
 inline constexpr Grid kIrishGrid = {
-    "Irish Grid",
-    "IG",
-    "irish",
-    "TM75",
-    "tm75",
-    kAiryModified,
-    kTm75ToEtrs89,
-    false,
-    {1.000035, 200000, 250000, 53.5, -8.0},
+    "Irish Grid", "IG", "irish", "TM75", "tm75",
+    {}, kAiryModified1849,
+    kTm75ToEtrs89, false,
+    kIrishGridProjection,
     Road::FullPrecision,
     Letters::One,
     kIrishSquare,
     Extent{500000, 500000, false},
     kIrishGridTransformations,
     kIrishHeights,
-    numtext::DigitPattern("0"),
-    numtext::DigitPattern("0"),
+    numtext::DigitPattern("0"), numtext::DigitPattern("0"),
 };
 
 // Irish Transverse Mercator (EPSG:2157), a projection of ETRS89 itself, so
 // exact from WGS84 taken as ETRS89: true origin 53°30' N, 8° W, scale
 // 0.99982, false origin 600 km west and 750 km south of it; no references.
 inline constexpr Grid kIrishTransverseMercator = {
-    "Irish Transverse Mercator",
-    "ITM",
-    "itm",
-    "ETRS89",
-    "",
-    kGrs80,
-    {0, 0, 0, 0, 0, 0, 0},
-    true,
-    {0.99982, 600000, 750000, 53.5, -8.0},
+    "Irish Transverse Mercator", "ITM", "itm", "ETRS89", "",
+    {}, kGrs80,
+    {}, true,
+    kItmProjection,
     Road::FullPrecision,
     Letters::None,
     kIrishSquare,
     std::nullopt,
     {},
     kIrishHeights,
-    numtext::DigitPattern("0.00"),
-    numtext::DigitPattern("0.00"),
+    numtext::DigitPattern("0.00"), numtext::DigitPattern("0.00"),
 };
+// clang-format on
 
 // The National Grid and the Irish Grid side by side: with each row on its
 // own grid, the run's grids are the first two.

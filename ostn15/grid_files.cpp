@@ -14,4 +14,14 @@ GridFile GeoidGrid() {
             ZORIDIVOD_OSGM15_GB_SHA256};
 }
 
+GridFile MalinGeoid() {
+    return {"OSGM15 geoid of Malin Head", "uk_os_OSGM15_Malin.tif", ZORIDIVOD_OSGM15_MALIN_BYTES,
+            ZORIDIVOD_OSGM15_MALIN_SHA256, "ireland"};
+}
+
+GridFile BelfastGeoid() {
+    return {"OSGM15 geoid of Belfast", "uk_os_OSGM15_Belfast.tif", ZORIDIVOD_OSGM15_BELFAST_BYTES,
+            ZORIDIVOD_OSGM15_BELFAST_SHA256, "ireland"};
+}
+
 }  // namespace ostn15

@@ -28,6 +28,8 @@ class Grids {
     // should it not inflate.
     const HorizontalShift& Horizontal() const { return horizontal_.Get(); }
     const Geoid& GeoidModel() const { return geoid_.Get(); }
+    // The checked geoid itself, decoded or not.
+    const CheckedGrid<ostn15::Geoid>& CheckedGeoid() const { return geoid_; }
 
   private:
     CheckedGrid<HorizontalShift> horizontal_;

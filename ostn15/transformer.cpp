@@ -1,5 +1,7 @@
 #include "ostn15/transformer.h"
 
+#include "ostn15/geoid_heights.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -34,41 +36,7 @@ Shifted Result(const HorizontalShift::Result& r, bool forward) {
     return {Status::kNoFigure, {kNaN, kNaN}};
 }
 
-// The geoid takes its position in radians as each degree times pi, then
-// over 180, whichever way the height goes: the heights are those of PROJ's
-// vgridshift step fed by proj_torad bit for bit (ostn15_tests holds them to
-// it).
-constexpr double kPi = 3.141592653589793;  // the double nearest pi
-
-double GeoidRadians(double degrees) {
-    return degrees * kPi / 180;
-}
-
-// The undulation N at an ETRS89 position.
-Height UndulationAt(const Grids& grids, const geodesy::LatLong& etrs89) {
-    std::optional<double> n;
-    try {
-        n = grids.GeoidModel().Undulation({GeoidRadians(etrs89.lon), GeoidRadians(etrs89.lat)});
-    } catch (const GridError&) {
-        return {Status::kNoFigure, kNaN};
-    }
-    return n ? Height{Status::kConverted, *n} : Height{Status::kOutsideGeoid, kNaN};
-}
-
 }  // namespace
-
-std::string_view StatusText(Status status) {
-    switch (status) {
-        case Status::kOutsideGrid:
-            return "outside the OSTN15 grid";
-        case Status::kOutsideGeoid:
-            return "outside the OSGM15 geoid";
-        case Status::kConverted:
-        case Status::kNoFigure:
-            break;
-    }
-    return "";
-}
 
 Shifted Transformer::ToOsgb36(const geodesy::LatLong& etrs89) const {
     try {
@@ -91,12 +59,12 @@ Shifted Transformer::ToEtrs89(const geodesy::LatLong& osgb36) const {
 }
 
 Height Transformer::ToOdn(const geodesy::LatLong& etrs89, double ellipsoidal_height) const {
-    const Height n = UndulationAt(*grids_, etrs89);
+    const Height n = UndulationAt(grids_->CheckedGeoid(), etrs89);
     return n.status == Status::kConverted ? Height{n.status, ellipsoidal_height - n.metres} : n;
 }
 
 Height Transformer::ToEllipsoidal(const geodesy::LatLong& etrs89, double odn_height) const {
-    const Height n = UndulationAt(*grids_, etrs89);
+    const Height n = UndulationAt(grids_->CheckedGeoid(), etrs89);
     return n.status == Status::kConverted ? Height{n.status, odn_height + n.metres} : n;
 }
 

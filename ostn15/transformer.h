@@ -4,38 +4,13 @@
 
 #include "geodesy/roads.h"
 #include "ostn15/grids.h"
+#include "ostn15/status.h"
 
 // OSTN15 and OSGM15 on the decoded grids: ETRS89 and OSGB36 latitude and
 // longitude each way by the OSTN15 grid, ellipsoidal and ODN heights each way
 // by the OSGM15 geoid. Positions are geodesy::LatLong in decimal degrees,
 // north and east positive; heights in metres.
 namespace ostn15 {
-
-enum class Status {
-    kConverted,
-    kOutsideGrid,   // the position lies outside the OSTN15 grid
-    kOutsideGeoid,  // outside the OSGM15 geoid, or on one of its cells with no data
-    kNoFigure,      // the grid gave none: the inverse shift found no position
-                    // within its steps, or the grid's file did not inflate when
-                    // first used (which a checked file cannot do)
-};
-
-// "outside the OSTN15 grid", "outside the OSGM15 geoid"; empty when converted
-// and for kNoFigure, which is no fault of the position's place.
-std::string_view StatusText(Status status);
-
-// A position on the other datum. Unless converted, both figures are NaN: a
-// point outside the grid never gets a position without the shift.
-struct Shifted {
-    Status status;
-    geodesy::LatLong position;
-};
-
-// A height on the other height reference; NaN unless converted.
-struct Height {
-    Status status;
-    double metres;
-};
 
 // The conversions on one process's Grids. It holds nothing but the grids'
 // address and changes nothing, so one transformer serves every thread. A

@@ -17,7 +17,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(FullPrecisionFaults, NoNumberInIsAnArithmeticError) {
-    const TransverseMercator tm(grids::kGrs80, grids::kIrishTransverseMercator);
+    const TransverseMercator tm(grids::kGrs80, grids::kItmProjection);
     const HelmertDatum datum(grids::kAiryModified1849, grids::kTm75ToEtrs89, grids::kGrs80);
     for (const double bad : {kNaN, kInf, -kInf}) {
         SCOPED_TRACE(bad);
@@ -32,13 +32,11 @@ TEST(FullPrecisionFaults, NoNumberInIsAnArithmeticError) {
 }
 
 TEST(FullPrecisionFaults, DegenerateGridsAreArithmeticErrors) {
-    GridConstants no_scale = grids::kIrishTransverseMercator;
+    GridConstants no_scale = grids::kItmProjection;
     no_scale.f0 = 0;
     EXPECT_THROW(TransverseMercator(grids::kGrs80, no_scale), ArithmeticError);
-    EXPECT_THROW(TransverseMercator({6378137.0, 2.0}, grids::kIrishTransverseMercator),
-                 ArithmeticError);
-    EXPECT_THROW(TransverseMercator({6378137.0, kNaN}, grids::kIrishTransverseMercator),
-                 ArithmeticError);
+    EXPECT_THROW(TransverseMercator({6378137.0, 2.0}, grids::kItmProjection), ArithmeticError);
+    EXPECT_THROW(TransverseMercator({6378137.0, kNaN}, grids::kItmProjection), ArithmeticError);
 }
 
 // Within about e²·a of the centre the closed form has no real solution; on

@@ -58,13 +58,13 @@ TEST_P(FullTmAgreement, ForwardWithinATenthOfAMillimetreAndBackWithinANanodegree
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, FullTmAgreement,
-    testing::Values(TmCase{"ITM", grids::kGrs80, grids::kIrishTransverseMercator,
-                           proj_reference::kItm, kIreland},
+    testing::Values(TmCase{"ITM", grids::kGrs80, grids::kItmProjection, proj_reference::kItm,
+                           kIreland},
                     TmCase{"IrishGrid", grids::kAiryModified1849, grids::kIrishGridProjection,
                            proj_reference::kIrishGrid, kIreland},
                     TmCase{"Jersey",
                            grids::kGrs80,
-                           grids::kJerseyTransverseMercator,
+                           grids::kJerseyProjection,
                            proj_reference::kJersey,
                            {49.15, 49.28, -2.27, -1.98}},
                     TmCase{"Guernsey",

@@ -17,7 +17,7 @@ namespace {
 
 // ETRS89 to the Irish Grid through TM75, and back, by either transformation.
 struct IrishGridRoads {
-    TransverseMercator itm{grids::kGrs80, grids::kIrishTransverseMercator};
+    TransverseMercator itm{grids::kGrs80, grids::kItmProjection};
     TransverseMercator irish_grid{grids::kAiryModified1849, grids::kIrishGridProjection};
     HelmertDatum helmert{grids::kAiryModified1849, grids::kTm75ToEtrs89, grids::kGrs80};
     const LatLongPolynomial& poly = grids::kTm75ToEtrs89Polynomial;

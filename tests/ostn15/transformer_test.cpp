@@ -44,7 +44,6 @@ TEST_F(Transformer, PointsBeyondTheGridAreOutsideBothWays) {
             EXPECT_EQ(transformer_.ToEllipsoidal(p, 50).status, Status::kOutsideGeoid);
         }
     }
-    EXPECT_EQ(ostn15::StatusText(Status::kOutsideGrid), "outside the OSTN15 grid");
 }
 
 // Just inside the grid's corners, a position still shifts.
@@ -71,7 +70,6 @@ TEST_F(Transformer, GeoidCellWithoutDataIsOutsideTheGeoid) {
         EXPECT_EQ(h.status, Status::kOutsideGeoid);
         EXPECT_TRUE(std::isnan(h.metres));
     }
-    EXPECT_EQ(ostn15::StatusText(Status::kOutsideGeoid), "outside the OSGM15 geoid");
 }
 
 // Random positions over the grid, the same for every run.
