@@ -95,7 +95,8 @@ TEST(ConvertCommandLine, RefusesWithTheMessagesItAlwaysGave) {
         {{"--format", "shp"}, "invalid --format 'shp': expected csv, tsv, geojson, kml or gpx"},
         {{"--figures", "5"}, "invalid --figures '5': expected 2, 4, 6, 8 or 10"},
         {{"--figures=12"}, "invalid --figures '12': expected 2, 4, 6, 8 or 10"},
-        {{"--transform", "OSTN02"}, "invalid --transform 'OSTN02': expected helmert or ostn15"},
+        {{"--transform", "OSTN02"},
+         "invalid --transform 'OSTN02': expected helmert, ostn15 or polynomial"},
         {{"-j0"}, "invalid --jobs '0': expected a number from 1 to 1024"},
         {{"--jobs=1025"}, "invalid --jobs '1025': expected a number from 1 to 1024"},
         {{"--delimiter", "ab"},
@@ -120,6 +121,53 @@ TEST(ConvertCommandLine, RefusesWithTheMessagesItAlwaysGave) {
     }
     EXPECT_EQ(Parse({"--help", "--format", "shp"}).action, batch::Action::Help);
     EXPECT_EQ(Parse({"-h", "--bogus"}).action, batch::Action::Help);
+}
+
+// A transformation applies to the grid it belongs to; a combination with no
+// meaning is refused before any row.
+TEST(ConvertCommandLine, RefusesGridsAndTransformationsThatDoNotGo) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--transform", "polynomial"},
+         "--transform polynomial has no meaning on the National Grid: it offers helmert or "
+         "ostn15"},
+        {{"--grid", "irish", "--transform", "ostn15"},
+         "--transform ostn15 has no meaning on the Irish Grid: it offers polynomial or helmert"},
+        {{"--grid", "itm", "--transform", "helmert"},
+         "--transform helmert has no meaning on the Irish Transverse Mercator, which is drawn "
+         "on ETRS89 and takes none"},
+        {{"--vertical", "belfast"},
+         "--vertical has no meaning on the National Grid: its heights are on ODN"},
+        {{"--grid", "auto", "--en"},
+         "--en needs one grid: an easting and northing do not say which (--grid gb, irish or "
+         "itm)"},
+        {{"--grid", "auto", "--columns", "1,2", "--height", "3"},
+         "--height needs --transform ostn15 on the National Grid: its heights are converted "
+         "by the OSGM15 geoid"},
+        {{"--fields", "tm75_lat"},
+         "invalid --fields: no result column 'tm75_lat'; the columns are wgs84_lat, wgs84_lon, "
+         "osgb36_lat, osgb36_lon, easting, northing, grid_ref, error, osgb36_lat_deg, "
+         "osgb36_lat_min, osgb36_lon_deg, osgb36_lon_min, osgb36_lon_hemisphere, wgs84_lat_deg, "
+         "wgs84_lat_min, wgs84_lon_deg, wgs84_lon_min, wgs84_lon_hemisphere, wgs84_lat_dms_deg, "
+         "wgs84_lat_dms_min, wgs84_lat_dms_sec, wgs84_lon_dms_deg, wgs84_lon_dms_min, "
+         "wgs84_lon_dms_sec, wgs84_lon_dms_hemisphere, ellipsoidal_height, odn_height"},
+    };
+    for (const auto& [args, message] : cases) {
+        const batch::CommandLine line = Parse(args);
+        EXPECT_EQ(line.action, batch::Action::UsageError) << args.front();
+        EXPECT_EQ(line.error, message);
+    }
+    // And what goes: each grid's own transformation, helmert on both of auto.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--grid", "irish", "--transform", "helmert"},
+                                               {"--grid", "auto", "--transform", "ostn15"},
+                                               {"--grid", "auto", "--transform", "polynomial"},
+                                               {"--grid", "itm", "--vertical", "belfast"},
+                                               {"--grid", "irish", "--fields", "tm75_lat"}}) {
+        EXPECT_EQ(Parse(args).action, batch::Action::Convert) << Parse(args).error;
+    }
+    const batch::Options o = Parse({"--grid", "auto", "--transform", "ostn15"}).options;
+    EXPECT_EQ(o.TransformationOf(grids::kNationalGrid), grids::Transformation::Ostn15);
+    EXPECT_EQ(o.TransformationOf(grids::kIrishGrid), grids::Transformation::Polynomial);
 }
 
 // The names that --transform takes are the transformations' own.
