@@ -2,6 +2,7 @@
 
 #include "chains/row_columns.h"
 #include "map/svg_map_writer.h"
+#include "regions/ireland.h"
 
 namespace batch {
 
@@ -15,6 +16,7 @@ std::string InputName(const Options& options, std::uint32_t input) {
 ChunkRows::ChunkRows(const Options& options, const chains::RunSteps& steps)
     : options_(options),
       draw_(!options_.map_file.empty()),
+      national_grid_only_(!options_.grid_auto && options_.grid == &grids::kNationalGrid),
       rows_(options_, steps),
       format_(MakeRowFormat(options_)) {}
 
@@ -146,6 +148,13 @@ void ChunkRows::ConvertRow(const ChunkRecord& record, std::string_view text, Chu
                             Place(record) + ": " +
                                 std::string(chains::TextOf(chains::RowError::NotAPosition)) + ": " +
                                 std::string(rows_.LastRefusal().Text()));
+    }
+    if (national_grid_only_ && result_.wgs84 && !chunk.notes.Holds(OnceNote::InIreland) &&
+        regions::InIreland(result_.wgs84->lat, result_.wgs84->lon)) {
+        chunk.notes.SayOnce(OnceNote::InIreland,
+                            Place(record) +
+                                " lies in Ireland, which the National Grid does not serve: "
+                                "--grid auto puts each row on its own grid, the Irish Grid there");
     }
     RowInput input;
     input.fields = inputs_;

@@ -35,6 +35,9 @@ class ChunkRows {
 
     Options options_;
     bool draw_;  // --map: each row's dot too
+    // The run is on the National Grid alone: a row in Ireland is worth a
+    // hint.
+    bool national_grid_only_;
     RowMaker rows_;
     std::unique_ptr<RowFormat> format_;
     TableFields fields_;

@@ -18,8 +18,9 @@ enum class OnceNote : unsigned char {
     LooksLikeATable,        // a line-mode input whose first records are a table's
     ColumnBeyondRecord,     // a field of --columns beyond a record's fields
     HeaderReadsAsPosition,  // the header's own position fields hold a position
+    InIreland,              // a row in Ireland converted on the National Grid
 };
-inline constexpr std::size_t kOnceNoteCount = 4;
+inline constexpr std::size_t kOnceNoteCount = 5;
 
 class ChunkNotes {
   public:

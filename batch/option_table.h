@@ -33,6 +33,8 @@ inline constexpr auto kGridChoices = std::to_array<cli::Choice>({
     {"gb", "the National Grid of Great Britain"},
     {"irish", "the Irish Grid"},
     {"itm", "Irish Transverse Mercator"},
+    {"jersey", "Jersey Transverse Mercator"},
+    {"guernsey", "the Guernsey Grid"},
     {"auto", "each row its own: the Irish Grid in Ireland, else the National Grid"},
 });
 

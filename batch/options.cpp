@@ -161,9 +161,16 @@ std::optional<std::string> CheckGrids(const Options& o, bool vertical_given) {
     if (vertical_given && std::none_of(run.begin(), run.end(), [](const grids::Grid* g) {
             return g->heights.size() > 1;
         })) {
-        return "--vertical has no meaning on the " + std::string(run.front()->name) +
-               ": its heights are on " +
-               std::string(grids::RowOf(run.front()->heights.front()).name);
+        const grids::Grid& grid = *run.front();
+        return "--vertical has no meaning on the " + std::string(grid.name) +
+               (grid.heights.empty() ? ": it has no geoid of its heights"
+                                     : ": its heights are on " +
+                                           std::string(grids::RowOf(grid.heights.front()).name));
+    }
+    if (o.Heights() && std::any_of(run.begin(), run.end(),
+                                   [](const grids::Grid* g) { return g->heights.empty(); })) {
+        return "--height has no meaning on the " + std::string(run.front()->name) +
+               ": it has no geoid of its heights";
     }
     if (o.easting_northing && o.grid_auto) {
         return "--en needs one grid: an easting and northing do not say which (--grid gb, "

@@ -104,12 +104,20 @@ const DatumStep& DatumStepOf(const grids::Grid& grid, grids::Transformation t) {
     static const FullHelmert irish_helmert(grids::kIrishGrid);
     static const Polynomial polynomial;
     static const Exact itm(grids::kIrishTransverseMercator);
+    static const Exact jersey(grids::kJerseyTransverseMercator);
+    static const Exact guernsey(grids::kGuernseyGrid);
     if (&grid == &grids::kNationalGrid) {
         return HelmertDatum();
     }
     if (&grid == &grids::kIrishGrid) {
         return t == grids::Transformation::Helmert ? static_cast<const DatumStep&>(irish_helmert)
                                                    : polynomial;
+    }
+    if (&grid == &grids::kJerseyTransverseMercator) {
+        return jersey;
+    }
+    if (&grid == &grids::kGuernseyGrid) {
+        return guernsey;
     }
     return itm;
 }

@@ -78,6 +78,7 @@ void RowChain::Fail(RowError error, RowResult& out) {
     out.converted = false;
     out.lat = out.lon = out.grid_ref = {};
     out.place = {};
+    out.wgs84.reset();
 }
 
 const GridSteps* RowChain::StepsOf(const RowPosition& position, std::string_view lat,
@@ -209,6 +210,9 @@ bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult&
     out.grid_ref = on_grid ? std::string_view(grid_ref_) : std::string_view();
     out.lat = converted ? lat : std::string_view();
     out.lon = converted ? lon : std::string_view();
+    out.wgs84 = forward_.outcome == Outcome::Failed
+                    ? std::nullopt
+                    : std::optional<geodesy::LatLong>(forward_.wgs84);
     // Outside OSTN15's grid, where it defines no easting and northing, off
     // the grid for a map.
     const grids::Grid* grid = &datum_->Grid();
@@ -314,6 +318,8 @@ bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
     SetHeights(out);
     out.converted = in_grid && height_error == RowError::None;
     out.grid_ref = grid_ref_;
+    out.wgs84 =
+        r.outcome == Outcome::Converted ? std::optional<geodesy::LatLong>(r.wgs84) : std::nullopt;
     out.lat = out.converted ? std::string_view(r.texts[Output::RefWgs84Lat]) : std::string_view();
     out.lon = out.converted ? std::string_view(r.texts[Output::RefWgs84Lon]) : std::string_view();
     // The point the row's easting and northing give (a square's centre with

@@ -81,6 +81,8 @@ struct RowResult {
     std::string_view lat, lon;
     std::string_view grid_ref;  // the grid_ref column's text, chosen or not
     RowPlace place;
+    // The WGS84 position of the row, read or converted, where there is one.
+    std::optional<geodesy::LatLong> wgs84;
 
     std::string_view Error() const { return TextOf(error); }
 };

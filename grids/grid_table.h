@@ -95,7 +95,8 @@ struct Grid {
     // The transformations it offers from WGS84, the first chosen at start;
     // none for a grid drawn on ETRS89.
     std::span<const Transformation> transformations;
-    std::span<const HeightDatum> heights;  // the first by default
+    std::span<const HeightDatum> heights;  // the first by default; none: no heights
+    bool in_window;  // offered by the window's Grid menu, or by the batch alone
     // How the easting and northing of a typed reference show where not as
     // the window shows them (6 and 7 figures): whole metres, or to the
     // centimetre on a grid without letters.
@@ -137,6 +138,7 @@ inline constexpr Grid kNationalGrid = {
     Extent{700000, 1300000, true},
     kNationalGridTransformations,
     kNationalGridHeights,
+    true,
     std::nullopt, std::nullopt,
 };
 // clang-format on
@@ -169,6 +171,7 @@ inline constexpr Grid kIrishGrid = {
     Extent{500000, 500000, false},
     kIrishGridTransformations,
     kIrishHeights,
+    true,
     numtext::DigitPattern("0"), numtext::DigitPattern("0"),
 };
 
@@ -186,14 +189,49 @@ inline constexpr Grid kIrishTransverseMercator = {
     std::nullopt,
     {},
     kIrishHeights,
+    true,
+    numtext::DigitPattern("0.00"), numtext::DigitPattern("0.00"),
+};
+
+// The Channel Islands' grids of the batch, projections of ETRS89 itself
+// with no references and no geoid: Jersey Transverse Mercator (EPSG:3109)
+// and the Guernsey Grid (EPSG:3108).
+inline constexpr Grid kJerseyTransverseMercator = {
+    "Jersey Transverse Mercator", "JTM", "jersey", "ETRS89", "",
+    {}, kGrs80,
+    {}, true,
+    kJerseyProjection,
+    Road::FullPrecision,
+    Letters::None,
+    kIrishSquare,
+    std::nullopt,
+    {},
+    {},
+    false,
+    numtext::DigitPattern("0.00"), numtext::DigitPattern("0.00"),
+};
+inline constexpr Grid kGuernseyGrid = {
+    "Guernsey Grid", "GG", "guernsey", "ETRS89", "",
+    {}, kGrs80,
+    {}, true,
+    kGuernseyGridProjection,
+    Road::FullPrecision,
+    Letters::None,
+    kIrishSquare,
+    std::nullopt,
+    {},
+    {},
+    false,
     numtext::DigitPattern("0.00"), numtext::DigitPattern("0.00"),
 };
 // clang-format on
 
 // The National Grid and the Irish Grid side by side: with each row on its
 // own grid, the run's grids are the first two.
-inline constexpr std::array<const Grid*, 3> kGrids = {&kNationalGrid, &kIrishGrid,
-                                                      &kIrishTransverseMercator};
+inline constexpr std::array<const Grid*, 5> kGrids = {
+    &kNationalGrid, &kIrishGrid, &kIrishTransverseMercator, &kJerseyTransverseMercator,
+    &kGuernseyGrid,
+};
 
 // The place of a grid of the table in kGrids.
 constexpr std::size_t IndexOf(const Grid& grid) {

@@ -220,3 +220,46 @@ TEST(IrishGrids, AutoPutsEveryRowOnItsOwnGrid) {
 
 }  // namespace
 }  // namespace batch::test_support
+
+namespace batch::test_support {
+namespace {
+
+// On the National Grid a row in Ireland still converts as before, and the
+// run says once, at the first such record, what gives it its own grid.
+TEST(IrishGrids, ARowInIrelandOnTheNationalGridIsHintedOnce) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write(
+        "rows.txt", "51.5074 -0.1278\n54.5970 -5.9300\nNW 46244 29525\n53.3498 -6.2603\n");
+    const RunResult gb = RunConvert(scratch, {in});
+    EXPECT_EQ(gb.status, 0) << gb.err;
+    EXPECT_EQ(gb.err, "zoridivod-convert: " + in +
+                          ": record 2 lies in Ireland, which the National Grid does not serve: "
+                          "--grid auto puts each row on its own grid, the Irish Grid there\n");
+    EXPECT_NE(gb.out.find(",NW 46246 29526,"), std::string::npos) << gb.out;
+    for (const char* grid : {"auto", "irish", "itm"}) {
+        EXPECT_EQ(RunConvert(scratch, {"--grid", grid, in}).err.find("lies in Ireland"),
+                  std::string::npos)
+            << grid;
+    }
+}
+
+// The Channel Islands' grids, projections of ETRS89: PROJ's figures
+// (cs2cs EPSG:4258 EPSG:3109 and EPSG:3108) to the centimetre.
+TEST(IrishGrids, JerseyAndGuernseyAsRowsOfTheSameTable) {
+    ScratchFolder scratch;
+    const std::string in = scratch.Write("islands.txt", "49.2138 -2.1358\n49.4542 -2.5369\n");
+    const RunResult jersey =
+        RunConvert(scratch, {"--grid", "jersey", "--fields", "easting,northing", in});
+    EXPECT_EQ(jersey.out,
+              "input,easting,northing\n49.2138 -2.1358,39941.71,68754.40\n"
+              "49.4542 -2.5369,10860.63,95568.44\n");
+    const RunResult guernsey =
+        RunConvert(scratch, {"--grid", "guernsey", "--fields", "easting,northing", in});
+    EXPECT_NE(guernsey.out.find("49.4542 -2.5369,38282.61,44913.14\n"), std::string::npos)
+        << guernsey.out;
+    EXPECT_EQ(
+        RunConvert(scratch, {"--grid", "jersey", "--columns", "1", "--height", "2", in}).status, 2);
+}
+
+}  // namespace
+}  // namespace batch::test_support
