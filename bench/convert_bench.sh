@@ -276,3 +276,50 @@ row "forward, 1 000 000 lines, default jobs, --map FILE.svg" "$(median map-forwa
 row "peak memory, 10 000 000 lines, default jobs, --map FILE.svg" "$rss_map_10m" \
     "the same at 100 000 lines" "$rss_map_100k" 1.1 KiB
 rm -f "$data/map.svg"
+
+# Ireland's grids: random points over Ireland inside the polynomial's area
+# (51.5 N to 55.3 N, 10.4 W to 5.5 W), beside cs2cs to EPSG:29903 (PROJ's
+# own operation, by the Helmert set EPSG:1953: PROJ has no EPSG:1041) and
+# to EPSG:2157; and --grid auto on a file of Irish and British points in
+# turn beside --grid gb on the same file.
+echo "convert-bench: Ireland's grids, $runs interleaved rounds" >&2
+irish_points() {
+    local file=$1
+    [ -s "$file" ] && return
+    awk 'BEGIN {
+        srand(20270101)
+        for (i = 0; i < 1000000; i++)
+            printf "%.7f %.7f\n", 51.5 + 3.8 * rand(), -10.4 + 4.9 * rand()
+    }' >"$file"
+}
+irish_points "$data/irish.txt"
+[ -s "$data/mixed.txt" ] || paste -d '\n' <(head -n 500000 "$data/irish.txt") \
+    <(head -n 500000 "$data/forward.txt") >"$data/mixed.txt"
+irish_times=$data/irish-times.csv
+interleaved "$irish_times" \
+    irish-1 "$convert --no-header --grid irish --jobs 1 <$data/irish.txt >/dev/null" \
+    irish "$convert --no-header --grid irish <$data/irish.txt >/dev/null" \
+    cs2cs-irish "cs2cs -f %.2f EPSG:4258 EPSG:29903 <$data/irish.txt >/dev/null" \
+    itm-1 "$convert --no-header --grid itm --jobs 1 <$data/irish.txt >/dev/null" \
+    itm "$convert --no-header --grid itm <$data/irish.txt >/dev/null" \
+    cs2cs-itm "cs2cs -f %.2f EPSG:4258 EPSG:2157 <$data/irish.txt >/dev/null" \
+    auto-mixed "$convert --no-header --grid auto <$data/mixed.txt >/dev/null" \
+    gb-mixed "$convert --no-header <$data/mixed.txt >/dev/null"
+irish_median() {
+    awk -F, -v name="$1" '$1 == name { print $4 }' "$irish_times"
+}
+echo
+echo "zoridivod-convert on Ireland's grids, 1 000 000 points, $cores cores, medians of $runs interleaved rounds"
+echo
+echo "| figure | value | reference | value | ratio | goal |"
+echo "|---|---:|---|---:|---:|---|"
+row "--grid irish (the polynomial), --jobs 1" "$(irish_median irish-1)" \
+    "cs2cs EPSG:4258 EPSG:29903 -f %.2f" "$(irish_median cs2cs-irish)" 0.5 s
+row "--grid irish (the polynomial), default jobs" "$(irish_median irish)" \
+    "the same" "$(irish_median cs2cs-irish)" "$many_goal" s
+row "--grid itm, --jobs 1" "$(irish_median itm-1)" \
+    "cs2cs EPSG:4258 EPSG:2157 -f %.2f" "$(irish_median cs2cs-itm)" 0.5 s
+row "--grid itm, default jobs" "$(irish_median itm)" \
+    "the same" "$(irish_median cs2cs-itm)" "$many_goal" s
+row "--grid auto, half Irish and half British points" "$(irish_median auto-mixed)" \
+    "--grid gb on the same file" "$(irish_median gb-mixed)" 1.3 s
