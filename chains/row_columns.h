@@ -55,11 +55,16 @@ struct ColumnName {
     }
 };
 
-constexpr ColumnName NameOf(const OutputRow& row, const grids::Grid* grid,
+// Grids are named by their place in grids::kGrids, kNoGrid for none: a
+// compiler may not compare addresses in a constant expression built for
+// sanitizers.
+inline constexpr std::size_t kNoGrid = grids::kGrids.size();
+
+constexpr ColumnName NameOf(const OutputRow& row, std::size_t grid,
                             std::optional<grids::HeightDatum> height) {
     ColumnName name;
-    if (grid != nullptr) {
-        name.Append(grid->datum_column);
+    if (grid != kNoGrid) {
+        name.Append(grids::kGrids[grid]->datum_column);
         name.Append("_");
     } else if (height) {
         name.Append(grids::RowOf(*height).batch_name);
@@ -83,21 +88,21 @@ constexpr void ForEachColumn(Add&& add) {
                 continue;
             }
             if (row.prefix == ColumnPrefix::None) {
-                add(row, nullptr, std::nullopt);
+                add(row, kNoGrid, std::nullopt);
             } else if (row.prefix == ColumnPrefix::HeightDatum) {
                 for (const grids::HeightDatumRow& datum : grids::kHeightDatums) {
-                    add(row, nullptr, datum.datum);
+                    add(row, kNoGrid, datum.datum);
                 }
             } else if (i == 0 || kOutputs[i - 1].prefix != ColumnPrefix::LocalDatum ||
                        kOutputs[i - 1].set != set) {
                 // The first of a run of local outputs: the run, grid by grid.
-                for (const grids::Grid* grid : grids::kGrids) {
+                for (std::size_t g = 0; g < grids::kGrids.size(); ++g) {
                     for (std::size_t k = i;
                          k < kOutputs.size() && kOutputs[k].prefix == ColumnPrefix::LocalDatum &&
                          kOutputs[k].set == set;
                          ++k) {
-                        if (!grid->datum_column.empty()) {
-                            add(kOutputs[k], grid, std::nullopt);
+                        if (!grids::kGrids[g]->datum_column.empty()) {
+                            add(kOutputs[k], g, std::nullopt);
                         }
                     }
                 }
@@ -121,16 +126,16 @@ constexpr bool SameName(const ColumnName& a, const ColumnName& b) {
 constexpr std::size_t CountColumns() {
     std::array<ColumnName, 128> names{};
     std::size_t count = 0;
-    ForEachColumn([&](const OutputRow& row, const grids::Grid* grid,
-                      std::optional<grids::HeightDatum> height) {
-        const ColumnName name = NameOf(row, grid, height);
-        for (std::size_t k = 0; k < count; ++k) {
-            if (SameName(names[k], name)) {
-                return;
+    ForEachColumn(
+        [&](const OutputRow& row, std::size_t grid, std::optional<grids::HeightDatum> height) {
+            const ColumnName name = NameOf(row, grid, height);
+            for (std::size_t k = 0; k < count; ++k) {
+                if (SameName(names[k], name)) {
+                    return;
+                }
             }
-        }
-        names[count++] = name;
-    });
+            names[count++] = name;
+        });
     return count;
 }
 
@@ -139,30 +144,32 @@ inline constexpr std::size_t kColumnCount = CountColumns();
 struct Columns {
     std::array<ColumnName, kColumnCount> names{};
     std::array<RowColumn, kColumnCount> columns{};
+    std::array<std::size_t, kColumnCount> grids{};  // by place in grids::kGrids
 };
 
 constexpr Columns MakeColumns() {
     Columns made;
     std::size_t count = 0;
-    ForEachColumn([&](const OutputRow& row, const grids::Grid* grid,
-                      std::optional<grids::HeightDatum> height) {
-        const ColumnName name = NameOf(row, grid, height);
-        std::size_t at = 0;
-        while (at < count && !SameName(made.names[at], name)) {
-            ++at;
-        }
-        if (at == count) {
-            made.names[count] = name;
-            made.columns[count] = {{}, row.set, std::nullopt, std::nullopt, grid, height};
-            ++count;
-        }
-        if (row.made != Made::Reverse) {
-            made.columns[at].forward = row.output;
-        }
-        if (row.made != Made::Forward) {
-            made.columns[at].reverse = row.output;
-        }
-    });
+    ForEachColumn(
+        [&](const OutputRow& row, std::size_t grid, std::optional<grids::HeightDatum> height) {
+            const ColumnName name = NameOf(row, grid, height);
+            std::size_t at = 0;
+            while (at < count && !SameName(made.names[at], name)) {
+                ++at;
+            }
+            if (at == count) {
+                made.names[count] = name;
+                made.columns[count] = {{}, row.set, std::nullopt, std::nullopt, nullptr, height};
+                made.grids[count] = grid;
+                ++count;
+            }
+            if (row.made != Made::Reverse) {
+                made.columns[at].forward = row.output;
+            }
+            if (row.made != Made::Forward) {
+                made.columns[at].reverse = row.output;
+            }
+        });
     return made;
 }
 
@@ -173,6 +180,9 @@ constexpr std::array<RowColumn, kColumnCount> NamedColumns() {
     for (std::size_t i = 0; i < kColumnCount; ++i) {
         columns[i].name =
             std::string_view(kMadeColumns.names[i].text.data(), kMadeColumns.names[i].size);
+        if (kMadeColumns.grids[i] != kNoGrid) {
+            columns[i].grid = grids::kGrids[kMadeColumns.grids[i]];
+        }
     }
     return columns;
 }
