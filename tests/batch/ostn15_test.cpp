@@ -330,13 +330,15 @@ TEST(GridsReadOnce, RemovedOrSwappedDuringARunChangeNoFigure) {
 }
 
 // A handful of file descriptors and hundreds of jobs: the one grid read
-// needs one descriptor, once, and every row has the figures of one job.
+// needs one descriptor, once, and every row has the figures of one job. (32
+// rather than fewer: the sanitizers of `make sanitize` open descriptors of
+// their own while they check a pointer.)
 TEST(GridsReadOnce, FewFileDescriptorsAndManyJobsGiveTheFiguresOfOne) {
     ScratchFolder scratch;
     const std::string in = scratch.Write("in.tsv", MixedRows(2000));
     const RunResult want = RunShell(scratch, Program() + kHeights + "-j 1 " + in);
     const RunResult few =
-        RunShell(scratch, "ulimit -n 8 && " + Program() + kHeights + "-j 300 " + in);
+        RunShell(scratch, "ulimit -n 32 && " + Program() + kHeights + "-j 300 " + in);
     EXPECT_EQ(few.status, want.status) << few.err;
     EXPECT_EQ(few.err, "");
     EXPECT_TRUE(few.out == want.out);
