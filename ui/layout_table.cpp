@@ -146,10 +146,10 @@ FieldLayout LayoutOn(window::Field f, const grids::Grid& grid) {
     // metres, and the letters' room too.
     if (f == Field::NGRein) {
         layout.left = 600;
-        layout.width = 900;
+        layout.width = 1380;
     } else if (f == Field::NGRnin) {
-        layout.left = 1560;
-        layout.width = 945;
+        layout.left = 2040;
+        layout.width = 1380;
     }
     return layout;
 }

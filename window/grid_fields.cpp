@@ -25,6 +25,13 @@ bool IsDatumCaption(Field f) {
     return f == Field::Label9 || f == Field::Label19 || f == Field::Label36;
 }
 
+// The signs beside the local datum's degrees and minutes, which go with
+// them on a grid drawn on ETRS89.
+bool IsLocalSign(Field f) {
+    return f == Field::Label35 || f == Field::Label34 || f == Field::Label32 ||
+           f == Field::Label33;
+}
+
 // Replaces the first `from` in `text` by `to`.
 void ReplaceFirst(std::string& text, std::string_view from, std::string_view to) {
     if (const std::size_t at = text.find(from); at != std::string::npos) {
@@ -60,12 +67,15 @@ std::string NotOfferedOn(const grids::Grid& grid) {
 }
 
 bool FollowsTheGrid(Field f) {
-    return IsReferenceCaption(f) || IsDatumCaption(f) || f == kInForceCaption;
+    return IsReferenceCaption(f) || IsDatumCaption(f) || IsLocalSign(f) || f == kInForceCaption;
 }
 
 std::string CaptionOf(Field f, const grids::Grid& grid, grids::Transformation t) {
     if (IsDatumCaption(f)) {
         return ShowsLocalDatum(grid) ? std::string(grid.datum) : std::string();
+    }
+    if (IsLocalSign(f) && !ShowsLocalDatum(grid)) {
+        return {};
     }
     if (f == Field::Label7) {  // the reference of a WGS84 position
         return grid.letters == grids::Letters::None ? std::string() : std::string(grid.short_name);
