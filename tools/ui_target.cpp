@@ -41,15 +41,27 @@ bool EnvSet(const char* name) {
 constexpr int kMenuOpensWithinMs = 2000;
 
 // Presses Alt and the menu's letter where the focus is, and waits for the
-// menu to open; null when it did not.
+// menu to open; null when it did not. The menu bar's letters are shortcuts
+// of the active window: another program's window that took the display's
+// focus meanwhile (a test's) is waited out by making this one active first.
 QMenu* OpenMenu(QWidget& window, Qt::Key letter, const QMenu* menu) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : &window, letter, Qt::AltModifier);
-    if (!QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; },
-                         kMenuOpensWithinMs)) {
-        return nullptr;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            (void)QTest::qWaitForWindowActive(&window, kMenuOpensWithinMs);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &window, letter, Qt::AltModifier);
+        if (QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; },
+                            kMenuOpensWithinMs)) {
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        // The letter may have left the menu bar with the keyboard.
+        if (QWidget* bar = window.focusWidget(); bar != nullptr && bar->inherits("QMenuBar")) {
+            QTest::keyClick(bar, Qt::Key_Escape);
+        }
     }
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return nullptr;
 }
 
 // Moves down the open menu to `entry` and takes it with Enter.

@@ -19,10 +19,10 @@ TransformationMenu::TransformationMenu(QMenuBar& bar, QAction* before, window::C
       model_(model),
       menu_(new QMenu(FromUtf8(kTransformationMenuText), &bar)),
       group_(new QActionGroup(this)),
-      polynomial_(menu_->addAction(FromUtf8(kPolynomialEntry))),
-      helmert_(menu_->addAction(FromUtf8(kTransformationEntries[0]))),
-      ostn15_(menu_->addAction(FromUtf8(kTransformationEntries[1]))),
-      none_(menu_->addAction(FromUtf8(kNoTransformationEntry))) {
+      polynomial_(new QAction(FromUtf8(kPolynomialEntry), menu_)),
+      helmert_(new QAction(FromUtf8(kTransformationEntries[0]), menu_)),
+      ostn15_(new QAction(FromUtf8(kTransformationEntries[1]), menu_)),
+      none_(new QAction(FromUtf8(kNoTransformationEntry), menu_)) {
     menu_->setObjectName(QStringLiteral("TransformationMenu"));
     // A disabled entry tells why in its tool tip.
     menu_->setToolTipsVisible(true);
@@ -34,7 +34,7 @@ TransformationMenu::TransformationMenu(QMenuBar& bar, QAction* before, window::C
     group_->setExclusive(true);
     bar.insertMenu(before, menu_);
     connect(menu_, &QMenu::aboutToShow, this, [this] {
-        if (ostn15_->isVisible()) {
+        if (menu_->actions().contains(ostn15_)) {
             CheckOstn15();
         }
     });
@@ -67,7 +67,7 @@ QAction* TransformationMenu::EntryOf(Transformation t) const {
             entry = none_;
             break;
     }
-    return entry->isVisible() ? entry : nullptr;
+    return menu_->actions().contains(entry) ? entry : nullptr;
 }
 
 Transformation TransformationMenu::Checked() const {
@@ -89,10 +89,18 @@ void TransformationMenu::CheckOstn15() {
 }
 
 void TransformationMenu::Show(const grids::Grid& grid, Transformation t) {
-    polynomial_->setVisible(grids::Offers(grid, Transformation::Polynomial));
-    helmert_->setVisible(grids::Offers(grid, Transformation::Helmert));
-    ostn15_->setVisible(grids::Offers(grid, Transformation::Ostn15));
-    none_->setVisible(grid.transformations.empty());
+    // The menu holds the grid's entries alone, in its order.
+    for (QAction* entry : {polynomial_, helmert_, ostn15_, none_}) {
+        menu_->removeAction(entry);
+    }
+    for (const Transformation offered : grid.transformations) {
+        menu_->addAction(offered == Transformation::Polynomial ? polynomial_
+                         : offered == Transformation::Ostn15   ? ostn15_
+                                                               : helmert_);
+    }
+    if (grid.transformations.empty()) {
+        menu_->addAction(none_);
+    }
     if (QAction* entry = EntryOf(t); entry != nullptr && entry->isCheckable()) {
         entry->setChecked(true);
     }

@@ -47,8 +47,7 @@ class TransformationMenu : public QObject {
     window::Converter& model_;
     QMenu* menu_;
     QActionGroup* group_;
-    // In the order the grids list them: the polynomial first (the Irish
-    // Grid's default), then the Helmert set, OSTN15, and the entry of none.
+    // Every entry; the menu holds those of the grid in force.
     QAction* polynomial_;
     QAction* helmert_;
     QAction* ostn15_;
