@@ -84,10 +84,8 @@ void Converter::UserChooseGrid(const grids::Grid& grid) {
     if (choice_listener_) {
         choice_listener_(Grid(), Transformation());
     }
-    if (reverse_ran_) {
-        // The letters as the new grid reads them.
-        SetError1(chains::LettersRejected(Grid(), TextRef(Field::NGRletin)));
-    }
+    // The letters as the new grid reads them: "SV" names no Irish square.
+    SetError1(chains::LettersRejected(Grid(), TextRef(Field::NGRletin)));
     RunChainsAgain();
 }
 
