@@ -118,7 +118,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
 std::string HelpText() {
     return "Usage: zoridivod [OPTION]...\n"
            "Converts positions in Great Britain between WGS84, OSGB36 and the National\n"
-           "Grid in one window, at every keystroke.\n"
+           "Grid in one window, at every keystroke; in Ireland between WGS84, TM75 and\n"
+           "the Irish Grid, or Irish Transverse Mercator.\n"
            "\n" +
            cli::HelpOptions(AppProgram()) +
            "\n"

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "gridref/irish_reference.h"
 #include "gridref/reference_entry.h"
 #include "grids/grid_table.h"
 #include "numtext/number_parse.h"
@@ -151,7 +152,8 @@ std::string Canonical(const Position& p, std::string_view input) {
     const bool decimal = p.form == Form::DecimalPair;
     const bool latitude = p.form == Form::DmsPair || p.form == Form::DmsLatitude;
     const bool longitude = p.form == Form::DmsPair || p.form == Form::DmsLongitude;
-    const bool grid = p.form == Form::GridReference || p.form == Form::EastingNorthing;
+    const bool grid = p.form == Form::GridReference || p.form == Form::IrishGridReference ||
+                      p.form == Form::EastingNorthing;
     if ((!decimal && !(p.lat.empty() && p.lon.empty())) || (!latitude && !Empty(p.latitude)) ||
         (!longitude && !Empty(p.longitude)) ||
         (!grid && !(p.letters.empty() && p.east.empty() && p.north.empty()))) {
@@ -183,6 +185,12 @@ std::string Canonical(const Position& p, std::string_view input) {
             if (p.letters.size() != 2 || !IsNumber(p.east, true, 5) ||
                 !IsNumber(p.north, true, 5)) {
                 Fail("a grid reference not of its kind", input);
+            }
+            return p.letters + " " + p.east + " " + p.north;
+        case Form::IrishGridReference:
+            if (p.letters.size() != 1 || gridref::IrishLettersRejected(p.letters) ||
+                !IsNumber(p.east, true, 5) || !IsNumber(p.north, true, 5)) {
+                Fail("an Irish Grid reference not of its kind", input);
             }
             return p.letters + " " + p.east + " " + p.north;
         case Form::EastingNorthing:
@@ -222,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string_view text = input.substr(1);
     const ReadOptions options{.easting_northing = (data[0] & 1) != 0,
-                              .single_coordinate = (data[0] & 2) != 0};
+                              .single_coordinate = (data[0] & 2) != 0,
+                              .irish_references = (data[0] & 4) != 0};
 
     Position read;
     Read(text, options, read, input);

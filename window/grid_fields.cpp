@@ -28,8 +28,7 @@ bool IsDatumCaption(Field f) {
 // The signs beside the local datum's degrees and minutes, which go with
 // them on a grid drawn on ETRS89.
 bool IsLocalSign(Field f) {
-    return f == Field::Label35 || f == Field::Label34 || f == Field::Label32 ||
-           f == Field::Label33;
+    return f == Field::Label35 || f == Field::Label34 || f == Field::Label32 || f == Field::Label33;
 }
 
 // Replaces the first `from` in `text` by `to`.
@@ -109,7 +108,10 @@ std::string DescriptionOn(Field f, const grids::Grid& grid) {
     if (IsReferenceCaption(f) || IsDatumCaption(f)) {
         // A caption is named by what it says, where it says anything.
         const std::string caption = CaptionOf(f, grid, DefaultTransformationOfGrid(grid));
-        return caption.empty() ? description : caption;
+        if (caption.empty()) {
+            return IsDatumCaption(f) ? "No local datum" : "No grid reference";
+        }
+        return caption;
     }
     return description;
 }
