@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshot screenshot-dark screenshot-small screenshot-map package clean sanitize fuzz bench bench-build bench-startup
+.PHONY: deps configure build test run screenshot screenshot-dark screenshot-small screenshot-map screenshot-map-irish package clean sanitize fuzz bench bench-build bench-startup
 
 deps:
 	@scripts/install-deps
@@ -51,6 +51,14 @@ screenshot-map: build
 	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot --dark --map \
 		$(BUILD)/screenshot-map-dark.png $(MAP_TYPING)
 	@echo "wrote $(BUILD)/screenshot-map.png and $(BUILD)/screenshot-map-dark.png"
+
+# The same on the Irish Grid: a position in Dublin and the reference of
+# Belfast City Hall, a 100 m square.
+MAP_TYPING_IRISH := grid irish Lat 53.3498 Lon -6.2603 NGRletin J NGRein 338 NGRnin 739
+screenshot-map-irish: build
+	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot --map \
+		$(BUILD)/screenshot-map-irish.png $(MAP_TYPING_IRISH)
+	@echo "wrote $(BUILD)/screenshot-map-irish.png"
 
 # A .deb of the program with its desktop entry, icons and metainfo.
 package: build

@@ -25,12 +25,41 @@ CommandLine Refuse(std::string why) {
     return line;
 }
 
+// The value of --grid, checked against its choices; empty when it is none
+// of them.
+bool IsGridChoice(std::string_view value) {
+    for (const cli::Choice& choice : kGridChoices) {
+        if (choice.name == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        // --grid NAME and --grid=NAME.
+        if (arg == "--grid" || arg.starts_with("--grid=")) {
+            std::string_view value = arg.substr(std::string_view("--grid").size());
+            if (value.empty()) {
+                if (i + 1 == args.size()) {
+                    return Refuse("option '--grid' needs a value");
+                }
+                value = args[++i];
+            } else {
+                value.remove_prefix(1);
+            }
+            if (!IsGridChoice(value)) {
+                return Refuse("invalid grid '" + std::string(value) +
+                              "' for '--grid': gb, irish or itm");
+            }
+            line.grid = std::string(value);
+            continue;
+        }
         // The program's own options, exactly as the table writes them.
         if (const cli::Option* own = cli::Find(kAppOptions, arg);
             own != nullptr && own->style == cli::Style::Gnu) {
@@ -80,19 +109,23 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             line.display = std::string(value);
         }
     }
+    if (line.ostn15 && line.grid != "gb") {
+        return Refuse("'--ostn15' is the National Grid's: not with '--grid " + line.grid + "'");
+    }
     return line;
 }
 
 std::string HelpText() {
     return "Usage: zoridivod [OPTION]...\n"
            "Converts positions in Great Britain between WGS84, OSGB36 and the National\n"
-           "Grid in one window, at every keystroke.\n"
+           "Grid in one window, at every keystroke; in Ireland between WGS84, TM75 and\n"
+           "the Irish Grid, or Irish Transverse Mercator.\n"
            "\n" +
            cli::HelpOptions(AppProgram()) +
            "\n"
            "In the window: Ctrl+Shift+C copies the results, Ctrl+M opens the map,\n"
-           "Alt+T opens the Transformation menu, Alt+A opens About, Ctrl+Q closes the\n"
-           "window and ends the program.\n";
+           "Alt+G opens the Grid menu, Alt+T the Transformation menu, Alt+A About,\n"
+           "Ctrl+Q closes the window and ends the program.\n";
 }
 
 std::string VersionText() {

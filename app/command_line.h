@@ -10,10 +10,11 @@ namespace app {
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    std::string error;     // for Error: what was wrong, one line
-    std::string platform;  // Qt's -platform, empty when not given
-    std::string display;   // Qt's -display, empty when not given
-    bool ostn15 = false;   // --ostn15: start with the OSTN15 transformation
+    std::string error;        // for Error: what was wrong, one line
+    std::string platform;     // Qt's -platform, empty when not given
+    std::string display;      // Qt's -display, empty when not given
+    bool ostn15 = false;      // --ostn15: start with the OSTN15 transformation
+    std::string grid = "gb";  // --grid NAME: the grid to start on, by its batch name
 };
 
 // Reads the arguments after the program name by the table of options

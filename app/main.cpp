@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::AppIcon());
 
     ui::MainWindow window;
+    window.StartOn(*grids::GridNamed(line.grid));
     if (line.ostn15) {
         const std::string problem = window.StartWith(grids::Transformation::Ostn15);
         if (!problem.empty()) {

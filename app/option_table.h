@@ -10,6 +10,13 @@
 // from them; Qt's options without a meaning are taken but not documented.
 namespace app {
 
+// The grids of --grid: the names of grids::kGrids, as the batch names them.
+inline constexpr auto kGridChoices = std::to_array<cli::Choice>({
+    {"gb", "the National Grid of Great Britain"},
+    {"irish", "the Irish Grid, by the OSi/OSNI polynomial"},
+    {"itm", "Irish Transverse Mercator"},
+});
+
 inline constexpr std::string_view kQtGroup = "Qt's own options are taken as well, among them";
 
 inline constexpr auto kAppOptions = std::to_array<cli::Option>({
@@ -31,6 +38,14 @@ inline constexpr auto kAppOptions = std::to_array<cli::Option>({
                 "the file the program was built with, the program says so on standard error, "
                 "naming the file, and starts with the OSTN15 entry disabled.",
      .example = "--ostn15"},
+    {.name = "--grid",
+     .placeholder = "NAME",
+     .choices = kGridChoices,
+     .default_value = "gb",
+     .meaning = "start on the grid NAME, {choices} (the Grid menu chooses any)",
+     .details = "Each grid starts with its default transformation; --ostn15 belongs to the "
+                "National Grid, and beside another grid is refused.",
+     .example = "--grid irish"},
     {.name = "-platform",
      .placeholder = "NAME",
      .group = kQtGroup,

@@ -169,6 +169,30 @@ void BM_NGReinKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_NGReinKeystroke);
 
+// The same keystrokes on the Irish Grid by its default, the polynomial, in
+// Ireland: the full-precision roads and the polynomial's way back by
+// iteration against the National Grid's series.
+void BM_LaDegKeystrokeIrishGrid(benchmark::State& state) {
+    QuietPlatform platform;
+    window::Converter c(platform);
+    c.Form_Load();
+    c.UserChooseGrid(grids::kIrishGrid);
+    c.UserEdit(window::Field::LoDeg, "007");
+    Keystrokes(state, window::Field::LaDeg, "53", "54", c);
+}
+BENCHMARK(BM_LaDegKeystrokeIrishGrid);
+
+void BM_NGReinKeystrokeIrishGrid(benchmark::State& state) {
+    QuietPlatform platform;
+    window::Converter c(platform);
+    c.Form_Load();
+    c.UserChooseGrid(grids::kIrishGrid);
+    c.UserEdit(window::Field::NGRletin, "O");
+    c.UserEdit(window::Field::NGRnin, "34671");
+    Keystrokes(state, window::Field::NGRein, "15904", "15905", c);
+}
+BENCHMARK(BM_NGReinKeystrokeIrishGrid);
+
 // One point per proj_trans call, alternating two points as the keystrokes do.
 void ProjOnePoint(benchmark::State& state, const std::string& pipeline, PJ_COORD a, PJ_COORD b) {
     const proj_reference::Pipeline pj(pipeline);
@@ -357,6 +381,10 @@ std::vector<Row> CoreRows() {
          "PROJ proj_trans, one point", 1, 3.5},
         {"NGRein keystroke (model)", "BM_NGReinKeystroke", "BM_ProjOnePointReverse",
          "PROJ proj_trans, one point (reverse)", 1, 3.5},
+        {"LaDeg keystroke on the Irish Grid (model)", "BM_LaDegKeystrokeIrishGrid",
+         "BM_LaDegKeystroke", "the same keystroke on the National Grid", 1, 1.1},
+        {"NGRein keystroke on the Irish Grid (model)", "BM_NGReinKeystrokeIrishGrid",
+         "BM_NGReinKeystroke", "the same keystroke on the National Grid", 1, 1.1},
         {"FormatPattern \"0.0000000\"", "BM_FormatPatternDegrees", "BM_SnprintfDegrees",
          "snprintf \"%.7f\""},
         {"FormatPattern \"0.00\"", "BM_FormatPatternMetres", "BM_SnprintfMetres",

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "grids/grid_table.h"
 #include "grids/transformation.h"
 #include "window/field_catalogue.h"
 
@@ -22,10 +23,12 @@
 //                       the selection it replaces
 //   op % 4 == 1  pick:  one byte: bit 0 picker (N_S, E_W), (byte >> 1) % 4 - 1
 //                       the index, so -1 and 2 are tried as well
-//   op % 4 == 2  About; with bit 2 of op set (op 6, 14, ...) the choice of
-//                a transformation instead: bit 3 clear the Helmert shift,
-//                set OSTN15
-//   op % 4 == 3  a fresh window (start-up runs again)
+//   op % 4 == 2  About; with bit 2 of op set (op 6, 14, 22, ...) the choice
+//                of a transformation instead: (op >> 3) % 3 the Helmert
+//                shift, OSTN15 or the polynomial
+//   op % 4 == 3  a fresh window (start-up runs again); with bit 2 of op set
+//                (op 7, 15, 23, ...) the choice of a grid instead:
+//                (op >> 3) % 3 the National Grid, the Irish Grid or ITM
 namespace fuzz {
 
 inline constexpr window::Field kEditableFields[] = {
@@ -38,13 +41,18 @@ inline constexpr std::size_t kEditableCount = std::size(kEditableFields);
 // Longest text one edit carries.
 inline constexpr std::size_t kMaxEditBytes = 4096;
 
-enum class ActionKind { Edit, Paste, Pick, About, Transform, New };
+enum class ActionKind { Edit, Paste, Pick, About, Transform, Grid, New };
+
+inline constexpr grids::Transformation kTransformations[] = {grids::Transformation::Helmert,
+                                                             grids::Transformation::Ostn15,
+                                                             grids::Transformation::Polynomial};
 
 struct Action {
     ActionKind kind = ActionKind::New;
     window::Field field = window::Field::LaDeg;  // edited field or picker
     int index = 0;                               // picked entry
     grids::Transformation transformation = grids::Transformation::Helmert;  // chosen
+    const grids::Grid* grid = &grids::kNationalGrid;                        // chosen
     std::string_view text;                                                  // edited or pasted text
     int selection_start = 0;  // pasted over, in characters
     int selection_length = 0;
@@ -86,11 +94,11 @@ class ActionReader {
             }
             case 2:
                 a.kind = (op & 4) ? ActionKind::Transform : ActionKind::About;
-                a.transformation =
-                    (op & 8) ? grids::Transformation::Ostn15 : grids::Transformation::Helmert;
+                a.transformation = kTransformations[(op >> 3) % 3];
                 break;
             default:
-                a.kind = ActionKind::New;
+                a.kind = (op & 4) ? ActionKind::Grid : ActionKind::New;
+                a.grid = grids::kGrids[(op >> 3) % 3];
                 break;
         }
         return a;
@@ -140,7 +148,12 @@ inline void AppendAbout(std::string& out) {
     out += static_cast<char>(2);
 }
 inline void AppendTransform(std::string& out, grids::Transformation t) {
-    out += static_cast<char>(t == grids::Transformation::Ostn15 ? 14 : 6);
+    out += static_cast<char>(t == grids::Transformation::Ostn15       ? 14
+                             : t == grids::Transformation::Polynomial ? 22
+                                                                      : 6);
+}
+inline void AppendGrid(std::string& out, const grids::Grid& grid) {
+    out += static_cast<char>(7 + 8 * grids::IndexOf(grid));
 }
 inline void AppendNew(std::string& out) {
     out += static_cast<char>(3);

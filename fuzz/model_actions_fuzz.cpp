@@ -78,12 +78,23 @@ class Session {
             case fuzz::ActionKind::About:
                 converter_->UserChooseAbout();
                 break;
-            case fuzz::ActionKind::Transform:
-                // The build's grids are intact: the choice always holds.
-                if (!converter_->UserChooseTransformation(a.transformation) ||
-                    converter_->Transformation() != a.transformation) {
+            case fuzz::ActionKind::Transform: {
+                // The build's grids are intact: the choice holds wherever
+                // the grid offers it, and changes nothing elsewhere.
+                const grids::Transformation before_t = converter_->Transformation();
+                const bool offered = grids::Offers(converter_->Grid(), a.transformation);
+                const bool taken = converter_->UserChooseTransformation(a.transformation);
+                if (taken != offered ||
+                    converter_->Transformation() != (offered ? a.transformation : before_t)) {
                     Fail("the transformation chosen is not in force: " +
                          converter_->Ostn15Problem());
+                }
+                break;
+            }
+            case fuzz::ActionKind::Grid:
+                converter_->UserChooseGrid(*a.grid);
+                if (&converter_->Grid() != a.grid) {
+                    Fail("the grid chosen is not in force");
                 }
                 break;
             case fuzz::ActionKind::New:

@@ -47,6 +47,10 @@ class RecordingTarget : public script::ScriptTarget {
         fuzz::AppendTransform(actions, t);
         return model_.Transform(t);
     }
+    void Grid(const grids::Grid& grid) override {
+        fuzz::AppendGrid(actions, grid);
+        model_.Grid(grid);
+    }
     std::pair<std::string, std::string> About() override {
         fuzz::AppendAbout(actions);
         return model_.About();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "chains/outputs.h"
 #include "chains/reverse_chain.h"
 #include "gridref/reference_entry.h"
 #include "grids/grid_table.h"
@@ -76,19 +77,35 @@ bool IsWholeNumberText(std::string_view t) {
     return true;
 }
 
-// "SV  12345  67890": two grid letters, two blanks, five figures, two blanks,
-// five figures.
-bool IsGridReference(std::string_view t) {
-    if (t.size() != 16) {
+// The letters of a grid's reference, then two blanks, five figures, two
+// blanks, five figures: "SV  12345  67890" on the National Grid,
+// "O  12345  67890" on the Irish Grid. None on a grid without letters.
+std::size_t ReferenceSize(const grids::Grid& grid) {
+    switch (grid.letters) {
+        case grids::Letters::Two:
+            return 16;
+        case grids::Letters::One:
+            return 15;
+        case grids::Letters::None:
+            break;
+    }
+    return 0;
+}
+
+bool IsGridReference(std::string_view t, const grids::Grid& grid) {
+    const std::size_t size = ReferenceSize(grid);
+    if (size == 0 || t.size() != size) {
         return false;
     }
-    for (std::size_t i : {0u, 1u}) {
-        if (grids::kNationalGrid.square.from_south.find(t[i]) == std::string_view::npos) {
+    const std::size_t letters = size - 14;
+    for (std::size_t i = 0; i < letters; ++i) {
+        if (grid.square.from_south.find(t[i]) == std::string_view::npos) {
             return false;
         }
     }
-    for (std::size_t i = 2; i < 16; ++i) {
-        const bool blank = i == 2 || i == 3 || i == 9 || i == 10;
+    for (std::size_t i = letters; i < size; ++i) {
+        const std::size_t k = i - letters;
+        const bool blank = k == 0 || k == 1 || k == 7 || k == 8;
         if (blank ? t[i] != ' ' : !IsDigit(t[i])) {
             return false;
         }
@@ -142,16 +159,29 @@ constexpr OutputRule kOutputs[] = {
     {Field::Text14, Kind::Hemisphere},
 };
 
-bool IsOfKind(std::string_view t, const OutputRule& row) {
+// The pattern of a typed reference's easting and northing on the grid: the
+// window's 6 and 7 figures, or the grid's own (whole metres, or metres to
+// the centimetre).
+PatternKind PatternOn(const OutputRule& row, const grids::Grid& grid) {
+    const auto& own = row.field == Field::Label17   ? grid.reference_east
+                      : row.field == Field::Label18 ? grid.reference_north
+                                                    : std::nullopt;
+    if (!own) {
+        return row.pattern;
+    }
+    return {own->IntegerDigits(), own->Decimals(), true};
+}
+
+bool IsOfKind(std::string_view t, const OutputRule& row, const grids::Grid& grid) {
     switch (row.kind) {
         case Kind::Pattern:
-            return IsPatternText(t, row.pattern);
+            return IsPatternText(t, PatternOn(row, grid));
         case Kind::WholeNumber:
             return IsWholeNumberText(t);
         case Kind::Hemisphere:
             return t == "E" || t == "W";
         case Kind::GridReference:
-            return t == " " || IsGridReference(t);
+            return t == " " || IsGridReference(t, grid);
     }
     return false;
 }
@@ -203,6 +233,16 @@ std::string CheckInvariants(const window::Converter& c,
                             const std::array<bool, window::kFieldCount>& user_typed) {
     auto typed = [&](Field f) { return user_typed[static_cast<std::size_t>(f)]; };
     const auto& text = [&](Field f) -> const std::string& { return c.TextRef(f); };
+    const grids::Grid& grid = c.Grid();
+    // On a grid drawn on ETRS89 the local outputs stay empty.
+    const bool local_datum = !grid.datum_column.empty();
+    const auto is_local = [](Field f) {
+        if (!window::ShowsOutput(f)) {
+            return false;
+        }
+        const chains::Figure figure = chains::RowOf(window::OutputOf(f)).figure;
+        return figure == chains::Figure::LocalLat || figure == chains::Figure::LocalLon;
+    };
 
     for (const OutputRule& row : kOutputs) {
         if (typed(row.field)) {
@@ -213,12 +253,15 @@ std::string CheckInvariants(const window::Converter& c,
         if (SpellsNonFinite(t)) {
             return std::string(name) + " spells a non-finite number: " + Quoted(t);
         }
-        if (!t.empty() && !IsOfKind(t, row)) {
+        if (!t.empty() && !IsOfKind(t, row, grid)) {
             return std::string(name) + " is not the kind of text it shows: " + Quoted(t);
+        }
+        if (!local_datum && is_local(row.field) && !t.empty()) {
+            return std::string(name) + " shows a local datum on " + std::string(grid.name);
         }
     }
 
-    const bool rejected = gridref::NGR_Letters_Rejected(text(Field::NGRletin));
+    const bool rejected = chains::LettersRejected(grid, text(Field::NGRletin));
     if (c.Error1Shown() != rejected) {
         return std::string("Error1 is ") + (c.Error1Shown() ? "shown" : "hidden") +
                " for the letters " + Quoted(text(Field::NGRletin));
@@ -231,13 +274,15 @@ std::string CheckInvariants(const window::Converter& c,
     // shown, figures only with an OSGB36 position, latitude with longitude.
     const bool east = !text(Field::Label3).empty();
     const bool north = !text(Field::Label4).empty();
-    const bool reference = text(Field::NgrOS).size() == 16;
+    const bool reference = ReferenceSize(grid) == 0
+                               ? east && text(Field::NgrOS).empty()
+                               : text(Field::NgrOS).size() == ReferenceSize(grid);
     if (east != north || east != reference) {
         return "forward grid outputs are half filled: " + Quoted(text(Field::Label3)) + " " +
                Quoted(text(Field::Label4)) + " " + Quoted(text(Field::NgrOS));
     }
     if (text(Field::Text2).empty() != text(Field::Text3).empty() ||
-        (east && text(Field::Text2).empty())) {
+        (east && local_datum && text(Field::Text2).empty())) {
         return "forward OSGB36 outputs are half filled";
     }
 
@@ -254,14 +299,16 @@ std::string CheckInvariants(const window::Converter& c,
                              f == Field::Text3 || f == Field::Label3 || f == Field::Label4 ||
                              f == Field::NgrOS;
         const bool keeps = c.Error1Shown() && row.kind == Kind::Hemisphere;
-        if (forward || keeps || typed(f)) {
+        if (forward || keeps || typed(f) || (!local_datum && is_local(f))) {
             continue;
         }
         const bool wgs84 = window::ShowsOutput(f) && chains::ShowsWgs84(window::OutputOf(f));
         (wgs84 ? wgs84_counted : counted) += 1;
         (wgs84 ? wgs84_filled : filled) += text(f).empty() ? 0 : 1;
     }
-    const bool outside_ostn15 = c.Transformation() == grids::Transformation::Ostn15 &&
+    // Outside the datum step's grid or area (OSTN15's, the polynomial's).
+    const bool outside_ostn15 = (c.Transformation() == grids::Transformation::Ostn15 ||
+                                 c.Transformation() == grids::Transformation::Polynomial) &&
                                 wgs84_filled == 0 && filled == counted;
     if (!outside_ostn15) {
         filled += wgs84_filled;

@@ -1,11 +1,14 @@
 #include "map/grid_reference.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "gridref/irish_reference.h"
 #include "gridref/reference_entry.h"
 #include "gridref/reference_text.h"
 #include "grids/grid_table.h"
 #include "numtext/number_out_of_range.h"
+#include "numtext/number_parse.h"
 
 namespace map {
 namespace {
@@ -40,6 +43,56 @@ std::optional<std::string> ReferenceAt(GridPoint p, int figures) {
     std::string text;
     gridref::ShortReference(gridref::E_N_to_NGR(p.east, p.north), figures, text);
     return text;
+}
+
+std::optional<std::string> ReferenceAt(const grids::Grid& grid, GridPoint p, int figures) {
+    if (&grid == &grids::kNationalGrid) {
+        return ReferenceAt(p, figures);
+    }
+    if (!InGridSquares(grid, p)) {
+        return std::nullopt;
+    }
+    if (grid.letters == grids::Letters::None) {
+        double step = 1;
+        for (int k = figures; k < 10; k += 2) {
+            step *= 10;
+        }
+        const auto whole = [step](double metres) {
+            return std::to_string(static_cast<long long>(std::floor(metres / step) * step));
+        };
+        return whole(p.east) + " " + whole(p.north);
+    }
+    std::string full;
+    gridref::EastNorthToIrish(p.east, p.north, full);
+    std::string text;
+    gridref::ShortReference(full, figures, text);
+    return text;
+}
+
+std::optional<GridCell> NamedCell(const grids::Grid& grid, std::string_view letters,
+                                  std::string_view east_figures, std::string_view north_figures) {
+    if (&grid == &grids::kNationalGrid) {
+        return NamedCell(letters, east_figures, north_figures);
+    }
+    try {
+        if (grid.letters == grids::Letters::None) {
+            return GridCell{{numtext::ParseLeadingNumber(east_figures),
+                             numtext::ParseLeadingNumber(north_figures)},
+                            0,
+                            0};
+        }
+        if (gridref::IrishLettersRejected(letters)) {
+            return std::nullopt;
+        }
+        const gridref::EastNorth corner =
+            gridref::IrishToEastNorth(letters, east_figures, north_figures);
+        if (corner.written_with_exponent) {
+            return std::nullopt;
+        }
+        return GridCell{{corner.East, corner.North}, SideOf(east_figures), SideOf(north_figures)};
+    } catch (const numtext::NumberOutOfRange&) {
+        return std::nullopt;  // the window blanks its results too
+    }
 }
 
 std::optional<GridCell> NamedCell(std::string_view letters, std::string_view east_figures,

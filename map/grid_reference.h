@@ -23,6 +23,11 @@ int FiguresForPixel(double metres_per_pixel);
 // rounded, so the point lies in the cell the reference names. No reference
 // for points outside the grid's squares.
 std::optional<std::string> ReferenceAt(GridPoint p, int figures);
+// The same on `grid`: one letter on the Irish Grid ("O 159 346"); on a grid
+// without letters the easting and northing in whole metres, each truncated
+// to the step of that many figures ("715800 734600" at 6 figures), in the
+// form a paste on such a grid reads.
+std::optional<std::string> ReferenceAt(const grids::Grid& grid, GridPoint p, int figures);
 
 // The cell a reference names: its south-west corner and its size in metres
 // each way. "TQ 300 804" names a cell of 100 m; figures of unequal length
@@ -44,5 +49,9 @@ struct GridCell {
 // position: letters it rejects, figures it cannot read.
 std::optional<GridCell> NamedCell(std::string_view letters, std::string_view east_figures,
                                   std::string_view north_figures);
+// The same on `grid`: a letter and figures of the Irish Grid; on a grid
+// without letters the easting and northing in metres, a point.
+std::optional<GridCell> NamedCell(const grids::Grid& grid, std::string_view letters,
+                                  std::string_view east_figures, std::string_view north_figures);
 
 }  // namespace map

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "grids/grid_table.h"
 #include "map/grid_point.h"
 
 // The land of Great Britain and its neighbours (Natural Earth, public
@@ -16,5 +17,12 @@ namespace map {
 // No polygon of the source has holes, and none overlaps another, so filling
 // the rings by the even-odd rule draws the land.
 std::span<const std::span<const GridPoint>> LandRings();
+
+// The same outline projected onto any grid of the table at build time: the
+// National Grid's as above; the Irish Grid's through WGS84 to TM75 by the
+// OSi/OSNI polynomial where it is defined and by the Helmert set EPSG:1953
+// elsewhere (a picture, where the polynomial's edge moves no line that can
+// be seen); Irish Transverse Mercator's of the WGS84 position itself.
+std::span<const std::span<const GridPoint>> LandRings(const grids::Grid& grid);
 
 }  // namespace map

@@ -8,7 +8,7 @@
 #include "map/grid_point.h"
 
 // The 100 km squares of the National Grid inside its extent, each with its
-// two letters, from the grid's letter square.
+// two letters, from the grid's letter square; and the Irish Grid's.
 namespace map {
 
 inline constexpr double kSquareSize = grids::kNationalGrid.square.square_metres;  // metres
@@ -16,6 +16,7 @@ inline constexpr double kSquareSize = grids::kNationalGrid.square.square_metres;
 struct GridSquare {
     GridPoint south_west;
     std::array<char, 2> letters;
+    std::size_t letter_count = 2;  // one on the Irish Grid
 };
 
 // The two letters of the 100 km square whose south-west corner is `column`
@@ -29,5 +30,9 @@ inline constexpr std::size_t kSquareCount =
 // The squares of the extent, row by row from the south, each row from the
 // west.
 std::span<const GridSquare, kSquareCount> HundredKmSquares();
+
+// The lettered 100 km squares of any grid: the National Grid's as above, the
+// Irish Grid's 25 of one letter; none on a grid without letters.
+std::span<const GridSquare> HundredKmSquares(const grids::Grid& grid);
 
 }  // namespace map

@@ -13,8 +13,15 @@ constexpr double kTenKmLinesApart = 12;  // pixels
 
 }  // namespace
 
-Viewport::Viewport(double width, double height)
-    : width_(std::max(width, 1.0)), height_(std::max(height, 1.0)) {
+Viewport::Viewport(double width, double height) : Viewport(width, height, kGridExtent) {}
+
+Viewport::Viewport(double width, double height, const GridBox& frame)
+    : width_(std::max(width, 1.0)), height_(std::max(height, 1.0)), frame_(frame) {
+    Home();
+}
+
+void Viewport::SetFrame(const GridBox& frame) {
+    frame_ = frame;
     Home();
 }
 
@@ -29,11 +36,11 @@ void Viewport::SetHomeMargins(double sides, double ends) {
 double Viewport::HomeMetresPerPixel() const {
     const double room_x = std::max(width_ - 2 * side_margin_, 1.0);
     const double room_y = std::max(height_ - 2 * end_margin_, 1.0);
-    return std::max(kGridEast / room_x, kGridNorth / room_y);
+    return std::max((frame_.east - frame_.west) / room_x, (frame_.north - frame_.south) / room_y);
 }
 
 void Viewport::Home() {
-    centre_ = {kGridEast / 2, kGridNorth / 2};
+    centre_ = {(frame_.west + frame_.east) / 2, (frame_.south + frame_.north) / 2};
     metres_per_pixel_ = HomeMetresPerPixel();
     at_home_ = true;
 }
@@ -63,8 +70,8 @@ void Viewport::Pan(double dx, double dy) {
 }
 
 void Viewport::KeepCentreInExtent() {
-    centre_.east = std::clamp(centre_.east, 0.0, kGridEast);
-    centre_.north = std::clamp(centre_.north, 0.0, kGridNorth);
+    centre_.east = std::clamp(centre_.east, frame_.west, frame_.east);
+    centre_.north = std::clamp(centre_.north, frame_.south, frame_.north);
 }
 
 GridPoint Viewport::ToGrid(PixelPoint pixel) const {

@@ -28,8 +28,14 @@ class Viewport {
     // told otherwise.
     static constexpr double kHomeMargin = 8;
 
-    // A view of width x height pixels (at least 1 each), showing Home.
+    // A view of width x height pixels (at least 1 each), showing Home, of
+    // the National Grid's extent or of `frame`.
     Viewport(double width, double height);
+    Viewport(double width, double height, const GridBox& frame);
+
+    // Another grid's frame (FrameOf): the view goes Home on it.
+    void SetFrame(const GridBox& frame);
+    const GridBox& Frame() const { return frame_; }
 
     // The pixels Home leaves between the extent and the left and right sides,
     // and between it and the top and bottom, where a view may keep room for
@@ -45,8 +51,8 @@ class Viewport {
     // resize fits the extent to the new size again.
     bool AtHome() const { return at_home_; }
 
-    // All of Great Britain: the grid's whole extent, centred, as large as it
-    // fits inside the margins.
+    // All of Great Britain (or the frame): the grid's whole extent, centred,
+    // as large as it fits inside the margins.
     void Home();
 
     // A new size; the centre and the scale stay unless the view is at Home.
@@ -84,6 +90,7 @@ class Viewport {
 
     double width_;
     double height_;
+    GridBox frame_ = kGridExtent;
     GridPoint centre_;
     double metres_per_pixel_ = 1;
     bool at_home_ = true;

@@ -26,12 +26,14 @@ constexpr const char* kUsage =
     "                      several numbers that are no position are refused;\n"
     "                      any other text replaces the field's text, cleaned\n"
     "  pick PICKER INDEX   pick entry 0 or 1 of N_S or E_W\n"
-    "  transform NAME      choose the Transformation menu's entry helmert or\n"
-    "                      ostn15; a disabled entry prints\n"
+    "  transform NAME      choose the Transformation menu's entry helmert,\n"
+    "                      ostn15 or polynomial; a disabled entry, or one the\n"
+    "                      grid does not offer, prints\n"
     "                      transform NAME disabled \"REASON\" and changes nothing\n"
+    "  grid NAME           choose the Grid menu's entry gb, irish or itm\n"
     "  about               choose About; prints its title and text\n"
     "  dump                print every field\n"
-    "  expect LINE         check a dump line\n"
+    "  expect LINE         check a dump line, or a caption's: NAME \"TEXT\"\n"
     "  trace on|off        print each handler as it is entered\n";
 
 }  // namespace

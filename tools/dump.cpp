@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "script_text.h"
+#include "window/grid_fields.h"
 
 namespace script {
 namespace {
@@ -83,6 +84,11 @@ std::optional<std::string> DumpLine(const window::WindowView& view, std::string_
     Field f{};
     if (!window::FindField(name, f)) {
         return std::nullopt;
+    }
+    if (window::FollowsTheGrid(f) || f == window::kIrelandNote) {
+        // Captions are not dumped, but an expect line may check those that
+        // say what grid and transformation are in force.
+        return std::string(name) + " " + Quote(view.Text(f));
     }
     return FieldLine(view, window::RowOf(f));
 }

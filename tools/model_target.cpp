@@ -1,6 +1,7 @@
 #include "model_target.h"
 
 #include "numtext/text_ops.h"
+#include "window/grid_fields.h"
 
 namespace script {
 
@@ -30,7 +31,14 @@ std::string ModelTarget::Transform(grids::Transformation t) {
     if (converter_->UserChooseTransformation(t)) {
         return {};
     }
+    if (!grids::Offers(converter_->Grid(), t)) {
+        return window::NotOfferedOn(converter_->Grid());
+    }
     return converter_->Ostn15Problem();
+}
+
+void ModelTarget::Grid(const grids::Grid& grid) {
+    converter_->UserChooseGrid(grid);
 }
 
 std::pair<std::string, std::string> ModelTarget::About() {

@@ -16,6 +16,7 @@ class ModelTarget : public ScriptTarget, public window::Platform {
     void Paste(window::Field f, const std::string& text) override;
     void Pick(window::Field picker, int index) override;
     std::string Transform(grids::Transformation t) override;
+    void Grid(const grids::Grid& grid) override;
     std::pair<std::string, std::string> About() override;
     const window::WindowView& View() const override { return *converter_; }
 

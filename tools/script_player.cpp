@@ -86,13 +86,22 @@ class Player {
         if (verb == "transform") {
             const auto t = grids::TransformationNamed(rest);
             if (!t) {
-                why = "transform takes helmert or ostn15";
+                why = "transform takes helmert, ostn15 or polynomial";
                 return false;
             }
             const std::string disabled = target_.Transform(*t);
             if (!disabled.empty()) {
                 out_ << "transform " << rest << " disabled " << Quote(disabled) << "\n";
             }
+            return true;
+        }
+        if (verb == "grid") {
+            const grids::Grid* grid = grids::GridNamed(rest);
+            if (grid == nullptr) {
+                why = "grid takes gb, irish or itm";
+                return false;
+            }
+            target_.Grid(*grid);
             return true;
         }
         if (verb == "expect") {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "grids/grid_table.h"
 #include "grids/transformation.h"
 #include "window/field_catalogue.h"
 #include "window/window_view.h"
@@ -30,6 +31,8 @@ class ScriptTarget {
     // Chooses the Transformation menu's entry of `t`. Returns why it is
     // disabled (and then nothing changes), or empty when it was chosen.
     virtual std::string Transform(grids::Transformation t) = 0;
+    // Chooses the Grid menu's entry of `grid`.
+    virtual void Grid(const grids::Grid& grid) = 0;
     // Chooses About; returns the title and text of the box it opened.
     virtual std::pair<std::string, std::string> About() = 0;
     virtual const window::WindowView& View() const = 0;

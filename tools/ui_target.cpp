@@ -16,13 +16,16 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <cstdio>
 #include <cstdlib>
 
 #include "numtext/text_ops.h"
+#include "ui/grid_menu.h"
 #include "ui/main_window.h"
 #include "ui/transformation_menu.h"
 #include "ui/utf8_text.h"
 #include "ui/widget_view.h"
+#include "window/grid_fields.h"
 
 namespace script {
 namespace {
@@ -32,6 +35,41 @@ using window::Field;
 bool EnvSet(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+// How long a menu may take to open under load.
+constexpr int kMenuOpensWithinMs = 2000;
+
+// Presses Alt and the menu's letter where the focus is, and waits for the
+// menu to open; null when it did not. The menu bar's letters are shortcuts
+// of the active window: another program's window that took the display's
+// focus meanwhile (a test's) is waited out by making this one active first.
+QMenu* OpenMenu(QWidget& window, Qt::Key letter, const QMenu* menu) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            (void)QTest::qWaitForWindowActive(&window, kMenuOpensWithinMs);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : &window, letter, Qt::AltModifier);
+        if (QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; },
+                            kMenuOpensWithinMs)) {
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        // The letter may have left the menu bar with the keyboard.
+        if (QWidget* bar = window.focusWidget(); bar != nullptr && bar->inherits("QMenuBar")) {
+            QTest::keyClick(bar, Qt::Key_Escape);
+        }
+    }
+    return nullptr;
+}
+
+// Moves down the open menu to `entry` and takes it with Enter.
+void TakeEntry(QMenu& menu, QAction* entry) {
+    for (int step = 0; menu.activeAction() != entry && step < menu.actions().size(); ++step) {
+        QTest::keyClick(&menu, Qt::Key_Down);
+    }
+    QTest::keyClick(&menu, Qt::Key_Return);
 }
 
 // One character as the user enters it: printable ones by a key press, the
@@ -73,7 +111,10 @@ class UiTarget : public ScriptTarget {
     // text makes a chain fail.
     void Type(Field f, const std::string& text) override {
         auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
-        const int max_length = window::RowOf(f).max_length;
+        if (edit.isHidden()) {
+            return;  // not there on this grid: nothing to type into
+        }
+        const int max_length = window::MaxLengthOf(f, window_->Model().Grid());
         const std::string kept = max_length > 0 ? numtext::LeftChars(text, max_length) : text;
         if (kept == window_->Model().TextRef(f)) {
             return;  // the text stays as it is: no edit at all
@@ -108,6 +149,9 @@ class UiTarget : public ScriptTarget {
     // The field's text selected, TEXT on the system clipboard, Ctrl+V.
     void Paste(Field f, const std::string& text) override {
         auto& edit = static_cast<QLineEdit&>(*window_->FieldWidget(f));
+        if (edit.isHidden()) {
+            return;
+        }
         edit.setFocus(Qt::MouseFocusReason);
         edit.selectAll();
         QGuiApplication::clipboard()->setText(ui::FromUtf8(text));
@@ -137,29 +181,37 @@ class UiTarget : public ScriptTarget {
     // As the user chooses from the keyboard: Alt+T opens the menu (which
     // checks the OSTN15 grids when it first opens), the arrow keys reach the
     // entry and Enter takes it. A disabled entry cannot be reached: its tool
-    // tip is read and the menu closed with Escape.
+    // tip is read and the menu closed with Escape, as it is when the grid
+    // offers no such entry.
     std::string Transform(grids::Transformation t) override {
         const ui::TransformationMenu& menus = window_->Transformations();
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window_.get(), Qt::Key_T, Qt::AltModifier);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu != menus.Menu()) {
+        QMenu* menu = OpenMenu(*window_, Qt::Key_T, menus.Menu());
+        if (menu == nullptr) {
             return "the Transformation menu did not open";
         }
         QAction* entry = menus.EntryOf(t);
-        if (!entry->isEnabled()) {
-            const std::string why = ui::ToUtf8(entry->toolTip());
+        if (entry == nullptr || !entry->isEnabled()) {
+            const std::string why = entry == nullptr ? window::NotOfferedOn(window_->Model().Grid())
+                                                     : ui::ToUtf8(entry->toolTip());
             QTest::keyClick(menu, Qt::Key_Escape);
             if (window_->menuBar()->hasFocus()) {  // the menu bar lets go of the keyboard too
                 QTest::keyClick(window_->menuBar(), Qt::Key_Escape);
             }
             return why;
         }
-        for (int step = 0; menu->activeAction() != entry && step < 4; ++step) {
-            QTest::keyClick(menu, Qt::Key_Down);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
+        TakeEntry(*menu, entry);
         return {};
+    }
+
+    // Alt+G, the arrow keys to the grid's entry, Enter.
+    void Grid(const grids::Grid& grid) override {
+        const ui::GridMenu& menus = window_->Grids();
+        QMenu* menu = OpenMenu(*window_, Qt::Key_G, menus.Menu());
+        if (menu == nullptr) {
+            std::fputs("converter-script: the Grid menu did not open\n", stderr);
+            return;
+        }
+        TakeEntry(*menu, menus.EntryOf(grid));
     }
 
     std::pair<std::string, std::string> About() override {

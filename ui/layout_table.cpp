@@ -37,6 +37,10 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     // extra width cannot be seen.
     {Field::Lon, 1320, 720, 1215, 195, A9, L, ""},
     {Field::Label8, 2640, 720, 615, 255, A8B, C, ""},
+    // The note of a WGS84 position in Ireland while the National Grid is in
+    // force: the free line under Lat and Lon, above the dotted rule; empty
+    // otherwise.
+    {Field::Label39, 120, 915, 3495, 165, A8B, L, ""},
     // Band C: OSGB36 decimal degrees.
     {Field::Text2, 120, 1200, 1095, 195, A9, L, ""},
     // Text3 takes the free space before "OSGB36" as Lon does before "WGS84",
@@ -48,6 +52,9 @@ constexpr std::array<FieldLayout, window::kFieldCount> kTable = {{
     {Field::Label3, 1200, 1440, 1005, 255, A9, R, ""},
     {Field::Label6, 120, 1680, 855, 255, A9, L, ""},
     {Field::Label4, 1200, 1680, 1005, 255, A9, R, ""},
+    // The grid and transformation in force, two lines in the free room
+    // beside the eastings and northings; empty at start.
+    {Field::Label38, 2280, 1440, 1335, 480, A8B, L, ""},
     // Band E: grid reference.
     {Field::Label7, 120, 2040, 735, 255, A10B, L, "NGR 5 figure resolution (1m)"},
     {Field::NgrOS, 840, 2040, 2055, 285, A10B, L, ""},
@@ -128,6 +135,23 @@ const std::array<FieldLayout, window::kFieldCount> kLayout = kTable;
 
 const FieldLayout& LayoutOf(window::Field f) {
     return kLayout[static_cast<std::size_t>(f)];
+}
+
+FieldLayout LayoutOn(window::Field f, const grids::Grid& grid) {
+    FieldLayout layout = LayoutOf(f);
+    if (grid.letters != grids::Letters::None) {
+        return layout;
+    }
+    // Without letters the figure fields take an easting and a northing in
+    // metres, and the letters' room too.
+    if (f == Field::NGRein) {
+        layout.left = 600;
+        layout.width = 1380;
+    } else if (f == Field::NGRnin) {
+        layout.left = 2040;
+        layout.width = 1380;
+    }
+    return layout;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "grids/grid_table.h"
 #include "window/field_catalogue.h"
 
 // Where every field of the converter window sits and how it looks: geometry
@@ -34,6 +35,9 @@ extern const std::array<FieldLayout, window::kFieldCount> kLayout;
 
 // Same order as the catalogue, so a field's layout is found by its index.
 const FieldLayout& LayoutOf(window::Field f);
+// Where the field sits on `grid`: as LayoutOf says, but for the figure
+// fields of a grid without letters, which take the letters' room.
+FieldLayout LayoutOn(window::Field f, const grids::Grid& grid);
 
 // The window as a whole, in twips.
 inline constexpr std::string_view kCaption = "Za-zadovezu Zoridivod";
@@ -44,11 +48,21 @@ inline constexpr int kClientHeight = 6300;
 inline constexpr int kClientScreenLeft = 9330;
 inline constexpr int kClientScreenTop = 3420;
 inline constexpr std::string_view kAboutMenuText = "&About";
+// The menu of the grid in force, first, and its exclusive entries, in the
+// order of grids::kGrids.
+inline constexpr std::string_view kGridMenuText = "&Grid";
+inline constexpr std::array<std::string_view, 3> kGridEntries = {"&National Grid", "&Irish Grid",
+                                                                 "Irish &Transverse Mercator"};
 // The menu of the transformation in force, before Map and About, and its
-// two exclusive entries, the Helmert shift's first.
+// exclusive entries: those the grid in force offers, in its order (the
+// National Grid's Helmert shift and OSTN15, the Irish Grid's polynomial and
+// Helmert set), or on a grid drawn on ETRS89 one disabled entry that says
+// it needs none.
 inline constexpr std::string_view kTransformationMenuText = "&Transformation";
 inline constexpr std::array<std::string_view, 2> kTransformationEntries = {
     "Seven-parameter &Helmert shift", "&OSTN15"};
+inline constexpr std::string_view kPolynomialEntry = "OSi/OSNI &polynomial";
+inline constexpr std::string_view kNoTransformationEntry = "None: ITM is drawn on ETRS89";
 // The menu bar's entry that opens the map window (Ctrl+M), before About.
 inline constexpr std::string_view kMapMenuText = "&Map";
 

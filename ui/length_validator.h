@@ -13,6 +13,8 @@ class LengthValidator : public QValidator {
     LengthValidator(int max_length, QObject* parent) : QValidator(parent), max_(max_length) {}
 
     State validate(QString& input, int& pos) const override;
+    // A field whose length follows the grid in force takes its new length.
+    void SetMaxLength(int max_length) { max_ = max_length; }
 
   private:
     int max_;

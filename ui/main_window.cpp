@@ -19,7 +19,9 @@
 #include "ui/converter_form.h"
 #include "ui/field_accessibility.h"
 #include "ui/field_colours.h"
+#include "ui/grid_menu.h"
 #include "ui/layout_table.h"
+#include "ui/length_validator.h"
 #include "ui/map_view.h"
 #include "ui/map_window.h"
 #include "ui/output_menus.h"
@@ -29,6 +31,7 @@
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
+#include "window/grid_fields.h"
 #include "window/results_text.h"
 
 namespace ui {
@@ -92,6 +95,8 @@ MainWindow::MainWindow(QWidget* parent)
           this)),
       output_menus_(new OutputMenus(*copy_results_, *paste_router_, this)),
       transformation_menu_(new TransformationMenu(*menuBar(), about_, model_, this)),
+      grid_menu_(
+          new GridMenu(*menuBar(), transformation_menu_->Menu()->menuAction(), model_, this)),
       refusal_notice_(new RefusalNotice(this)) {
     setWindowTitle(FromUtf8(kCaption));
     setWindowIcon(AppIcon());
@@ -135,13 +140,19 @@ MainWindow::MainWindow(QWidget* parent)
             map_window_->FieldsChanged();
         }
     });
-    model_.SetTransformationListener([this](grids::Transformation t) {
-        transformation_menu_->Show(t);
-        DescribeTransformation(t);
+    model_.SetChoiceListener([this](const grids::Grid& grid, grids::Transformation t) {
+        grid_menu_->Show(grid);
+        transformation_menu_->Show(grid, t);
+        FitReferenceFields(grid);
+        DescribeChoice(grid, t);
         if (map_window_) {
             map_window_->FieldsChanged();  // what a note says may change with it
         }
     });
+}
+
+void MainWindow::StartOn(const grids::Grid& grid) {
+    model_.UserChooseGrid(grid);
 }
 
 std::string MainWindow::StartWith(grids::Transformation t) {
@@ -154,14 +165,40 @@ std::string MainWindow::StartWith(grids::Transformation t) {
     return model_.Ostn15Problem();
 }
 
-void MainWindow::DescribeTransformation(grids::Transformation t) {
+void MainWindow::DescribeChoice(const grids::Grid& grid, grids::Transformation t) {
     for (const window::CatalogueRow& row : window::kCatalogue) {
-        if (window::FromTransformation(row.field)) {
-            // Behind a refusal notice where one is shown, so that its end
-            // leaves the new description.
-            refusal_notice_->Describe(*FieldWidget(row.field),
-                                      FromUtf8(window::HintOf(row.field, t)));
+        QWidget& widget = *FieldWidget(row.field);
+        widget.setAccessibleName(FromUtf8(window::DescriptionOn(row.field, grid)));
+        // Behind a refusal notice where one is shown, so that its end
+        // leaves the new description.
+        refusal_notice_->Describe(widget, FromUtf8(window::HintOn(row.field, grid, t)));
+    }
+    Mirror(Field::Error1);  // the letters field's description with it
+    DescribeWgs84Fields();
+}
+
+void MainWindow::FitReferenceFields(const grids::Grid& grid) {
+    for (const Field f : {Field::NGRletin, Field::NGRein, Field::NGRnin}) {
+        QWidget& widget = *FieldWidget(f);
+        const FieldLayout layout = LayoutOn(f, grid);
+        widget.setGeometry(TwipsToPixels(layout.left), TwipsToPixels(layout.top),
+                           TwipsToPixels(layout.width), TwipsToPixels(layout.height));
+        if (auto* length = widget.findChild<LengthValidator*>()) {
+            length->SetMaxLength(window::MaxLengthOf(f, grid));
         }
+    }
+    // Hidden, it is no tab stop either; its text stays for the other grids.
+    FieldWidget(Field::NGRletin)->setVisible(window::UsedOn(Field::NGRletin, grid));
+}
+
+void MainWindow::DescribeWgs84Fields() {
+    const std::string& note = model_.TextRef(window::kIrelandNote);
+    for (const Field f : {Field::Lat, Field::Lon}) {
+        QString description = FromUtf8(window::HintOn(f, model_.Grid(), model_.Transformation()));
+        if (!note.empty()) {
+            description = FromUtf8(note) + QStringLiteral(". ") + description;
+        }
+        refusal_notice_->Describe(*FieldWidget(f), description);
     }
 }
 
@@ -238,7 +275,8 @@ void MainWindow::Mirror(Field f) {
         case FieldKind::Indicator: {
             widget->setVisible(model_.Error1Shown());
             // The letters field, where the user is typing, says so too.
-            QString description = FromUtf8(window::HintOf(Field::NGRletin));
+            QString description =
+                FromUtf8(window::HintOn(Field::NGRletin, model_.Grid(), model_.Transformation()));
             if (model_.Error1Shown()) {
                 description = FromUtf8(window::RowOf(Field::Error1).description) +
                               QStringLiteral(": ") + FromUtf8(window::RowOf(Field::Error1).hint) +
@@ -247,8 +285,21 @@ void MainWindow::Mirror(Field f) {
             refusal_notice_->Describe(*FieldWidget(Field::NGRletin), description);
             break;
         }
-        case FieldKind::Caption:
+        case FieldKind::Caption: {
+            // The captions that name the grid and transformation, and the
+            // note of a position in Ireland, which the fields say too.
+            auto& label = static_cast<QLabel&>(*widget);
+            const QString shown = FromUtf8(model_.TextRef(f));
+            if (label.text() != shown) {
+                const QString before = label.text();
+                label.setText(shown);
+                AnnounceTextChange(label, before);
+            }
+            if (f == window::kIrelandNote) {
+                DescribeWgs84Fields();
+            }
             break;
+        }
     }
 }
 
@@ -264,8 +315,14 @@ void MainWindow::Paste(Field f, const QString& text, const PasteSpot& spot) {
         return;
     }
     refusal_notice_->Hide();
-    if (QWidget* last = FieldWidget(model_.PastedLast()); !last->hasFocus()) {
+    QWidget* last = FieldWidget(model_.PastedLast());
+    if (!last->hasFocus()) {
         last->setFocus(Qt::OtherFocusReason);
+    }
+    // A reference of the other grid took the window there: said where the
+    // reference went.
+    if (const grids::Grid* grid = model_.PasteSwitchedGrid()) {
+        refusal_notice_->Tell(*last, QStringLiteral("Now on the ") + FromUtf8(grid->name));
     }
 }
 

@@ -12,6 +12,7 @@ class QAction;
 namespace ui {
 
 class ConverterForm;
+class GridMenu;
 class MapWindow;
 class OutputMenus;
 class PasteRouter;
@@ -36,6 +37,9 @@ class MainWindow : public QMainWindow {
     // named), and the window then starts with the Helmert shift and the
     // OSTN15 entry disabled; empty when it is chosen.
     std::string StartWith(grids::Transformation t);
+    // Before Open: makes `grid` the grid the window starts on, with its
+    // default transformation.
+    void StartOn(const grids::Grid& grid);
 
     window::Converter& Model() { return model_; }
     const window::Converter& Model() const { return model_; }
@@ -47,6 +51,7 @@ class MainWindow : public QMainWindow {
     QAction* CopyResultsAction() const { return copy_results_; }
     const OutputMenus& Menus() const { return *output_menus_; }
     const TransformationMenu& Transformations() const { return *transformation_menu_; }
+    const GridMenu& Grids() const { return *grid_menu_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,8 +67,15 @@ class MainWindow : public QMainWindow {
     void PasteFromMap(const QString& text);
     void PlaceOnScreen();
     void FocusClickOnlyField(int step);
-    // The outputs that come from the transformation describe it.
-    void DescribeTransformation(grids::Transformation t);
+    // Every field says what it is and holds on the grid with the
+    // transformation in force.
+    void DescribeChoice(const grids::Grid& grid, grids::Transformation t);
+    // The reference fields take the lengths and places of the grid's
+    // references; the letters field is not there on a grid without letters.
+    void FitReferenceFields(const grids::Grid& grid);
+    // The accessible description of Lat and Lon, the note of a position in
+    // Ireland at its head while it is shown.
+    void DescribeWgs84Fields();
 
     QtPlatform platform_;
     window::Converter model_;
@@ -74,6 +86,7 @@ class MainWindow : public QMainWindow {
     PasteRouter* paste_router_;
     OutputMenus* output_menus_;
     TransformationMenu* transformation_menu_;
+    GridMenu* grid_menu_;
     RefusalNotice* refusal_notice_;
     // While a paste fills fields, their new texts go in as edits that the
     // field's undo can take back.

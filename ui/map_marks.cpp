@@ -17,32 +17,37 @@ using window::Field;
 // The readings, in the words of Copy results.
 namespace lines = window::result_lines;
 
-// The forward position's lines of Copy results, one after another.
-const std::string& ForwardReading() {
-    static const std::string reading = std::string(lines::kWgs84) + "; " +
-                                       std::string(lines::kEastingsNorthings) + "; " +
-                                       std::string(lines::kReference);
+// The forward position's lines of Copy results, one after another, on the
+// grid in force.
+std::string ForwardReading(const grids::Grid& grid) {
+    std::string reading = window::OnGrid(lines::kWgs84, grid) + "; " +
+                          window::OnGrid(lines::kEastingsNorthings, grid);
+    if (grid.letters != grids::Letters::None) {
+        reading += "; " + window::OnGrid(lines::kReference, grid);
+    }
     return reading;
 }
 
-constexpr std::string_view kOutsideTheGrid = "Outside the National Grid";
-constexpr std::string_view kOutsideOstn15 = "Outside the OSTN15 grid";  // the only step with a grid
 constexpr std::string_view kFailed = "Conversion failed";
 
 // Why a chain that ended so shows no position; empty when it shows one.
-std::string_view ReasonOf(const std::optional<Outcome>& outcome) {
+std::string ReasonOf(const std::optional<Outcome>& outcome, const grids::Grid& grid,
+                     grids::Transformation t) {
     if (!outcome) {
         return {};
     }
     switch (*outcome) {
         case Outcome::OutsideTheGrid:
-            return kOutsideTheGrid;
+            return "Outside the " + std::string(grid.name);
         case Outcome::NgrError:
-            return window::RowOf(Field::Error1).initial;  // "NGR ERROR", as the window says
+            // "NGR ERROR", as the window says
+            return std::string(window::RowOf(Field::Error1).initial);
         case Outcome::OutsideDatumGrid:
-            return kOutsideOstn15;
+            // The steps with an area of their own.
+            return t == grids::Transformation::Polynomial ? "Outside the polynomial's area"
+                                                          : "Outside the OSTN15 grid";
         case Outcome::Failed:
-            return kFailed;
+            return std::string(kFailed);
         case Outcome::Converted:
             break;
     }
@@ -70,24 +75,27 @@ std::string CellWords(const map::GridCell& cell) {
 
 MapMarks MarksOf(const window::Converter& window) {
     MapMarks marks;
+    const grids::Grid& grid = window.Grid();
+    marks.grid = &grid;
 
     const std::string& east = window.TextRef(Field::Label3);
     const std::string& north = window.TextRef(Field::Label4);
     if (!east.empty() && !north.empty()) {
         marks.forward =
             map::GridPoint{numtext::ParseLeadingNumber(east), numtext::ParseLeadingNumber(north)};
-        marks.forward_reading = window::FilledLine(ForwardReading(), window);
+        marks.forward_reading = window::FilledLine(ForwardReading(grid), window);
     }
 
     if (!window.TextRef(Field::Label17).empty()) {
         marks.reverse =
-            map::NamedCell(window.TextRef(Field::NGRletin), window.TextRef(Field::NGRein),
+            map::NamedCell(grid, window.TextRef(Field::NGRletin), window.TextRef(Field::NGRein),
                            window.TextRef(Field::NGRnin));
     }
     if (marks.reverse) {
-        marks.reverse_reading = window::FilledLine(lines::kTypedReference, window) + ", " +
-                                CellWords(*marks.reverse) + "; " +
-                                window::FilledLine(lines::kReverseEastingsNorthings, window);
+        marks.reverse_reading =
+            window::FilledLine(window::OnGrid(lines::kTypedReference, grid), window) + ", " +
+            CellWords(*marks.reverse) + "; " +
+            window::FilledLine(window::OnGrid(lines::kReverseEastingsNorthings, grid), window);
         if (const std::string wgs84 = window::FilledLine(lines::kReverseWgs84, window);
             !wgs84.empty()) {
             marks.reverse_reading += "; " + wgs84;
@@ -95,8 +103,9 @@ MapMarks MarksOf(const window::Converter& window) {
     }
 
     // Whatever blanked a position, or part of one.
-    for (const std::string_view reason :
-         {ReasonOf(window.ForwardOutcome()), ReasonOf(window.ReverseOutcome())}) {
+    for (const std::string& reason :
+         {ReasonOf(window.ForwardOutcome(), grid, window.Transformation()),
+          ReasonOf(window.ReverseOutcome(), grid, window.Transformation())}) {
         if (reason.empty() || marks.note.find(reason) != std::string::npos) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "grids/grid_table.h"
 #include "map/grid_point.h"
 #include "map/grid_reference.h"
 
@@ -30,6 +31,8 @@ struct MapMarks {
     // "Conversion failed"), both positions' reasons in one line; empty when
     // nothing is blank.
     std::string note;
+    // The grid whose metres the marks are in: the window's.
+    const grids::Grid* grid = &grids::kNationalGrid;
 
     bool operator==(const MapMarks&) const = default;
 };

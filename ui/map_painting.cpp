@@ -47,13 +47,14 @@ QRectF PixelRect(const map::Viewport& view, const map::GridBox& box) {
     return QRectF(At(view, {box.west, box.north}), At(view, {box.east, box.south}));
 }
 
-void PaintLand(QPainter& painter, const map::Viewport& view, const MapColours& colours) {
+void PaintLand(QPainter& painter, const map::Viewport& view, const MapColours& colours,
+               const grids::Grid& grid) {
     const map::GridBox reach = Reach(view);
     QPainterPath land;
     land.setFillRule(Qt::OddEvenFill);
     std::vector<map::GridPoint> clipped;
     QPolygonF polygon;
-    for (const std::span<const map::GridPoint> ring : map::LandRings()) {
+    for (const std::span<const map::GridPoint> ring : map::LandRings(grid)) {
         map::ClipRing(ring, reach, clipped);
         if (clipped.size() < 3) {
             continue;
@@ -76,7 +77,7 @@ void PaintLand(QPainter& painter, const map::Viewport& view, const MapColours& c
 // `skip_every`-th line left out (drawn by a coarser set).
 void PaintLines(QPainter& painter, const map::Viewport& view, double spacing, int skip_every,
                 const QPen& pen) {
-    const map::GridBox box = Meet(Reach(view), map::kGridExtent);
+    const map::GridBox box = Meet(Reach(view), view.Frame());
     if (box.west > box.east || box.south > box.north) {
         return;
     }
@@ -106,7 +107,8 @@ QSizeF LettersRoom(const QFont& font) {
            QSizeF(kTextPadding, kTextPadding);
 }
 
-void PaintLetters(QPainter& painter, const map::Viewport& view, const MapColours& colours) {
+void PaintLetters(QPainter& painter, const map::Viewport& view, const MapColours& colours,
+                  const grids::Grid& grid) {
     // Smaller letters where whole squares are too small for the usual ones,
     // down to the smallest that still reads.
     const double side = map::kSquareSize / view.MetresPerPixel();
@@ -119,7 +121,7 @@ void PaintLetters(QPainter& painter, const map::Viewport& view, const MapColours
     painter.setFont(font);
     painter.setPen(colours.letters);
     const map::GridBox visible = view.Visible();
-    for (const map::GridSquare& square : map::HundredKmSquares()) {
+    for (const map::GridSquare& square : map::HundredKmSquares(grid)) {
         const map::GridPoint sw = square.south_west;
         const map::GridBox shown = Meet(
             visible, {sw.east, sw.north, sw.east + map::kSquareSize, sw.north + map::kSquareSize});
@@ -127,7 +129,9 @@ void PaintLetters(QPainter& painter, const map::Viewport& view, const MapColours
         // Centred in the part of the square in view, where that part holds
         // the letters.
         if (rect.width() >= room.width() && rect.height() >= room.height()) {
-            painter.drawText(rect, Qt::AlignCenter, QString::fromLatin1(square.letters.data(), 2));
+            painter.drawText(rect, Qt::AlignCenter,
+                             QString::fromLatin1(square.letters.data(),
+                                                 static_cast<qsizetype>(square.letter_count)));
         }
     }
 }
@@ -155,19 +159,24 @@ QFont MapTextFont() {
 }
 
 void PaintMapBase(QPainter& painter, const map::Viewport& view, const MapColours& colours) {
+    PaintMapBase(painter, view, colours, grids::kNationalGrid);
+}
+
+void PaintMapBase(QPainter& painter, const map::Viewport& view, const MapColours& colours,
+                  const grids::Grid& grid) {
     painter.fillRect(QRectF(0, 0, view.Width(), view.Height()), colours.sea);
-    PaintLand(painter, view, colours);
+    PaintLand(painter, view, colours, grid);
     if (view.ShowsTenKmLines()) {
         PaintLines(painter, view, 10000, 10, Pen(colours.ten_km_lines, 1));
     }
     PaintLines(painter, view, map::kSquareSize, 0, Pen(colours.square_lines, 1));
-    const QRectF extent = PixelRect(view, Meet(Reach(view), map::kGridExtent));
+    const QRectF extent = PixelRect(view, Meet(Reach(view), view.Frame()));
     if (extent.isValid()) {
         painter.setPen(Pen(colours.extent, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(extent);
     }
-    PaintLetters(painter, view, colours);
+    PaintLetters(painter, view, colours, grid);
 }
 
 QRectF ForwardMarkRect(const map::Viewport& view, map::GridPoint point) {

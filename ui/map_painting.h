@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+#include "grids/grid_table.h"
 #include "map/grid_point.h"
 #include "map/grid_reference.h"
 #include "map/viewport.h"
@@ -22,7 +23,11 @@ namespace ui {
 QFont MapLettersFont();
 QFont MapTextFont();
 
+// The base of the National Grid's map, or of `grid`'s: its land, lines,
+// frame and lettered squares.
 void PaintMapBase(QPainter& painter, const map::Viewport& view, const MapColours& colours);
+void PaintMapBase(QPainter& painter, const map::Viewport& view, const MapColours& colours,
+                  const grids::Grid& grid);
 
 // The smallest side a reverse mark is drawn with, in pixels: a cell smaller
 // than that is drawn as a square of this side about its centre.

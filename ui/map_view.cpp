@@ -39,6 +39,30 @@ MapView::MapView(QWidget* parent)
     UpdateDescription();
 }
 
+void MapView::SetGrid(const grids::Grid& grid) {
+    if (&grid == grid_) {
+        return;
+    }
+    grid_ = &grid;
+    view_.SetFrame(map::FrameOf(grid));
+    Point(pointer_);
+    ViewChanged();
+}
+
+void MapView::Point(std::optional<QPointF> pixel) {
+    QString reference;
+    if (pixel) {
+        if (const std::optional<std::string> at =
+                map::ReferenceAt(*grid_, view_.ToGrid(Pixel(*pixel)), view_.ClickFigures())) {
+            reference = FromUtf8(*at);
+        }
+    }
+    if (reference != pointed_) {
+        pointed_ = reference;
+        emit PointedChanged(pointed_);
+    }
+}
+
 void MapView::SetForwardMark(const std::optional<map::GridPoint>& point, const QString& reading) {
     UpdateMark(ForwardRect(), false);
     forward_ = point;
@@ -114,18 +138,20 @@ void MapView::UpdateDescription() {
 }
 
 void MapView::ViewChanged() {
+    // What lies under the pointer, or the crosshair, changes with the view.
+    Point(keyboard_in_use_ ? std::optional<QPointF>(CrosshairPixel()) : pointer_);
     update();
 }
 
 void MapView::EnsureBase() {
-    const BaseKey key{view_.Centre(), view_.MetresPerPixel(), size(), devicePixelRatioF()};
+    const BaseKey key{view_.Centre(), view_.MetresPerPixel(), size(), devicePixelRatioF(), grid_};
     if (base_key_ == key) {
         return;
     }
     base_ = QPixmap(size() * key.ratio);
     base_.setDevicePixelRatio(key.ratio);
     QPainter painter(&base_);
-    PaintMapBase(painter, view_, colours_);
+    PaintMapBase(painter, view_, colours_, *grid_);
     base_key_ = key;
 }
 
@@ -165,7 +191,7 @@ void MapView::resizeEvent(QResizeEvent* event) {
 
 void MapView::Choose(QPointF pixel, bool shift) {
     const map::GridPoint point = view_.ToGrid(Pixel(pixel));
-    if (!map::InGridSquares(point)) {
+    if (!map::InGridSquares(*grid_, point)) {
         return;
     }
     if (shift) {
@@ -173,7 +199,7 @@ void MapView::Choose(QPointF pixel, bool shift) {
         return;
     }
     if (const std::optional<std::string> reference =
-            map::ReferenceAt(point, view_.ClickFigures())) {
+            map::ReferenceAt(*grid_, point, view_.ClickFigures())) {
         emit ReferenceClicked(FromUtf8(*reference));
     }
 }
@@ -189,6 +215,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     keyboard_in_use_ = false;
+    Point(event->position());
     pressed_ = dragged_to_ = event->position();
     dragging_ = false;
     update();  // the crosshair goes
@@ -196,6 +223,9 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     pointer_ = event->position();
+    if (!keyboard_in_use_) {
+        Point(pointer_);
+    }
     if (!pressed_ || !(event->buttons() & Qt::LeftButton)) {
         return;
     }
@@ -224,6 +254,9 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 
 void MapView::leaveEvent(QEvent* event) {
     pointer_.reset();
+    if (!keyboard_in_use_) {
+        Point(std::nullopt);
+    }
     QWidget::leaveEvent(event);
 }
 
@@ -280,13 +313,15 @@ void MapView::keyPressEvent(QKeyEvent* event) {
             return;
     }
     if (!keyboard_in_use_) {
+        // The crosshair shows from the first key that moved the map, so
+        // that it hides nothing before.
         keyboard_in_use_ = true;
+        Point(CrosshairPixel());
         update();
     }
 }
 
 void MapView::focusInEvent(QFocusEvent* event) {
-    keyboard_in_use_ = event->reason() != Qt::MouseFocusReason;
     update();
     QWidget::focusInEvent(event);
 }

@@ -12,7 +12,8 @@
 
 namespace ui {
 
-// A map of the National Grid: the land, the lettered 100 km squares, 10 km
+// A map of a grid (the National Grid, the Irish Grid, Irish Transverse
+// Mercator): the land, the lettered 100 km squares, 10 km
 // lines once zoomed in far enough, the grid's extent; a mark for the forward
 // position (a disc at a point) and one for the reverse position (the outline
 // of the cell a reference names); a note, and a scale bar.
@@ -23,8 +24,13 @@ namespace ui {
 // pointer while it is over the map, else about the centre; the arrow keys pan
 // by an eighth of the view, with Ctrl by one pixel; Home shows all of Great
 // Britain; Enter (or Return) chooses the point under the crosshair at the
-// centre, Shift+Enter its easting and northing. The crosshair shows while the
-// map has the keyboard focus, until the mouse is pressed on it.
+// centre, Shift+Enter its easting and northing. The crosshair shows once a
+// key has moved or zoomed the map while it has the keyboard focus, until the
+// mouse is pressed on it.
+//
+// The reference under the pointer (or under the crosshair while the keys
+// move it), at the figures a click would enter, is told by PointedChanged
+// for a status line; empty off the grid's squares.
 //
 // Choosing a point inside the grid's squares emits ReferenceClicked with its
 // reference at as many figures as the zoom can point to ("TQ 300 804"), in
@@ -38,6 +44,13 @@ class MapView : public QWidget {
 
   public:
     explicit MapView(QWidget* parent = nullptr);
+
+    // The grid the map shows, in its metres: the view goes Home on it.
+    void SetGrid(const grids::Grid& grid);
+    const grids::Grid& Grid() const { return *grid_; }
+    // The reference under the pointer or the crosshair, as PointedChanged
+    // last told it.
+    const QString& Pointed() const { return pointed_; }
 
     // The forward mark, or none; `reading` says what it marks (its position
     // and reference, as the window shows them) for the description.
@@ -60,6 +73,7 @@ class MapView : public QWidget {
   signals:
     void ReferenceClicked(const QString& reference);
     void GridPointClicked(double east, double north);
+    void PointedChanged(const QString& reference);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,10 +94,13 @@ class MapView : public QWidget {
         double metres_per_pixel = 0;
         QSize size;
         qreal ratio = 0;
+        const grids::Grid* grid = nullptr;
         bool operator==(const BaseKey&) const = default;
     };
 
     void Choose(QPointF pixel, bool shift);
+    // Tells the reference at `pixel`, or none.
+    void Point(std::optional<QPointF> pixel);
     void ZoomAbout(QPointF pixel, double factor);
     void ViewChanged();
     void UpdateDescription();
@@ -94,6 +111,7 @@ class MapView : public QWidget {
     QRectF ForwardRect() const;
     QRectF ReverseRect() const;
 
+    const grids::Grid* grid_ = &grids::kNationalGrid;
     map::Viewport view_;
     MapColours colours_;
     QPixmap base_;
@@ -108,6 +126,7 @@ class MapView : public QWidget {
     QPointF dragged_to_;
     bool dragging_ = false;
     bool keyboard_in_use_ = false;
+    QString pointed_;
 };
 
 }  // namespace ui

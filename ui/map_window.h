@@ -6,6 +6,8 @@
 
 #include "ui/map_marks.h"
 
+class QLabel;
+
 namespace window {
 class Converter;
 }
@@ -25,6 +27,10 @@ class MapWindow : public QWidget {
     MapWindow(const window::Converter& model, QWidget& converter);
 
     MapView& Map() const { return *map_; }
+    // The status line: the legend of the two marks, and the reference
+    // under the pointer (or the crosshair).
+    QLabel& Legend() const { return *legend_; }
+    QLabel& Pointed() const { return *pointed_; }
     // What the map marks now.
     const MapMarks& Marks() const { return shown_; }
 
@@ -36,11 +42,14 @@ class MapWindow : public QWidget {
     void FieldsChanged();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Follow();
+    // The legend in the map's colours.
+    void DrawLegend();
     // With `frame` the margins of the window's frame, known once a window
     // manager has framed it.
     void PlaceBesideConverter(const QMargins& frame);
@@ -48,6 +57,8 @@ class MapWindow : public QWidget {
     const window::Converter& model_;
     QWidget& converter_;
     MapView* map_;
+    QLabel* legend_;
+    QLabel* pointed_;
     MapMarks shown_;
     bool follow_due_ = false;
     bool placed_ = false;

@@ -28,9 +28,13 @@ RefusalNotice::RefusalNotice(QObject* parent) : QObject(parent) {
 }
 
 void RefusalNotice::Show(QWidget& field, const QString& reason) {
+    Tell(field, QStringLiteral("Not a position: ") + reason);
+}
+
+void RefusalNotice::Tell(QWidget& field, const QString& notice) {
     Hide();
     field_ = &field;
-    notice_ = QStringLiteral("Not a position: ") + reason;
+    notice_ = notice;
     description_ = field.accessibleDescription();
     field.setAccessibleDescription(Joined(notice_, description_));
     field.installEventFilter(this);

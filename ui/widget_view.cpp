@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/field_colours.h"
+#include "ui/grid_menu.h"
 #include "ui/main_window.h"
 #include "ui/transformation_menu.h"
 #include "ui/utf8_text.h"
@@ -51,6 +52,10 @@ double WidgetView::GridEast() const {
 
 double WidgetView::GridNorth() const {
     return window_.Model().GridNorth();
+}
+
+const grids::Grid& WidgetView::Grid() const {
+    return window_.Grids().Checked();
 }
 
 grids::Transformation WidgetView::Transformation() const {

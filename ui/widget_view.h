@@ -20,7 +20,8 @@ class WidgetView : public window::WindowView {
     bool Error1Shown() const override;
     double GridEast() const override;
     double GridNorth() const override;
-    // The transformation whose entry the menu shows checked.
+    // The grid and the transformation whose entries the menus show checked.
+    const grids::Grid& Grid() const override;
     grids::Transformation Transformation() const override;
 
   private:

@@ -3,7 +3,9 @@
 // typed reference; and the reverse chain's WGS84 position of any point.
 #include <array>
 
+#include "regions/ireland.h"
 #include "window/converter.h"
+#include "window/grid_fields.h"
 
 namespace window {
 namespace {
@@ -18,7 +20,28 @@ constexpr std::array<Field, 20> kEmptiedOnNgrError = {
     Field::Text13,  Field::Text15,  Field::Text16, Field::Text17, Field::Text18,
 };
 
+// The outputs of the position on the grid's datum: empty on a grid drawn on
+// ETRS89, where it is the WGS84 position itself.
+constexpr std::array<chains::Output, 9> kLocalReverseOutputs = {
+    chains::Output::RefLocalLat,        chains::Output::RefLocalLon,
+    chains::Output::LocalLatDegrees,    chains::Output::LocalLatMinutes,
+    chains::Output::LocalLonDegrees,    chains::Output::LocalLonMinutes,
+    chains::Output::LocalLonHemisphere, chains::Output::LocalLat,
+    chains::Output::LocalLon,
+};
+
+void BlankLocalOutputs(chains::OutputTexts& texts) {
+    for (const chains::Output o : kLocalReverseOutputs) {
+        texts[o].clear();
+    }
+}
+
 }  // namespace
+
+void Converter::WriteIrelandNote(bool in_ireland) {
+    const bool note = in_ireland && &Grid() == &grids::kNationalGrid;
+    WriteQuietly(kIrelandNote, note ? kIrelandNoteText : std::string_view());
+}
 
 void Converter::update() {
     Trace("update");
@@ -26,14 +49,22 @@ void Converter::update() {
     reverse_ran_last_ = false;
     chains::RunForwardChain(TextRef(Field::Lat), TextRef(Field::Lon), forward_, choice_.Step());
     forward_outcome_ = forward_.outcome;
+    // A position read, on the grid or not.
+    const bool in_ireland = &Grid() == &grids::kNationalGrid &&
+                            forward_.outcome != chains::Outcome::Failed &&
+                            regions::InIreland(forward_.wgs84.lat, forward_.wgs84.lon);
     // Outside the OSTN15 grid the outputs are blanked as a failed run's are.
     if (forward_.outcome == chains::Outcome::Failed ||
         forward_.outcome == chains::Outcome::OutsideDatumGrid) {
         WriteFailedForward();
+        WriteIrelandNote(in_ireland);
         return;
     }
     using chains::Output;
     chains::OutputTexts& texts = forward_.texts;
+    if (!ShowsLocalDatum(Grid())) {
+        BlankLocalOutputs(texts);
+    }
     Put(FieldOf(Output::LocalLat), texts[Output::LocalLat]);
     Put(FieldOf(Output::LocalLon), texts[Output::LocalLon]);
     Put(FieldOf(Output::Easting), texts[Output::Easting]);
@@ -41,6 +72,7 @@ void Converter::update() {
     grid_east_ = forward_.GridEast;
     grid_north_ = forward_.GridNorth;
     Put(FieldOf(Output::GridReference), texts[Output::GridReference]);
+    WriteIrelandNote(in_ireland);
 }
 
 // A failed chain's blanks are written without raising events.
@@ -77,6 +109,9 @@ void Converter::NGRcalc() {
             return;
         case chains::Outcome::Converted:
         case chains::Outcome::OutsideDatumGrid:  // the WGS84 outputs empty
+            if (!ShowsLocalDatum(Grid())) {
+                BlankLocalOutputs(reverse_.texts);
+            }
             for (const chains::Output o : chains::kReverseOutputs) {
                 Put(FieldOf(o), reverse_.texts[o]);
             }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numtext/text_ops.h"
+#include "window/grid_fields.h"
 
 namespace window {
 
@@ -30,10 +31,10 @@ void Converter::Form_Load() {
 }
 
 void Converter::UserEdit(Field f, std::string_view text) {
-    if (!IsEditable(f)) {
+    if (!UsedOn(f, Grid())) {
         return;
     }
-    const int max_length = RowOf(f).max_length;
+    const int max_length = MaxLengthOf(f, Grid());
     std::string cut = max_length > 0 ? numtext::LeftChars(text, max_length) : std::string(text);
     if (cut == texts_[Index(f)]) {
         return;
@@ -66,10 +67,29 @@ bool Converter::UserChooseTransformation(grids::Transformation t) {
     if (!choice_.Choose(t)) {
         return false;
     }
-    if (transformation_listener_) {
-        transformation_listener_(t);
+    WriteCaptions();
+    if (choice_listener_) {
+        choice_listener_(Grid(), t);
     }
-    // The chain that ran last runs last again.
+    RunChainsAgain();
+    return true;
+}
+
+void Converter::UserChooseGrid(const grids::Grid& grid) {
+    if (&grid == &Grid()) {
+        return;
+    }
+    choice_.ChooseGrid(grid);
+    WriteCaptions();
+    if (choice_listener_) {
+        choice_listener_(Grid(), Transformation());
+    }
+    // The letters as the new grid reads them: "SV" names no Irish square.
+    SetError1(chains::LettersRejected(Grid(), TextRef(Field::NGRletin)));
+    RunChainsAgain();
+}
+
+void Converter::RunChainsAgain() {
     const bool reverse_last = reverse_ran_last_;
     if (reverse_ran_ && !reverse_last) {
         NGRcalc();
@@ -80,7 +100,14 @@ bool Converter::UserChooseTransformation(grids::Transformation t) {
     if (reverse_ran_ && reverse_last) {
         NGRcalc();
     }
-    return true;
+}
+
+void Converter::WriteCaptions() {
+    for (const CatalogueRow& row : kCatalogue) {
+        if (FollowsTheGrid(row.field)) {
+            WriteQuietly(row.field, CaptionOf(row.field, Grid(), Transformation()));
+        }
+    }
 }
 
 int Converter::Selected(Field picker) const {

@@ -55,9 +55,9 @@ class Converter : public WindowView {
     // Called with the name of each handler as it is entered.
     using Tracer = std::function<void(std::string_view)>;
 
-    // Called after the transformation in force changed, before the chains
-    // run again with it.
-    using TransformationListener = std::function<void(grids::Transformation)>;
+    // Called after the grid or the transformation in force changed, before
+    // the chains run again with them.
+    using ChoiceListener = std::function<void(const grids::Grid&, grids::Transformation)>;
 
     // The OSTN15 grids are looked for in ostn15/ of `data_folder` when first
     // needed.
@@ -69,9 +69,7 @@ class Converter : public WindowView {
 
     void SetChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
     void SetTracer(Tracer tracer) { tracer_ = std::move(tracer); }
-    void SetTransformationListener(TransformationListener listener) {
-        transformation_listener_ = std::move(listener);
-    }
+    void SetChoiceListener(ChoiceListener listener) { choice_listener_ = std::move(listener); }
 
     // Start-up: top-most, then "N" and "W" picked, which runs the forward
     // chain on 50° N, 1° W.
@@ -98,6 +96,9 @@ class Converter : public WindowView {
     // `text` is no position (PasteRefusal says why). Also the way in for a
     // position chosen elsewhere than in a field, such as a point of the map.
     bool PastePosition(std::string_view text);
+    // The grid that the last paste made the grid in force, its reference
+    // being one of that grid's: null when it changed no grid.
+    const grids::Grid* PasteSwitchedGrid() const { return paste_switched_grid_; }
     // Why the text of the last paste is no position, in the words of the
     // position reader ("trailing words"); empty when it was a position, or
     // plain text that the field took.
@@ -108,8 +109,12 @@ class Converter : public WindowView {
     Field PastedLast() const { return pasted_last_; }
     void UserChooseAbout();
 
-    // The transformation between WGS84 and OSGB36 in force: the Helmert
-    // shift from start, until the user chooses another.
+    // The grid in force: the National Grid from start, until the user
+    // chooses another (or pastes another grid's reference).
+    const grids::Grid& Grid() const override { return choice_.Grid(); }
+    // The transformation between WGS84 and the grid's datum in force: the
+    // Helmert shift from start, until the user chooses another; on each
+    // grid the one last chosen there.
     grids::Transformation Transformation() const override { return choice_.Current(); }
     // Why the OSTN15 entry is disabled: the grid file and what is wrong with
     // it; empty while it can be chosen. The grids are checked on the first
@@ -119,9 +124,16 @@ class Converter : public WindowView {
     // force runs again the chains that have shown figures: the forward
     // chain, and the reverse chain once its fields have been edited, the
     // one that ran last running last again (GridEast and GridNorth end as
-    // it leaves them). OSTN15 with its grids not intact changes nothing;
-    // returns whether `t` is then in force.
+    // it leaves them). OSTN15 with its grids not intact, or a
+    // transformation the grid does not offer, changes nothing; returns
+    // whether `t` is then in force.
     bool UserChooseTransformation(grids::Transformation t);
+    // The user chooses a grid's entry. Another than the one in force makes
+    // it the grid in force, with the transformation last chosen on it (its
+    // default at first), writes the captions that name them, and runs the
+    // chains again as UserChooseTransformation does: the letters are checked
+    // on the new grid, the typed figures read as its own.
+    void UserChooseGrid(const grids::Grid& grid);
 
     // How the last run of each chain ended, none before its first run: why
     // the window blanks a position, for a view that says so.
@@ -161,6 +173,14 @@ class Converter : public WindowView {
     void Select(Field picker, int index);  // raises the click event
     void RaiseChange(Field f);
     void Trace(std::string_view name) const;
+    // Runs again the chains that have shown figures, the one that ran last
+    // running last again, after a change of grid or transformation.
+    void RunChainsAgain();
+    // The captions that name the grid and transformation in force.
+    void WriteCaptions();
+    // The note under Lat and Lon: shown while the National Grid is in force
+    // and the forward position lies in Ireland.
+    void WriteIrelandNote(bool in_ireland);
 
     // Handlers, named after their field and event.
     void DegreeField_Change(Field f);
@@ -190,7 +210,7 @@ class Converter : public WindowView {
     Platform& platform_;
     ChangeListener listener_;
     Tracer tracer_;
-    TransformationListener transformation_listener_;
+    ChoiceListener choice_listener_;
     std::unique_ptr<Ostn15Source> own_ostn15_;  // unless shared
     TransformationChoice choice_;
     // Which chains have run, and whether the reverse chain ran after the
@@ -216,6 +236,7 @@ class Converter : public WindowView {
     std::optional<chains::Outcome> reverse_outcome_;
     std::string paste_refusal_;
     Field pasted_last_ = Field::LaDeg;
+    const grids::Grid* paste_switched_grid_ = nullptr;
 };
 
 }  // namespace window

@@ -56,6 +56,7 @@ void Converter::DMScalc() {
     WriteQuietly(Field::Lat, "");
     WriteQuietly(Field::Lon, "");
     WriteFailedForward();
+    WriteIrelandNote(false);
 }
 
 }  // namespace window

@@ -15,11 +15,11 @@ namespace window {
     X(LaDeg) X(Label1) X(LaMin) X(Label10) X(LaSec) X(Label11) X(N_S)                 \
     X(LoDeg) X(Label2) X(LoMin) X(Label12) X(LoSec) X(Label13) X(E_W)                 \
     /* B: WGS84 decimal degrees */                                                    \
-    X(Lat) X(Lon) X(Label8)                                                           \
+    X(Lat) X(Lon) X(Label8) X(Label39)                                                \
     /* C: OSGB36 decimal degrees */                                                   \
     X(Text2) X(Text3) X(Label9)                                                       \
     /* D, E: easting, northing and grid reference */                                  \
-    X(Label5) X(Label3) X(Label6) X(Label4) X(Label7) X(NgrOS)                        \
+    X(Label5) X(Label3) X(Label6) X(Label4) X(Label38) X(Label7) X(NgrOS)             \
     /* F: grid reference entry */                                                     \
     X(Label14) X(NGRletin) X(NGRein) X(NGRnin) X(Error1)                              \
     /* G: easting and northing of the typed reference */                              \

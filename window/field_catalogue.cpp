@@ -37,11 +37,15 @@ std::string HintOf(Field f, grids::Transformation t) {
     if (row.kind == FieldKind::Open) {
         hint += "; may be typed into";
     }
-    if (FromTransformation(f)) {
+    if (FromTransformation(f) && t == grids::Transformation::Exact) {
+        hint += "; WGS84 taken as ETRS89";
+    } else if (FromTransformation(f)) {
         hint += "; by ";
         hint += grids::LongNameOf(t);
         if (t == grids::Transformation::Ostn15) {
             hint += ", empty outside its grid";
+        } else if (t == grids::Transformation::Polynomial) {
+            hint += ", empty outside its area of use";
         }
     }
     return hint;

@@ -96,6 +96,9 @@ enum class FieldKind {
     X(Label8, Caption, "WGS84", 0, None, \
       "WGS84", \
       "Datum of the row") \
+    X(Label39, Caption, "", 0, None, \
+      "Note", \
+      "Shown while the National Grid is in force and the WGS84 position lies in Ireland") \
     /* Band C: OSGB36 decimal degrees */          \
     X(Text2, ReadOnly, "50.4993941", 0, LocalLat, \
       "OSGB36 latitude, decimal degrees", \
@@ -119,6 +122,9 @@ enum class FieldKind {
     X(Label4, ValueLabel, "", 0, Northing, \
       "National Grid northing", \
       kFromOutputTable) \
+    X(Label38, Caption, "", 0, None, \
+      "Grid and transformation", \
+      "The grid and transformation in force, unless the National Grid by the Helmert shift") \
     /* Band E: grid reference */                  \
     X(Label7, Caption, "NGR", 0, None, \
       "NGR", \

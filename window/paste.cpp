@@ -9,13 +9,14 @@
 #include "numtext/text_ops.h"
 #include "position/position_text.h"
 #include "window/converter.h"
+#include "window/grid_fields.h"
 
 namespace window {
 namespace {
 
 // Whether a part fits the typing length of the field that would take it.
 bool Fits(Field f, const std::string& part) {
-    const int max_length = RowOf(f).max_length;
+    const int max_length = RowOf(f).max_length;  // the degree fields', on every grid
     return max_length == 0 || numtext::TextLength(part) <= max_length;
 }
 
@@ -36,7 +37,8 @@ std::string ComposedText(const position::DmsRow& row, Field into) {
 
 void Converter::UserPaste(Field f, std::string_view text, int selection_start,
                           int selection_length) {
-    if (!IsEditable(f)) {
+    paste_switched_grid_ = nullptr;
+    if (!UsedOn(f, Grid())) {
         paste_refusal_.clear();
         return;
     }
@@ -56,7 +58,7 @@ void Converter::UserPaste(Field f, std::string_view text, int selection_start,
     const std::string before = numtext::LeftChars(current, start);
     const std::string after = numtext::RightChars(current, length - end);
     std::string inserted = position::CleanPastedText(text);
-    if (const int max_length = RowOf(f).max_length; max_length > 0) {
+    if (const int max_length = MaxLengthOf(f, Grid()); max_length > 0) {
         const int room = max_length - numtext::TextLength(before) - numtext::TextLength(after);
         inserted = numtext::LeftChars(inserted, std::max(room, 0));
     }
@@ -64,15 +66,40 @@ void Converter::UserPaste(Field f, std::string_view text, int selection_start,
 }
 
 bool Converter::PastePosition(std::string_view text) {
+    paste_switched_grid_ = nullptr;
     position::Position p;
-    position::ReadPosition(text, {.easting_northing = false, .single_coordinate = true}, p);
+    const bool irish = &Grid() == &grids::kIrishGrid;
+    position::ReadPosition(
+        text, {.easting_northing = false, .single_coordinate = true, .irish_references = irish}, p);
+    if (p.form == position::Form::NotAPosition && Grid().letters == grids::Letters::None) {
+        // On a grid without letters a pair of metres is its reference.
+        position::Position metres;
+        position::ReadPosition(text, {.easting_northing = true, .squares = position::Squares::None},
+                               metres);
+        if (metres.form == position::Form::EastingNorthing) {
+            p = std::move(metres);
+        }
+    }
     paste_refusal_.assign(p.refusal.Text());
     const bool latitude_fits = RowFits(p.latitude, Field::LaDeg, Field::LaMin, Field::LaSec);
     const bool longitude_fits = RowFits(p.longitude, Field::LoDeg, Field::LoMin, Field::LoSec);
     using position::Form;
     switch (p.form) {
         case Form::GridReference:
+        case Form::IrishGridReference: {
+            // A reference names its grid: the window goes there first.
+            const grids::Grid& grid =
+                p.form == Form::GridReference ? grids::kNationalGrid : grids::kIrishGrid;
+            if (&grid != &Grid()) {
+                UserChooseGrid(grid);
+                paste_switched_grid_ = &grid;
+            }
             PastePart(Field::NGRletin, p.letters);
+            PastePart(Field::NGRein, p.east);
+            PastePart(Field::NGRnin, p.north);
+            return true;
+        }
+        case Form::EastingNorthing:  // read only on a grid without letters
             PastePart(Field::NGRein, p.east);
             PastePart(Field::NGRnin, p.north);
             return true;
@@ -108,7 +135,6 @@ bool Converter::PastePosition(std::string_view text) {
             }
             return true;
         case Form::NotAPosition:
-        case Form::EastingNorthing:  // never read for a paste
             return false;
     }
     return false;

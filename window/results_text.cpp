@@ -28,11 +28,35 @@ constexpr std::array<std::string_view, 6> kReverseLines = {
 
 // The line with its line end; nothing when all its values are empty.
 std::string Fill(std::string_view pattern, const WindowView& view) {
-    std::string line = FilledLine(pattern, view);
+    std::string line = FilledLine(OnGrid(pattern, view.Grid()), view);
     return line.empty() ? line : line + "\n";
 }
 
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
 }  // namespace
+
+std::string OnGrid(std::string_view pattern, const grids::Grid& grid) {
+    const grids::Grid& national = grids::kNationalGrid;
+    if (&grid == &national) {
+        return std::string(pattern);
+    }
+    std::string line(pattern);
+    if (StartsWith(line, national.datum)) {
+        line.replace(0, national.datum.size(), grid.datum);
+    } else if (StartsWith(line, national.short_name)) {
+        line.replace(0, national.short_name.size(), grid.short_name);
+        if (grid.letters == grids::Letters::None) {
+            if (const std::size_t letters = line.find("{NGRletin} ");
+                letters != std::string::npos) {
+                line.erase(letters, std::string_view("{NGRletin} ").size());
+            }
+        }
+    }
+    return line;
+}
 
 std::string FilledLine(std::string_view pattern, const WindowView& view) {
     std::string line;
@@ -73,7 +97,15 @@ std::string ResultsText(const WindowView& view) {
     if (text.empty()) {
         return text;
     }
-    return "Transformation " + std::string(grids::ShortNameOf(view.Transformation())) + "\n" + text;
+    const grids::Grid& grid = view.Grid();
+    std::string head;
+    if (&grid != &grids::kNationalGrid) {
+        head = "Grid " + std::string(grid.name) + "\n";
+    }
+    if (!grid.transformations.empty()) {
+        head += "Transformation " + std::string(grids::ShortNameOf(view.Transformation())) + "\n";
+    }
+    return head + text;
 }
 
 }  // namespace window

@@ -34,7 +34,7 @@ std::string ResultsText(const WindowView& view);
 
 // The lines of Copy results that other readings of the same figures use in
 // the same words (the map's description); {Name} stands for the text of
-// field Name.
+// field Name. They are the National Grid's: OnGrid gives them on another.
 namespace result_lines {
 inline constexpr std::string_view kWgs84 = "WGS84 {Lat} {Lon}";
 inline constexpr std::string_view kEastingsNorthings = "Eastings {Label3} Northings {Label4}";
@@ -44,6 +44,12 @@ inline constexpr std::string_view kReverseEastingsNorthings =
     "Eastings {Label17} Northings {Label18}";
 inline constexpr std::string_view kReverseWgs84 = "WGS84 {Text6} {Text5}";
 }  // namespace result_lines
+
+// A line of the National Grid's as the window words it on `grid`: its
+// datum ("OSGB36") and reference ("NGR") named as the grid's own ("TM75",
+// "IG"); on a grid without letters the reference is its easting and
+// northing alone ("ITM {NGRein} {NGRnin}").
+std::string OnGrid(std::string_view pattern, const grids::Grid& grid);
 
 // A line in the window's own texts: each {Name} of `pattern` stands for the
 // text of field Name, with one blank between its words ("NGR {NgrOS}" as

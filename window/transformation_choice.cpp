@@ -26,18 +26,35 @@ const std::string& Ostn15Source::Problem() {
     return problem_;
 }
 
+grids::Transformation DefaultTransformationOf(const grids::Grid& grid) {
+    return grid.transformations.empty() ? grids::Transformation::Exact
+                                        : grid.transformations.front();
+}
+
+TransformationChoice::TransformationChoice(Ostn15Source& ostn15) : ostn15_(ostn15) {
+    for (std::size_t i = 0; i < grids::kGrids.size(); ++i) {
+        chosen_[i] = DefaultTransformationOf(*grids::kGrids[i]);
+    }
+}
+
 const chains::DatumStep& TransformationChoice::Step() const {
-    if (current_ == grids::Transformation::Ostn15) {
+    const grids::Transformation t = Current();
+    if (t == grids::Transformation::Ostn15) {
         return ostn15_.Step();
     }
-    return chains::HelmertDatum();
+    return chains::DatumStepOf(*grid_, t);
 }
 
 bool TransformationChoice::Choose(grids::Transformation t) {
+    const bool offered =
+        grids::Offers(*grid_, t) || (grid_->transformations.empty() && t == Current());
+    if (!offered) {
+        return false;
+    }
     if (t == grids::Transformation::Ostn15 && !ostn15_.Problem().empty()) {
         return false;
     }
-    current_ = t;
+    chosen_[grids::IndexOf(*grid_)] = t;
     return true;
 }
 

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include <array>
+
 #include "chains/datum_step.h"
 #include "chains/ostn15_datum.h"
+#include "grids/grid_table.h"
 #include "grids/transformation.h"
 
 namespace window {
@@ -35,28 +38,42 @@ class Ostn15Source {
     std::unique_ptr<const chains::Ostn15Datum> step_;
 };
 
-// The window's choice of transformation and the datum step it stands for.
-// The seven-parameter Helmert shift is chosen at start; OSTN15 can be chosen
-// only while its grids are intact, which is checked when first asked
-// (Ostn15Problem or Choose), never at start-up.
+// The window's choice of grid and transformation, in one place, and the
+// datum step they stand for. The National Grid with the seven-parameter
+// Helmert shift is chosen at start. A grid offers its own transformations
+// (grids::Grid::transformations, the first its default; none for a grid
+// drawn on ETRS89, whose step is exact); each grid keeps the one last chosen
+// on it while the window lives, so that going back to a grid finds it as it
+// was left. OSTN15 can be chosen only while its grids are intact, which is
+// checked when first asked (Ostn15Problem or Choose), never at start-up.
 class TransformationChoice {
   public:
-    explicit TransformationChoice(Ostn15Source& ostn15) : ostn15_(ostn15) {}
+    explicit TransformationChoice(Ostn15Source& ostn15);
 
-    grids::Transformation Current() const { return current_; }
-    // The datum step of the transformation in force.
+    const grids::Grid& Grid() const { return *grid_; }
+    grids::Transformation Current() const { return chosen_[grids::IndexOf(*grid_)]; }
+    // The datum step of the grid and transformation in force.
     const chains::DatumStep& Step() const;
 
     // Why OSTN15 cannot be chosen, naming the grid file; empty when it can.
     const std::string& Ostn15Problem() { return ostn15_.Problem(); }
 
     // Makes `t` the transformation in force; false, with nothing changed,
-    // for OSTN15 while its grids are not intact.
+    // for one the grid does not offer, and for OSTN15 while its grids are
+    // not intact.
     bool Choose(grids::Transformation t);
+    // Makes `grid` the grid in force, with the transformation last chosen on
+    // it (its default at first).
+    void ChooseGrid(const grids::Grid& grid) { grid_ = &grid; }
 
   private:
     Ostn15Source& ostn15_;
-    grids::Transformation current_ = grids::Transformation::Helmert;
+    const grids::Grid* grid_ = &grids::kNationalGrid;
+    std::array<grids::Transformation, grids::kGrids.size()> chosen_{};
 };
+
+// The transformation a grid starts with: the first it offers, or the exact
+// step of a grid drawn on ETRS89.
+grids::Transformation DefaultTransformationOf(const grids::Grid& grid);
 
 }  // namespace window

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "grids/grid_table.h"
 #include "grids/transformation.h"
 #include "window/field_catalogue.h"
 
@@ -25,7 +26,8 @@ class WindowView {
     virtual bool Error1Shown() const = 0;
     virtual double GridEast() const = 0;
     virtual double GridNorth() const = 0;
-    // The transformation whose figures the window shows.
+    // The grid and transformation whose figures the window shows.
+    virtual const grids::Grid& Grid() const = 0;
     virtual grids::Transformation Transformation() const = 0;
 };
 

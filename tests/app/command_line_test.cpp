@@ -66,6 +66,10 @@ TEST(CommandLine, RefusesWhatNeitherItNorQtKnows) {
         {{"--help=me"}, "unknown option '--help=me'"},
         {{"-ostn15"}, "unknown option '-ostn15'"},
         {{"--ostn15=yes"}, "unknown option '--ostn15=yes'"},
+        {{"--grid"}, "option '--grid' needs a value"},
+        {{"--grid", "auto"}, "invalid grid 'auto' for '--grid': gb, irish or itm"},
+        {{"--grid=irish", "--ostn15"},
+         "'--ostn15' is the National Grid's: not with '--grid irish'"},
         // Refused before a later --help is seen.
         {{"--frobnicate", "--help"}, "unknown option '--frobnicate'"},
     };
@@ -76,10 +80,17 @@ TEST(CommandLine, RefusesWhatNeitherItNorQtKnows) {
     }
 }
 
+TEST(CommandLine, GridTakesItsValueEitherWay) {
+    EXPECT_EQ(Parse({"--grid", "irish"}).grid, "irish");
+    EXPECT_EQ(Parse({"--grid=itm", "-platform", "offscreen"}).grid, "itm");
+    EXPECT_EQ(Parse({"--grid", "gb", "--ostn15"}).grid, "gb");
+    EXPECT_EQ(Parse({}).grid, "gb");
+}
+
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string help = app::HelpText();
     for (const char* option :
-         {"--help", "--version", "--ostn15", "-platform", "-display", "-style"}) {
+         {"--help", "--version", "--ostn15", "--grid", "-platform", "-display", "-style"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

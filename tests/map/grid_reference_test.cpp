@@ -125,3 +125,29 @@ TEST(NamedCell, NoneWhereTheWindowShowsNoPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the Irish Grid a click names one letter and figures, on ITM metres;
+// the typed references name their cells the same ways.
+TEST(ReferenceAt, OnIrelandsGrids) {
+    EXPECT_EQ(ReferenceAt(grids::kIrishGrid, {315904.7, 234671.2}, 10), "O 15904 34671");
+    EXPECT_EQ(ReferenceAt(grids::kIrishGrid, {315904.7, 234671.2}, 6), "O 159 346");
+    EXPECT_EQ(ReferenceAt(grids::kIrishGrid, {500000, 10}, 6), std::nullopt);
+    EXPECT_EQ(ReferenceAt(grids::kIrishTransverseMercator, {715826.5, 734697.6}, 10),
+              "715826 734697");
+    EXPECT_EQ(ReferenceAt(grids::kIrishTransverseMercator, {715826.5, 734697.6}, 6),
+              "715800 734600");
+    EXPECT_EQ(ReferenceAt(grids::kIrishTransverseMercator, {100, 734697.6}, 6), std::nullopt);
+}
+
+TEST(NamedCell, OnIrelandsGrids) {
+    EXPECT_EQ(NamedCell(grids::kIrishGrid, "o", "159", "346"),
+              (GridCell{{315900, 234600}, 100, 100}));
+    EXPECT_EQ(NamedCell(grids::kIrishGrid, "I", "159", "346"), std::nullopt);
+    EXPECT_EQ(NamedCell(grids::kIrishGrid, "OT", "159", "346"), std::nullopt);
+    EXPECT_EQ(NamedCell(grids::kIrishTransverseMercator, "", "715826.51", "734697.59"),
+              (GridCell{{715826.51, 734697.59}, 0, 0}));
+}
+
+}  // namespace

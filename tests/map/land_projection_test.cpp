@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <optional>
+
+#include "chains/datum_step.h"
+#include "chains/grid_roads.h"
 #include "geodesy/roads.h"
 #include "gridref/reference_text.h"
 #include "map/land.h"
@@ -94,6 +99,58 @@ TEST(LandRings, PlacesKnownLandInItsSquares) {
     }
     EXPECT_LT(south, 30000);   // Lizard Point, 12 km north of the origin
     EXPECT_GT(north, 960000);  // Dunnet Head, 973 km
+}
+
+}  // namespace
+
+namespace {
+
+// Ireland's rings in the Irish Grid and ITM: every vertex is the source
+// through the grid's road (the polynomial where it is defined, else the
+// Helmert set), and the island, its largest ring there, lies where the
+// published check points put its ends.
+TEST(LandRings, IrelandOnItsOwnGridsIsTheGridsRoadOfTheSource) {
+    const std::vector<std::vector<LonLat>> source = SourceRings();
+    for (const grids::Grid* grid : {&grids::kIrishGrid, &grids::kIrishTransverseMercator}) {
+        const auto rings = map::LandRings(*grid);
+        ASSERT_EQ(rings.size(), source.size());
+        const chains::DatumStep& step = chains::DatumStepOf(
+            *grid, grid->transformations.empty() ? grids::Transformation::Exact
+                                                 : grids::Transformation::Polynomial);
+        const chains::DatumStep& helmert =
+            chains::DatumStepOf(*grid, grids::Transformation::Helmert);
+        for (std::size_t r = 0; r < rings.size(); ++r) {
+            for (std::size_t k = 0; k < rings[r].size(); ++k) {
+                const geodesy::LatLong p{source[r][k].lat, source[r][k].lon};
+                std::optional<geodesy::LatLong> local = step.ToLocal(p);
+                if (!local) {
+                    local = helmert.ToLocal(p);
+                }
+                const geodesy::Grid road = chains::RoadsOf(*grid).projection.Projected(*local);
+                ASSERT_EQ(rings[r][k].east, road.east) << grid->name << " ring " << r;
+                ASSERT_EQ(rings[r][k].north, road.north) << grid->name << " ring " << r;
+            }
+        }
+    }
+    // On the Irish Grid the island, the largest ring wholly inside the 25
+    // squares, spans Mizen Head (23 km north of the false origin) to Malin
+    // Head (460 km).
+    std::span<const map::GridPoint> island;
+    for (const auto ring : map::LandRings(grids::kIrishGrid)) {
+        const bool inside = std::all_of(ring.begin(), ring.end(), [](const map::GridPoint& p) {
+            return map::FrameOf(grids::kIrishGrid).Contains(p);
+        });
+        if (inside && ring.size() > island.size()) {
+            island = ring;
+        }
+    }
+    double south = 1e9, north = 0;
+    for (const map::GridPoint& p : island) {
+        south = std::min(south, p.north);
+        north = std::max(north, p.north);
+    }
+    EXPECT_NEAR(south, 23420, 5000);
+    EXPECT_NEAR(north, 459553, 5000);
 }
 
 }  // namespace

@@ -14,6 +14,16 @@
 // unrounded OSGB36 position; `transform helmert` and `new` go back to the
 // Helmert shift.
 //
+// `grid irish` and `grid itm` (and a pasted reference of the other grid,
+// which takes the window there) make the blocks confirm the grids of
+// Ireland: on the Irish Grid the TM75 position by EPSG:1953 through PROJ's
+// Cartesian and Helmert steps, or by the OSi/OSNI polynomial evaluated by
+// PROJ's +proj=horner (its way from ETRS89 to TM75 iterated here on horner's
+// figures, as EPSG prescribes, until it moves by under 1e-12 degrees), then
+// PROJ's tmerc of EPSG:29903 on the unrounded TM75 position; on ITM PROJ's
+// tmerc of EPSG:2157 of the WGS84 position itself, the local bands empty.
+// Each grid keeps its own transformation, as the window's menu does.
+//
 // In a scenario, the expect lines between two user actions form one block,
 // which describes one state of the window. The forward figures of a block
 // (Text2, Text3, Label3, Label4, NgrOS) are confirmed from its expected Lat
@@ -33,6 +43,8 @@
 #include <tuple>
 #include <vector>
 
+#include "full_precision_pipelines.h"
+#include "grids/datums.h"
 #include "proj_reference.h"
 
 namespace {
@@ -44,6 +56,9 @@ namespace {
 // 2e-9 degrees, at 4 degrees to 0.2 mm and 7e-9 degrees, at 5.7 degrees (the
 // far corner of the grid) to 2 mm and 4e-8 degrees. The tolerances follow.
 constexpr double kTolShiftDeg = 1e-9;
+// The full-precision roads of Ireland's grids agree with PROJ's tmerc and
+// Helmert steps within nanometres.
+constexpr double kTolFullMetre = 1e-5;
 // The window's OSTN15 step is PROJ's hgridshift with the same grid, so the
 // shift itself agrees to rounding; the grid's offsets change by under 1e-5
 // of a degree per degree, so a difference of the inverse projection passes
@@ -134,6 +149,79 @@ class Proj {
     Pipeline ostn15_;
 };
 
+// The roads of Ireland's grids through PROJ. Geodetic positions latitude
+// first here, in degrees.
+class IrishProj {
+  public:
+    IrishProj()
+        : irish_grid_(proj_reference::ProjectionOf(proj_reference::kIrishGrid)),
+          itm_(proj_reference::ProjectionOf(proj_reference::kItm)),
+          to_tm75_(proj_reference::Tm75HelmertPipeline(proj_reference::Tm75Road::kToTm75)),
+          to_etrs89_(proj_reference::Tm75HelmertPipeline(proj_reference::Tm75Road::kToEtrs89)),
+          horner_(proj_reference::HornerOf(grids::kTm75ToEtrs89Polynomial)) {}
+
+    // ETRS89 (WGS84) to TM75; false outside the polynomial's area.
+    bool ToTm75(bool polynomial, double lat, double lon, double& lat75, double& lon75) const {
+        if (!polynomial) {
+            std::tie(lon75, lat75) = to_tm75_(lon, lat);
+            return true;
+        }
+        if (!InArea(lat, lon)) {
+            return false;
+        }
+        lat75 = lat;
+        lon75 = lon;
+        for (int k = 0; k < 100; ++k) {
+            const auto [lat_f, lon_f] = horner_(lat75, lon75);
+            const double next_lat = lat - (lat_f - lat75);
+            const double next_lon = lon - (lon_f - lon75);
+            const bool settled =
+                std::fabs(next_lat - lat75) < 1e-12 && std::fabs(next_lon - lon75) < 1e-12;
+            lat75 = next_lat;
+            lon75 = next_lon;
+            if (settled) {
+                break;
+            }
+        }
+        return true;
+    }
+    bool ToEtrs89(bool polynomial, double lat75, double lon75, double& lat, double& lon) const {
+        if (!polynomial) {
+            std::tie(lon, lat) = to_etrs89_(lon75, lat75);
+            return true;
+        }
+        if (!InArea(lat75, lon75)) {
+            return false;
+        }
+        std::tie(lat, lon) = horner_(lat75, lon75);
+        return true;
+    }
+    void IrishGrid(double lat75, double lon75, double& east, double& north) const {
+        std::tie(east, north) = irish_grid_(lon75, lat75);
+    }
+    void FromIrishGrid(double east, double north, double& lat75, double& lon75) const {
+        std::tie(lon75, lat75) = irish_grid_(east, north, PJ_INV);
+    }
+    void Itm(double lat, double lon, double& east, double& north) const {
+        std::tie(east, north) = itm_(lon, lat);
+    }
+    void FromItm(double east, double north, double& lat, double& lon) const {
+        std::tie(lon, lat) = itm_(east, north, PJ_INV);
+    }
+
+  private:
+    // EPSG's area of use of the polynomial (area 1305's bounding box).
+    static bool InArea(double lat, double lon) {
+        return lat >= 51.39 && lat <= 55.43 && lon >= -10.56 && lon <= -5.34;
+    }
+
+    Pipeline irish_grid_;
+    Pipeline itm_;
+    Pipeline to_tm75_;
+    Pipeline to_etrs89_;
+    Pipeline horner_;
+};
+
 // The leading number of a field text, as far as the scenarios need it: a
 // text that does not start like a number is 0.
 double Leading(const std::string& t) {
@@ -215,9 +303,68 @@ bool InGrid(double east, double north) {
     return east >= 0 && east <= 700000 && north >= 0 && north <= 1300000;
 }
 
+const std::string kIrishSquare = "ABCDEFGHJKLMNOPQRSTUVWXYZ";  // north row first
+
+// The 100 km square of an Irish Grid letter, decoded on its own.
+bool DecodeIrishLetter(const std::string& letters, double& east, double& north) {
+    if (letters.size() != 1) {
+        return false;
+    }
+    const auto at = kIrishSquare.find(static_cast<char>(std::toupper(
+        static_cast<unsigned char>(letters[0]))));
+    if (at == std::string::npos) {
+        return false;
+    }
+    east = static_cast<double>(at % 5) * 100000;
+    north = (4 - static_cast<double>(at / 5)) * 100000;
+    return true;
+}
+
+// The Irish Grid reference text of a shown easting and northing; empty
+// beyond its 25 squares.
+std::string IrishReference(double east, double north) {
+    if (!(east >= 0 && east < 500000 && north >= 0 && north < 500000)) {
+        return "";
+    }
+    const int e = static_cast<int>(std::floor(east));
+    const int n = static_cast<int>(std::floor(north));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%c  %05d  %05d", kIrishSquare[(4 - n / 100000) * 5 + e / 100000],
+                  e % 100000, n % 100000);
+    return buf;
+}
+
+// The grid a pasted text names when it is a reference: "irish" for one
+// letter and figures, "gb" for two; else empty. One letter N, S, E or W is
+// a reference only where the Irish Grid is in force.
+std::string GridOfPastedReference(const std::string& text, const std::string& grid) {
+    std::size_t letters = 0;
+    std::size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) {
+        return "";
+    }
+    while (at + letters < text.size() &&
+           std::isalpha(static_cast<unsigned char>(text[at + letters]))) {
+        ++letters;
+    }
+    const std::string rest = text.substr(at + letters);
+    if (rest.find_first_not_of(" 0123456789") != std::string::npos ||
+        rest.find_first_of("0123456789") == std::string::npos) {
+        return "";
+    }
+    const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
+    if (letters == 2) {
+        return "gb";
+    }
+    if (letters == 1 && (grid == "irish" || std::string("NSEW").find(first) == std::string::npos)) {
+        return "irish";
+    }
+    return "";
+}
+
 class Checker {
   public:
-    explicit Checker(const Proj& proj) : proj_(proj) {}
+    Checker(const Proj& proj, const IrishProj& irish) : proj_(proj), irish_(irish) {}
 
     // Plays one scenario file; false when any figure disagrees with PROJ.
     bool File(const std::string& path) {
@@ -245,14 +392,22 @@ class Checker {
                 continue;
             }
             if (verb == "type" || verb == "paste" || verb == "pick" || verb == "new" ||
-                verb == "transform") {
+                verb == "transform" || verb == "grid") {
                 Flush();
             }
             if (verb == "new") {
                 Reset();
-                ostn15_ = false;
+                grid_ = "gb";
+                transformation_ = {{"gb", "helmert"}, {"irish", "polynomial"}, {"itm", ""}};
             } else if (verb == "transform") {
-                ostn15_ = name == "ostn15";
+                const bool offered = grid_ == "gb"      ? name == "helmert" || name == "ostn15"
+                                     : grid_ == "irish" ? name == "helmert" || name == "polynomial"
+                                                        : false;
+                if (offered) {
+                    transformation_[grid_] = name;
+                }
+            } else if (verb == "grid") {
+                grid_ = name;
             } else if ((verb == "type" || verb == "paste") &&
                        (name == "Text5" || name == "Text6")) {
                 // The user's own text in an output that takes typing: no
@@ -261,12 +416,22 @@ class Checker {
             } else if (verb == "paste" &&
                        (name == "NGRletin" || name == "NGRein" || name == "NGRnin")) {
                 user_written_.clear();
+            }
+            if (verb == "paste") {
+                // A reference of the other grid takes the window there.
+                std::string text;
+                Unquote(line, text);
+                if (const std::string grid = GridOfPastedReference(text, grid_); !grid.empty()) {
+                    grid_ = grid;
+                }
             } else if (verb == "type" &&
                        (name == "NGRletin" || name == "NGRein" || name == "NGRnin")) {
                 user_written_.clear();
                 std::string text;
                 Unquote(line, text);
-                typed_[name] = text.substr(0, name == "NGRletin" ? 2 : 5);
+                const std::size_t letters = grid_ == "irish" ? 1 : 2;
+                const std::size_t figures = grid_ == "itm" ? 10 : 5;
+                typed_[name] = text.substr(0, name == "NGRletin" ? letters : figures);
             }
         }
         Flush();
@@ -365,13 +530,19 @@ class Checker {
         block_.clear();
     }
 
+    bool Ostn15() const { return grid_ == "gb" && transformation_.at("gb") == "ostn15"; }
+
     void Forward() {
+        if (grid_ != "gb") {
+            IrishForward();
+            return;
+        }
         const Expected* lat = Find("Lat");
         const Expected* lon = Find("Lon");
         const Expected* text2 = Find("Text2");
         const Expected* text3 = Find("Text3");
         const std::vector<std::string> outputs = {"Text2", "Text3", "Label3", "Label4", "NgrOS"};
-        if (ostn15_) {
+        if (Ostn15()) {
             if (lat != nullptr && lon != nullptr) {
                 Ostn15Forward(Leading(lat->text), Leading(lon->text));
             } else {
@@ -441,7 +612,132 @@ class Checker {
         }
     }
 
+    static const std::vector<std::string>& ForwardOutputs() {
+        static const std::vector<std::string> outputs = {"Text2", "Text3", "Label3", "Label4",
+                                                         "NgrOS"};
+        return outputs;
+    }
+    static const std::vector<std::string>& LocalOutputs() {
+        static const std::vector<std::string> outputs = {"Text4",  "Text1",  "Text23", "Text22",
+                                                         "Text20", "Text21", "Text19"};
+        return outputs;
+    }
+    static const std::vector<std::string>& Wgs84Outputs() {
+        static const std::vector<std::string> outputs = {
+            "Text6", "Text5",  "Text7",  "Text8",  "Text10", "Text9", "Text11",
+            "Text13", "Text16", "Text17", "Text12", "Text15", "Text18", "Text14"};
+        return outputs;
+    }
+
+    // The forward figures on the Irish Grid or ITM.
+    void IrishForward() {
+        const Expected* lat = Find("Lat");
+        const Expected* lon = Find("Lon");
+        if (lat == nullptr || lon == nullptr) {
+            Unconfirmed(ForwardOutputs());
+            return;
+        }
+        const double phi = Leading(lat->text);
+        const double lam = Leading(lon->text);
+        double east = 0;
+        double north = 0;
+        if (grid_ == "itm") {
+            Exact("Text2", "");
+            Exact("Text3", "");
+            Exact("NgrOS", "");
+            irish_.Itm(phi, lam, east, north);
+            Number("Label3", east, 0.005, kTolFullMetre);
+            Number("Label4", north, 0.005, kTolFullMetre);
+            return;
+        }
+        double lat75 = 0;
+        double lon75 = 0;
+        if (!irish_.ToTm75(transformation_.at("irish") == "polynomial", phi, lam, lat75, lon75)) {
+            for (const char* name : {"Text2", "Text3", "Label3", "Label4"}) {
+                Exact(name, "");
+            }
+            Exact("NgrOS", " ");
+            return;
+        }
+        Number("Text2", lat75, 0.5e-7, kTolShiftDeg);
+        Number("Text3", lon75, 0.5e-7, kTolShiftDeg);
+        irish_.IrishGrid(lat75, lon75, east, north);
+        if (IrishReference(std::round(east * 100) / 100, std::round(north * 100) / 100).empty()) {
+            Exact("Label3", "");
+            Exact("Label4", "");
+            Exact("NgrOS", " ");
+            return;
+        }
+        Number("Label3", east, 0.005, kTolFullMetre);
+        Number("Label4", north, 0.005, kTolFullMetre);
+        const Expected* label3 = Find("Label3");
+        const Expected* label4 = Find("Label4");
+        if (label3 != nullptr && label4 != nullptr) {
+            Exact("NgrOS", IrishReference(Leading(label3->text), Leading(label4->text)));
+        } else {
+            Unconfirmed({"NgrOS"});
+        }
+    }
+
+    // The reverse figures on the Irish Grid (a letter and figures) or ITM
+    // (metres).
+    void IrishReverse() {
+        double east = 0;
+        double north = 0;
+        const Expected* label17 = Find("Label17");
+        if (grid_ == "irish") {
+            if (!DecodeIrishLetter(typed_["NGRletin"], east, north)) {
+                return;  // rejected letters: the scenario expects what stays
+            }
+            east += Figures(typed_["NGRein"]);
+            north += Figures(typed_["NGRnin"]);
+        } else {
+            east = Leading(typed_["NGRein"]);
+            north = Leading(typed_["NGRnin"]);
+        }
+        if (label17 == nullptr || label17->text.empty()) {
+            if (label17 == nullptr) {
+                Unconfirmed(LocalOutputs());
+                Unconfirmed(Wgs84Outputs());
+            }
+            return;
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, grid_ == "irish" ? "%.0f" : "%.2f", east);
+        Exact("Label17", buf);
+        std::snprintf(buf, sizeof buf, grid_ == "irish" ? "%.0f" : "%.2f", north);
+        Exact("Label18", buf);
+        double lat84 = 0;
+        double lon84 = 0;
+        tol_ = kTolShiftDeg;
+        if (grid_ == "itm") {
+            for (const std::string& name : LocalOutputs()) {
+                Exact(name, "");
+            }
+            irish_.FromItm(east, north, lat84, lon84);
+        } else {
+            double lat75 = 0;
+            double lon75 = 0;
+            irish_.FromIrishGrid(east, north, lat75, lon75);
+            Notations(lat75, lon75, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21",
+                      "Text19");
+            if (!irish_.ToEtrs89(transformation_.at("irish") == "polynomial", lat75, lon75, lat84,
+                                 lon84)) {
+                for (const std::string& name : Wgs84Outputs()) {
+                    Exact(name, "");  // beyond the polynomial's area
+                }
+                return;
+            }
+        }
+        Notations(lat84, lon84, "Text6", "Text5", "Text7", "Text8", "Text10", "Text9", "Text11");
+        Seconds(lat84, lon84);
+    }
+
     void Reverse() {
+        if (grid_ != "gb") {
+            IrishReverse();
+            return;
+        }
         const std::vector<std::string> outputs = {
             "Label17", "Label18", "Text4",  "Text1",  "Text23", "Text22", "Text20", "Text21",
             "Text19",  "Text6",   "Text5",  "Text7",  "Text8",  "Text10", "Text9",  "Text11",
@@ -473,7 +769,7 @@ class Checker {
         Notations(lat36, lon36, "Text4", "Text1", "Text23", "Text22", "Text20", "Text21", "Text19");
         double lat84 = 0;
         double lon84 = 0;
-        if (!ostn15_) {
+        if (!Ostn15()) {
             proj_.ToWgs84(lat36, lon36, lat84, lon84);
         } else if (!proj_.Ostn15ToEtrs89(lat36, lon36, lat84, lon84)) {
             for (const char* name :
@@ -483,9 +779,12 @@ class Checker {
             }
             return;
         }
-        tol_ += ostn15_ ? kTolShiftDeg : 0;
+        tol_ += Ostn15() ? kTolShiftDeg : 0;
         Notations(lat84, lon84, "Text6", "Text5", "Text7", "Text8", "Text10", "Text9", "Text11");
+        Seconds(lat84, lon84);
+    }
 
+    void Seconds(double lat84, double lon84) {
         // Degrees, minutes and seconds of the WGS84 position, each from the
         // whole parts shown before it.
         const Expected* deg_lat = Find("Text7");
@@ -542,11 +841,14 @@ class Checker {
     }
 
     const Proj& proj_;
+    const IrishProj& irish_;
+    std::string grid_ = "gb";
+    std::map<std::string, std::string> transformation_ = {
+        {"gb", "helmert"}, {"irish", "polynomial"}, {"itm", ""}};
     std::string file_;
     int line_ = 0;
     bool ok_ = true;
     double tol_ = 0;       // degrees, for the reverse figures of the current block
-    bool ostn15_ = false;  // whether the window's transformation is OSTN15
     std::map<std::string, std::string> typed_;
     std::map<std::string, Expected> block_;
     std::set<std::string> user_written_;
@@ -573,9 +875,16 @@ int main(int argc, char** argv) {
     }
     const Proj& proj = *made;
     if (mode == "check") {
+        std::optional<IrishProj> irish;
+        try {
+            irish.emplace();
+        } catch (const std::runtime_error& e) {
+            std::cerr << "proj_oracle: " << e.what() << "\n";
+            return 2;
+        }
         bool ok = true;
         for (int i = 2; i < argc; ++i) {
-            Checker checker(proj);
+            Checker checker(proj, *irish);
             ok = checker.File(argv[i]) && ok;
         }
         std::cout << (ok ? "all figures agree with PROJ\n" : "figures disagree with PROJ\n");

@@ -115,7 +115,8 @@ TEST_F(OpenMap, ShiftClickGivesTheEastingAndNorthing) {
 TEST_F(OpenMap, KeyboardAloneZoomsPansAndEnters) {
     QSignalSpy clicked(&map_, &ui::MapView::ReferenceClicked);
     QSignalSpy chosen(&map_, &ui::MapView::GridPointClicked);
-    EXPECT_TRUE(map_.ShowsCrosshair());
+    // No crosshair over the map until a key moves it: it hides nothing before.
+    EXPECT_FALSE(map_.ShowsCrosshair());
     // Home at 640 x 800: 1300 km over the 712 pixels between the bands of
     // the note and the scale bar. Three steps in give 228.2303 m a pixel (4
     // figures); two eighths of the width east, 160 pixels, are 36516.85 m;
@@ -123,9 +124,12 @@ TEST_F(OpenMap, KeyboardAloneZoomsPansAndEnters) {
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&map_, Qt::Key_Plus);
     }
+    EXPECT_TRUE(map_.ShowsCrosshair());
     QTest::keyClick(&map_, Qt::Key_Right);
     QTest::keyClick(&map_, Qt::Key_Right);
     QTest::keyClick(&map_, Qt::Key_Down);
+    // The status line's reference is the crosshair's while the keys move it.
+    EXPECT_EQ(map_.Pointed(), QStringLiteral("NT 86 27"));
     QTest::keyClick(&map_, Qt::Key_Return);
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.takeFirst().at(0).toString(), QStringLiteral("NT 86 27"));

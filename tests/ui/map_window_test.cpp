@@ -259,10 +259,11 @@ TEST_F(MapBeside, ABlankPositionHasNoMarkAndANoteSaysWhy) {
 
 TEST_F(MapBeside, KeysAloneOpenZoomPanEnterAndClose) {
     OpenByKeys();
-    EXPECT_TRUE(Map().ShowsCrosshair());
+    EXPECT_FALSE(Map().ShowsCrosshair());
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&Map(), Qt::Key_Plus);
     }
+    EXPECT_TRUE(Map().ShowsCrosshair());
     QTest::keyClick(&Map(), Qt::Key_Right);
     QTest::keyClick(&Map(), Qt::Key_Down);
     const map::GridPoint aim =

@@ -1,6 +1,7 @@
 // zoridivod-screenshot: opens the converter window as the program does,
 // waits until it is on screen and saves what the screen shows of it.
-// Pairs of FIELD TEXT after the file name are typed first, as user edits;
+// Pairs of FIELD TEXT after the file name are typed first, as user edits
+// ("grid NAME" and "transform NAME" choose the menus' entries);
 // --dark before the file name shows the window on a dark desktop palette,
 // --screen saves the whole screen instead of the window alone, --map opens
 // the map window after the typing and saves both windows as the screen
@@ -44,6 +45,16 @@ int main(int argc, char** argv) {
     ui::MainWindow window;
     window.Open();
     for (int i = 2; i + 1 < argc; i += 2) {
+        // "grid NAME" chooses a grid's entry, "transform NAME" a
+        // transformation's, between the typing.
+        if (std::strcmp(argv[i], "grid") == 0 && grids::GridNamed(argv[i + 1]) != nullptr) {
+            window.Model().UserChooseGrid(*grids::GridNamed(argv[i + 1]));
+            continue;
+        }
+        if (std::strcmp(argv[i], "transform") == 0 && grids::TransformationNamed(argv[i + 1])) {
+            window.Model().UserChooseTransformation(*grids::TransformationNamed(argv[i + 1]));
+            continue;
+        }
         window::Field field{};
         if (!window::FindField(argv[i], field) || !window::IsEditable(field)) {
             std::fprintf(stderr, "zoridivod-screenshot: %s is not a field one can type into\n",

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "open_window.h"
+#include "ui/grid_menu.h"
 #include "ui/transformation_menu.h"
 #include "ui/widget_view.h"
 #include "window/converter.h"
@@ -74,17 +75,19 @@ TEST_F(OpenWindow, ClientAreaOpensAtItsPlace) {
 
 // The Transformation menu, then Map, which opens the map window (Ctrl+M),
 // then About; both act at once.
-TEST_F(OpenWindow, MenuBarHoldsTheTransformationMenuMapThenAbout) {
+TEST_F(OpenWindow, MenuBarHoldsTheGridAndTransformationMenusMapThenAbout) {
     const QList<QAction*> actions = window_.menuBar()->actions();
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions[0]->menu(), window_.Transformations().Menu());
-    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Transformation"));
-    EXPECT_EQ(actions[1], window_.MapAction());
-    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("Map"));
-    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    EXPECT_EQ(actions[2], window_.AboutAction());
-    EXPECT_EQ(actions[2]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
-    for (const QAction* action : {actions[1], actions[2]}) {
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0]->menu(), window_.Grids().Menu());
+    EXPECT_EQ(actions[0]->text().remove(QLatin1Char('&')), QStringLiteral("Grid"));
+    EXPECT_EQ(actions[1]->menu(), window_.Transformations().Menu());
+    EXPECT_EQ(actions[1]->text().remove(QLatin1Char('&')), QStringLiteral("Transformation"));
+    EXPECT_EQ(actions[2], window_.MapAction());
+    EXPECT_EQ(actions[2]->text().remove(QLatin1Char('&')), QStringLiteral("Map"));
+    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_EQ(actions[3], window_.AboutAction());
+    EXPECT_EQ(actions[3]->text().remove(QLatin1Char('&')), QStringLiteral("About"));
+    for (const QAction* action : {actions[2], actions[3]}) {
         EXPECT_EQ(action->menu(), nullptr);  // no drop-down
     }
 }

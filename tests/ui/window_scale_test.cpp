@@ -108,11 +108,31 @@ TEST_F(ScaledWindow, EveryControlLiesWholeInsideTheClientArea) {
 }
 
 TEST_F(ScaledWindow, CaptionsTheIndicatorAndThePickersEntriesFit) {
-    for (const window::CatalogueRow& row : window::kCatalogue) {
-        if (row.kind == FieldKind::Caption || row.kind == FieldKind::Indicator) {
-            const QLabel& label = Label(row.field);
-            ExpectFits(label, label.text(), label.contentsRect().width());
+    const auto every_caption_fits = [this] {
+        for (const window::CatalogueRow& row : window::kCatalogue) {
+            if (row.kind == FieldKind::Caption || row.kind == FieldKind::Indicator) {
+                const QLabel& label = Label(row.field);
+                for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+                    ExpectFits(label, line, label.contentsRect().width());
+                }
+            }
         }
+    };
+    every_caption_fits();
+    // The captions that name every grid and transformation, and the note of
+    // a position in Ireland.
+    window::Converter& model = window_.Model();
+    model.UserEdit(Field::Lat, "53.3498");
+    model.UserEdit(Field::Lon, "-6.2603");
+    ASSERT_FALSE(model.TextRef(Field::Label39).empty());
+    every_caption_fits();
+    for (const grids::Grid* grid : grids::kGrids) {
+        model.UserChooseGrid(*grid);
+        for (const grids::Transformation t : grid->transformations) {
+            ASSERT_TRUE(model.UserChooseTransformation(t) || t == grids::Transformation::Ostn15);
+            every_caption_fits();
+        }
+        every_caption_fits();
     }
     for (Field f : {Field::N_S, Field::E_W}) {
         const QComboBox& picker = Picker(f);
@@ -160,8 +180,8 @@ TEST_F(ScaledWindow, MenuBarIsOneRowHoldingEveryEntry) {
             << text.toStdString();
     }
     EXPECT_LE(bar.height(), first.height() + 2 * first.top());
-    // Transformation, Map and About.
-    EXPECT_EQ(actions.size(), 3);
+    // Grid, Transformation, Map and About.
+    EXPECT_EQ(actions.size(), 4);
     EXPECT_TRUE(std::any_of(actions.begin(), actions.end(),
                             [this](QAction* a) { return a == window_.MapAction(); }));
 }

@@ -77,6 +77,7 @@ class SetTexts : public window::WindowView {
     bool Error1Shown() const override { return false; }
     double GridEast() const override { return 0; }
     double GridNorth() const override { return 0; }
+    const grids::Grid& Grid() const override { return grids::kNationalGrid; }
     grids::Transformation Transformation() const override { return transformation; }
 
     std::map<Field, std::string> texts;

@@ -33,7 +33,8 @@ constexpr double kShownTolerance = 0.012;  // metres
 class TransformationChoice : public ::testing::Test {
   protected:
     void SetUp() override {
-        model_.SetTransformationListener([this](Transformation t) { heard_.push_back(t); });
+        model_.SetChoiceListener(
+            [this](const grids::Grid&, Transformation t) { heard_.push_back(t); });
         model_.SetTracer([this](std::string_view name) { trace_ += std::string(name) + " "; });
         model_.Form_Load();
         trace_.clear();
