@@ -10,7 +10,7 @@
 // from them; Qt's options without a meaning are taken but not documented.
 namespace app {
 
-// The grids of --grid: the names of grids::kGrids, as the batch names them.
+// The grids of --grid: the names of grids::kWindowGrids, as the batch names them.
 inline constexpr auto kGridChoices = std::to_array<cli::Choice>({
     {"gb", "the National Grid of Great Britain"},
     {"irish", "the Irish Grid, by the OSi/OSNI polynomial"},

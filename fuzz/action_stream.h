@@ -98,7 +98,7 @@ class ActionReader {
                 break;
             default:
                 a.kind = (op & 4) ? ActionKind::Grid : ActionKind::New;
-                a.grid = grids::kGrids[(op >> 3) % 3];
+                a.grid = grids::kWindowGrids[(op >> 3) % grids::kWindowGrids.size()];
                 break;
         }
         return a;

@@ -233,6 +233,21 @@ inline constexpr std::array<const Grid*, 5> kGrids = {
     &kGuernseyGrid,
 };
 
+// The grids of the window's Grid menu, in its order: those of kGrids that
+// are in_window, the first three.
+inline constexpr std::array<const Grid*, 3> kWindowGrids = {&kNationalGrid, &kIrishGrid,
+                                                            &kIrishTransverseMercator};
+
+constexpr bool WindowGridsAreTheFirst() {
+    for (std::size_t i = 0; i < kGrids.size(); ++i) {
+        if (kGrids[i]->in_window != (i < kWindowGrids.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(WindowGridsAreTheFirst(), "the window's grids stand first in the table");
+
 // The place of a grid of the table in kGrids.
 constexpr std::size_t IndexOf(const Grid& grid) {
     std::size_t i = 0;

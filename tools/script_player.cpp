@@ -97,7 +97,7 @@ class Player {
         }
         if (verb == "grid") {
             const grids::Grid* grid = grids::GridNamed(rest);
-            if (grid == nullptr) {
+            if (grid == nullptr || !grid->in_window) {
                 why = "grid takes gb, irish or itm";
                 return false;
             }

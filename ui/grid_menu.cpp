@@ -11,7 +11,7 @@
 
 namespace ui {
 
-static_assert(kGridEntries.size() == grids::kGrids.size(), "one entry a grid");
+static_assert(kGridEntries.size() == grids::kWindowGrids.size(), "one entry a grid");
 
 GridMenu::GridMenu(QMenuBar& bar, QAction* before, window::Converter& model, QObject* parent)
     : QObject(parent),
@@ -23,7 +23,7 @@ GridMenu::GridMenu(QMenuBar& bar, QAction* before, window::Converter& model, QOb
         QAction* entry = menu_->addAction(FromUtf8(kGridEntries[i]));
         entry->setCheckable(true);
         group_->addAction(entry);
-        const grids::Grid& grid = *grids::kGrids[i];
+        const grids::Grid& grid = *grids::kWindowGrids[i];
         connect(entry, &QAction::triggered, this, [this, &grid] { model_.UserChooseGrid(grid); });
         entries_[i] = entry;
     }
@@ -35,7 +35,7 @@ GridMenu::GridMenu(QMenuBar& bar, QAction* before, window::Converter& model, QOb
 const grids::Grid& GridMenu::Checked() const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i]->isChecked()) {
-            return *grids::kGrids[i];
+            return *grids::kWindowGrids[i];
         }
     }
     return grids::kNationalGrid;

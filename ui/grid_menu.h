@@ -35,7 +35,7 @@ class GridMenu : public QObject {
     window::Converter& model_;
     QMenu* menu_;
     QActionGroup* group_;
-    std::array<QAction*, grids::kGrids.size()> entries_{};
+    std::array<QAction*, grids::kWindowGrids.size()> entries_{};
 };
 
 }  // namespace ui

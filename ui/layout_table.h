@@ -49,7 +49,7 @@ inline constexpr int kClientScreenLeft = 9330;
 inline constexpr int kClientScreenTop = 3420;
 inline constexpr std::string_view kAboutMenuText = "&About";
 // The menu of the grid in force, first, and its exclusive entries, in the
-// order of grids::kGrids.
+// order of grids::kWindowGrids.
 inline constexpr std::string_view kGridMenuText = "&Grid";
 inline constexpr std::array<std::string_view, 3> kGridEntries = {"&National Grid", "&Irish Grid",
                                                                  "Irish &Transverse Mercator"};

@@ -126,7 +126,7 @@ TEST_F(ScaledWindow, CaptionsTheIndicatorAndThePickersEntriesFit) {
     model.UserEdit(Field::Lon, "-6.2603");
     ASSERT_FALSE(model.TextRef(Field::Label39).empty());
     every_caption_fits();
-    for (const grids::Grid* grid : grids::kGrids) {
+    for (const grids::Grid* grid : grids::kWindowGrids) {
         model.UserChooseGrid(*grid);
         for (const grids::Transformation t : grid->transformations) {
             ASSERT_TRUE(model.UserChooseTransformation(t) || t == grids::Transformation::Ostn15);
