@@ -84,8 +84,15 @@ void Converter::UserChooseGrid(const grids::Grid& grid) {
     if (choice_listener_) {
         choice_listener_(Grid(), Transformation());
     }
-    // The letters as the new grid reads them: "SV" names no Irish square.
+    // The letters as the new grid reads them: "SV" names no Irish square; the
+    // degrees held to the new grid's land, once they were coloured.
     SetError1(chains::LettersRejected(Grid(), TextRef(Field::NGRletin)));
+    for (const Field f :
+         {Field::LaDeg, Field::LaMin, Field::LaSec, Field::LoDeg, Field::LoMin, Field::LoSec}) {
+        if (ColourOf(f) != Colour::Default) {
+            ColourByRange(f);
+        }
+    }
     RunChainsAgain();
 }
 

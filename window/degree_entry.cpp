@@ -3,32 +3,12 @@
 #include "numtext/number_out_of_range.h"
 #include "numtext/number_parse.h"
 #include "window/converter.h"
+#include "window/grid_fields.h"
 
 namespace window {
-namespace {
-
-struct Range {
-    double lower;
-    double upper;
-};
-
-// Both bounds belong to the range. Minutes and seconds stop short of 60.
-Range RangeOf(Field f) {
-    constexpr double kSixtyLess = 59.999999999;
-    switch (f) {
-        case Field::LaDeg:
-            return {49, 69};
-        case Field::LoDeg:
-            return {0, 7};
-        default:
-            return {0, kSixtyLess};
-    }
-}
-
-}  // namespace
 
 void Converter::ColourByRange(Field f) {
-    const Range range = RangeOf(f);
+    const DegreeRange range = RangeOf(f, Grid());
     bool in_range = false;
     try {
         const double v = numtext::ParseLeadingNumber(TextRef(f));

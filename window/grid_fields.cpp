@@ -116,6 +116,27 @@ std::string DescriptionOn(Field f, const grids::Grid& grid) {
     return description;
 }
 
+namespace {
+
+std::string Whole(double degrees) {
+    return std::to_string(static_cast<int>(degrees));
+}
+
+}  // namespace
+
+DegreeRange RangeOf(Field f, const grids::Grid& grid) {
+    constexpr double kSixtyLess = 59.999999999;
+    const bool national = &grid == &grids::kNationalGrid;
+    switch (f) {
+        case Field::LaDeg:
+            return national ? DegreeRange{49, 69} : DegreeRange{51, 56};
+        case Field::LoDeg:
+            return national ? DegreeRange{0, 7} : DegreeRange{5, 11};
+        default:
+            return {0, kSixtyLess};
+    }
+}
+
 std::string HintOn(Field f, const grids::Grid& grid, grids::Transformation t) {
     if (!ShowsLocalDatum(grid) && (IsLocalOutput(f) || IsDatumCaption(f))) {
         return "Empty on " + std::string(grid.name) + ", which is drawn on " +
@@ -141,6 +162,12 @@ std::string HintOn(Field f, const grids::Grid& grid, grids::Transformation t) {
     std::string hint = HintOf(f, t);
     if (&grid != &grids::kNationalGrid && f == Field::Label3) {
         ReplaceFirst(hint, grids::kNationalGrid.name, grid.name);
+    }
+    if (&grid != &grids::kNationalGrid && (f == Field::LaDeg || f == Field::LoDeg)) {
+        const DegreeRange national = RangeOf(f, grids::kNationalGrid);
+        const DegreeRange own = RangeOf(f, grid);
+        ReplaceFirst(hint, Whole(national.lower) + " to " + Whole(national.upper),
+                     Whole(own.lower) + " to " + Whole(own.upper));
     }
     return hint;
 }

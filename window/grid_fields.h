@@ -32,6 +32,16 @@ bool UsedOn(Field f, const grids::Grid& grid);
 // The most characters `f` takes on `grid` (0: no limit).
 int MaxLengthOf(Field f, const grids::Grid& grid);
 
+// The range of a degree, minute or second field on `grid`, both bounds in
+// it, outside which the field turns red: the degrees of the grid's land
+// (49 to 69 north and 0 to 7 east or west on the National Grid, 51 to 56
+// and 5 to 11 on Ireland's grids), minutes and seconds short of 60.
+struct DegreeRange {
+    double lower;
+    double upper;
+};
+DegreeRange RangeOf(Field f, const grids::Grid& grid);
+
 // Whether the grid has a datum of its own, whose bands (C and H) show the
 // position on it; on a grid drawn on ETRS89 they show nothing, WGS84 being
 // taken as ETRS89.

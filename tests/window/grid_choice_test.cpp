@@ -91,6 +91,33 @@ TEST_F(GridChoice, TheReferenceFieldsTakeWhatTheGridsReferencesHold) {
     EXPECT_FALSE(model_.Text(Field::Label3).empty());
 }
 
+TEST_F(GridChoice, DegreesTurnRedOutsideTheLandOfTheGridInForce) {
+    // Galway, 9 degrees west, is past the National Grid's 7 but on Ireland's
+    // land; 4 west is the other way about. A change of grid colours again
+    // the fields already coloured, and the hint names the range in force.
+    model_.UserEdit(Field::LoDeg, "9");
+    EXPECT_EQ(model_.ColourOf(Field::LoDeg), window::Colour::Red);
+    EXPECT_EQ(model_.ColourOf(Field::LaDeg), window::Colour::Default);
+    model_.UserChooseGrid(grids::kIrishGrid);
+    EXPECT_EQ(model_.ColourOf(Field::LoDeg), window::Colour::ButtonText);
+    EXPECT_EQ(model_.ColourOf(Field::LaDeg), window::Colour::Default);
+    model_.UserEdit(Field::LoDeg, "4");
+    EXPECT_EQ(model_.ColourOf(Field::LoDeg), window::Colour::Red);
+    model_.UserEdit(Field::LaDeg, "58");
+    EXPECT_EQ(model_.ColourOf(Field::LaDeg), window::Colour::Red);
+    model_.UserChooseGrid(grids::kIrishTransverseMercator);
+    EXPECT_EQ(model_.ColourOf(Field::LaDeg), window::Colour::Red);
+    model_.UserChooseGrid(grids::kNationalGrid);
+    EXPECT_EQ(model_.ColourOf(Field::LaDeg), window::Colour::ButtonText);
+    EXPECT_EQ(model_.ColourOf(Field::LoDeg), window::Colour::ButtonText);
+    const auto hint = [](Field f, const grids::Grid& grid) {
+        return window::HintOn(f, grid, Transformation::Helmert);
+    };
+    EXPECT_NE(hint(Field::LoDeg, grids::kIrishGrid).find("5 to 11"), std::string::npos);
+    EXPECT_NE(hint(Field::LaDeg, grids::kIrishGrid).find("51 to 56"), std::string::npos);
+    EXPECT_NE(hint(Field::LaDeg, grids::kNationalGrid).find("49 to 69"), std::string::npos);
+}
+
 struct CaptionCase {
     const grids::Grid* grid;
     Transformation transformation;
