@@ -27,9 +27,6 @@ void Chunk::Clear() {
     if (output.capacity() > kKeptOutput) {
         std::string().swap(output);
     }
-    if (dots.capacity() > kKeptOutput) {
-        std::string().swap(dots);
-    }
     bytes.clear();
     records.clear();
     layout.reset();
@@ -40,8 +37,7 @@ void Chunk::Clear() {
     notes.Clear();
     any_error = false;
     left_out = 0;
-    dots.clear();
-    drawn = not_drawn = 0;
+    dots.Clear(kKeptOutput);
 }
 
 }  // namespace batch

@@ -10,6 +10,7 @@
 #include "batch/notes.h"
 #include "batch/record_splitter.h"
 #include "batch/table_layout.h"
+#include "map/svg_dots.h"
 #include "position/position_text.h"
 
 // A run of consecutive input records and, once converted, their rows and
@@ -60,10 +61,8 @@ struct Chunk {
     bool any_error = false;      // some row has its error column set
     std::uint64_t left_out = 0;  // rows that the format has no place for
     // For a map of the run (--map): the dots of its rows, each titled with
-    // its record's text, and how many rows were drawn and not drawn.
-    std::string dots;
-    std::uint64_t drawn = 0;
-    std::uint64_t not_drawn = 0;
+    // its record's text, and how many rows were not drawn.
+    map::SvgDots dots;
 
     bool Full() const {
         return bytes.size() >= kChunkBytes || records.size() >= kChunkRecords ||

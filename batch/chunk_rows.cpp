@@ -1,7 +1,7 @@
 #include "batch/chunk_rows.h"
 
 #include "chains/row_columns.h"
-#include "map/svg_map_writer.h"
+#include "map/svg_dots.h"
 #include "regions/ireland.h"
 
 namespace batch {
@@ -74,14 +74,10 @@ bool PositionOf(const TableLayout& layout, const Fields& fields, std::string& jo
 void Draw(const RowPlace& place, std::string_view title, Chunk& chunk) {
     switch (place.kind) {
         case RowPlace::Kind::OnTheGrid:
-            if (map::AppendSvgDot({place.east, place.north}, title, chunk.dots)) {
-                ++chunk.drawn;
-                return;
-            }
-            ++chunk.not_drawn;
+            chunk.dots.Add(*place.grid, {place.east, place.north}, title);
             return;
         case RowPlace::Kind::OutsideTheGrid:
-            ++chunk.not_drawn;
+            chunk.dots.AddNotDrawn();
             return;
         case RowPlace::Kind::None:
             return;

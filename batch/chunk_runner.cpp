@@ -22,7 +22,7 @@ constexpr unsigned kMostStandingBy = 2;
 void ChunkRunner::Write(const Chunk& chunk) {
     out_.Write(chunk.output);
     if (map_ != nullptr) {
-        map_->AddDots(chunk.dots, chunk.drawn, chunk.not_drawn);
+        map_->AddDots(chunk.dots);
     }
     if (!chunk.notes.Empty()) {
         messages_.SayLines(chunk.notes.Take(said_));

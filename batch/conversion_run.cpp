@@ -79,7 +79,7 @@ int RunConversion(const Options& options, const RunStreams& streams) {
     // A map that cannot be made stops the run before any row.
     std::optional<MapFile> map;
     if (!options.map_file.empty()) {
-        map.emplace(options.map_file);
+        map.emplace(options.map_file, options.Grids());
         if (map->Failed()) {
             messages.Say(options.map_file + ": " + std::strerror(map->Error()));
             return 2;

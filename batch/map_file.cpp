@@ -46,7 +46,7 @@ int MapFile::Buffer::sync() {
     return out_.Failed() ? -1 : 0;
 }
 
-MapFile::MapFile(const std::string& path)
+MapFile::MapFile(const std::string& path, std::span<const grids::Grid* const> grids)
     // An existing file is written over and cut to its new length at the
     // end, rather than emptied first: emptying a large file frees all its
     // blocks at once, which on some file systems takes as long as writing
@@ -57,7 +57,7 @@ MapFile::MapFile(const std::string& path)
       buffer_(out_),
       stream_(&buffer_) {
     if (fd_ >= 0) {
-        svg_.emplace(stream_);
+        svg_.emplace(stream_, grids);
     }
 }
 

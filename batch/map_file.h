@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <streambuf>
 #include <string>
 
@@ -16,8 +17,8 @@ namespace batch {
 class MapFile {
   public:
     // Creates the file at `path`, or opens it to write over, and writes the
-    // map's start.
-    explicit MapFile(const std::string& path);
+    // map's start: a panel for each of the run's `grids`.
+    MapFile(const std::string& path, std::span<const grids::Grid* const> grids);
     ~MapFile();
     MapFile(const MapFile&) = delete;
     MapFile& operator=(const MapFile&) = delete;

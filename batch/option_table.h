@@ -221,8 +221,8 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
      .placeholder = "FILE",
      .group = "Writing",
      .meaning = "also write an SVG map of the run to FILE: a dot for every row with a point on "
-                "the grid, titled with its input, at x~=~easting, y~=~{grid_north}~-~northing; "
-                "rows outside the National Grid counted in its legend",
+                "its grid, titled with its input, at x~=~easting, y~=~{grid_north}~-~northing "
+                "on the National Grid; rows outside their grid counted in its legend",
      .details =
          "The map shows the land and the lettered 100 km squares, and the dots in input order "
          "in every --format, each dot's `<title>` the row's input text (the whole record in "
@@ -233,6 +233,13 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
          "outside its grid (which have no easting and northing), are not drawn and are counted "
          "in the map's legend; a grid reference or easting and northing beyond OSTN15's grid "
          "keeps its point and is drawn; rows with no position are neither drawn nor counted. "
+         "With --grid irish the picture is the Irish Grid's, in its metres (`viewBox` 0 0 "
+         "{irish_east} {irish_north}, y~=~{irish_north}~-~northing) with its 25 lettered "
+         "squares; with --grid itm Irish Transverse Mercator's frame of Ireland (`viewBox` "
+         "{itm_view_box}, y~=~{itm_north}~-~northing); with --grid auto the Irish Grid's panel "
+         "stands west of the National Grid's, each row's dot on the panel of its own grid, in "
+         "that grid's metres. The Channel Islands' grids have no map: --map with --grid jersey "
+         "or guernsey is refused. "
          "The map is written as the rows are, so memory stays flat however long the input; a "
          "file that cannot be made, or that is one of the run's inputs or its standard output "
          "(which the map would write over, or be mixed into: the pipe, terminal or file of "

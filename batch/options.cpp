@@ -8,6 +8,7 @@
 #include "batch/option_table.h"
 #include "chains/row_columns.h"
 #include "cli/parse.h"
+#include "map/svg_dots.h"
 
 namespace batch {
 namespace {
@@ -171,6 +172,10 @@ std::optional<std::string> CheckGrids(const Options& o, bool vertical_given) {
                                    [](const grids::Grid* g) { return g->heights.empty(); })) {
         return "--height has no meaning on the " + std::string(run.front()->name) +
                ": it has no geoid of its heights";
+    }
+    if (!o.map_file.empty() && !map::Drawable(*run.front())) {
+        return "--map has no map of the " + std::string(run.front()->name) +
+               ": it draws the National Grid and Ireland's grids";
     }
     if (o.easting_northing && o.grid_auto) {
         return "--en needs one grid: an easting and northing do not say which (--grid gb, "

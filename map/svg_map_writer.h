@@ -2,44 +2,46 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "grids/grid_table.h"
 #include "map/grid_point.h"
+#include "map/svg_dots.h"
 
 namespace map {
 
-// Appends the dot of a row at `p`, its title `title`, as SvgMapWriter draws
-// it, when p lies in the grid's extent (its edges included); false, with
-// nothing appended, else. For dots made on other threads, each chunk of rows
-// on its own, and written in order by AddDots.
-bool AppendSvgDot(GridPoint p, std::string_view title, std::string& out);
-
-// An SVG map of a batch of positions, written as the rows come: the land,
-// the lettered 100 km squares and the grid's extent first, then one dot a
-// row, then a legend. The picture is in National Grid metres, its viewBox
-// the grid's extent (width W, height H from its false origin): a point at
-// easting E, northing N is drawn at x = E, y = H - N, both written to the
-// centimetre, shortest form
+// An SVG map of a batch of positions, written as the rows come: a panel for
+// each grid of the run, with its land, its lettered 100 km squares and its
+// frame, first; then one dot a row on the panel of its grid, in input order;
+// then a legend.
+// Each panel is in its grid's metres, its viewBox the grid's frame (FrameOf:
+// west W, north N0, width and height): a point at easting E, northing N is
+// drawn at x = E, y = N0 - N, both written to the centimetre, shortest form
 // ("530028.75", "180403"), so a point given to two decimals is drawn exactly
-// there. Each dot holds its row's text as its <title>, as XML text
-// (AppendXmlText: any bytes make a well-formed file). Memory does not grow
-// with the rows. Write failures are left in the stream's state.
+// there. A map of one grid is that grid's panel alone; the National Grid's
+// and the Irish Grid's stand side by side, Ireland's to the west, level
+// with Great Britain's at about the same latitudes. Each dot holds its
+// row's text as its <title>, as XML text (AppendXmlText: any bytes make a
+// well-formed file). Memory does not grow with the rows. Write failures are
+// left in the stream's state.
 class SvgMapWriter {
   public:
-    // Writes everything before the dots.
-    explicit SvgMapWriter(std::ostream& out);
+    // Writes everything before the dots, with a panel for each of `grids`
+    // that the map draws (Drawable); the National Grid's where none is.
+    SvgMapWriter(std::ostream& out, std::span<const grids::Grid* const> grids);
 
-    // A dot at `p`, when it lies in the grid's extent (its edges included);
-    // else the row is counted as not drawn.
-    void AddPoint(GridPoint p, std::string_view title);
+    // A dot at `p` on the panel of `grid`, as SvgDots::Add makes it.
+    void AddPoint(const grids::Grid& grid, GridPoint p, std::string_view title);
 
-    // A row outside the National Grid that has no point to draw.
+    // A row outside its grid that has no point to draw.
     void AddNotDrawn();
 
-    // Dots made by AppendSvgDot, `drawn` of them back to back, and the
-    // number of rows beside them that were not drawn.
-    void AddDots(std::string_view dots, std::uint64_t drawn, std::uint64_t not_drawn);
+    // The dots of a stretch of rows, in their order; those on a grid that has
+    // no panel here are counted as not drawn.
+    void AddDots(const SvgDots& dots);
 
     // The legend, with the number of rows drawn and not drawn, and the end of
     // the document. Until then the file is not complete.
@@ -48,9 +50,25 @@ class SvgMapWriter {
     std::uint64_t Drawn() const { return drawn_; }
     std::uint64_t NotDrawn() const { return not_drawn_; }
 
+    // Where a panel stands in the picture, in its metres.
+    struct Panel {
+        const grids::Grid* grid;
+        GridBox frame;
+        double x, y;  // its top-left corner in the picture's metres
+    };
+
   private:
+    static constexpr std::size_t kNone = SIZE_MAX;
+
+    void WritePanelOpen(const Panel& panel);
+    // A group of dots on panels_[panel], and its end.
+    void OpenDots(std::size_t panel);
+    void CloseDots();
+
     std::ostream& out_;
-    std::string line_;  // the dot being written, its storage reused
+    std::vector<Panel> panels_;
+    std::size_t open_ = kNone;  // the panel whose group of dots is open
+    SvgDots one_;               // AddPoint's dot, its storage reused
     std::uint64_t drawn_ = 0;
     std::uint64_t not_drawn_ = 0;
 };

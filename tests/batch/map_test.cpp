@@ -1,10 +1,12 @@
 // --map: the SVG map that the program writes beside its rows, read back from
 // the file: every converted row a dot at x = E, y = 1300000 - N of the
 // easting and northing its row shows, titled with its input text, in input
-// order; rows outside the National Grid counted in the legend; a map that
-// cannot be written exits 2.
+// order; rows outside the National Grid counted in the legend; with Ireland's
+// grids each row on the panel of its own; a map that cannot be written exits
+// 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -273,13 +275,101 @@ TEST(Map, AMapThatIsTheStandardOutputPipeIsRefused) {
 // rows, and the run would never end.
 TEST(Map, AMapThatIsTheStandardInputPipeIsRefused) {
     ScratchFolder scratch;
-    const RunResult run =
-        RunShell(scratch, "printf 'TQ 30034 80403\\n' | timeout 10 " + Program() +
-                              " --map /dev/stdin > rows.csv");
+    const RunResult run = RunShell(scratch, "printf 'TQ 30034 80403\\n' | timeout 10 " + Program() +
+                                                " --map /dev/stdin > rows.csv");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(ReadFile(scratch.path() + "/rows.csv"), "");
-    EXPECT_EQ(run.err, "zoridivod-convert: --map /dev/stdin is also the standard input: the map "
-                       "would be read as rows\n");
+    EXPECT_EQ(run.err,
+              "zoridivod-convert: --map /dev/stdin is also the standard input: the map "
+              "would be read as rows\n");
+}
+
+// With each row on its own grid, each dot stands on the panel of its row's
+// grid, in that grid's metres: the Irish Grid's 500 km square beside the
+// National Grid's; on ITM its frame of Ireland. Whatever the threads, the
+// same map.
+TEST(Map, EachRowOnThePanelOfItsGrid) {
+    ScratchFolder scratch;
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) {
+        lines += i % 2 == 0 ? "53.3498, -6.2603\n"  // Dublin
+                            : "51.5074, -0.1278\n";
+    }
+    const std::string in = scratch.Write("in.txt",
+                                         "53.3498, -6.2603\n"
+                                         "51.5074, -0.1278\n"
+                                         "O 159 346\n"
+                                         "TQ 300 804\n"
+                                         "53.2707, -9.0568\n"  // Galway, 9 degrees west
+                                         "48.8566, 2.3522\n"   // Paris: off both maps
+                                             + lines);
+    struct Panel {
+        const char* grid;  // as the grid column names it
+        const char* view_box;
+        double west, east, north;  // of its frame, from its south edge
+        double south;
+    };
+    const Panel kIrish{"irish", "0 0 500000 500000", 0, 500000, 500000, 0};
+    const Panel kNational{"gb", "0 0 700000 1300000", 0, 700000, 1300000, 0};
+    const Panel kItm{"itm", "400000 0 400000 500000", 400000, 800000, 1000000, 500000};
+    struct Run {
+        const char* grid;
+        std::vector<Panel> panels;
+        std::string legend;
+    };
+    const Run runs[] = {
+        {"auto",
+         {kIrish, kNational},
+         "20005 rows drawn / 1 row outside the Irish Grid and the National Grid, not drawn"},
+        {"itm",
+         {kItm},
+         "10002 rows drawn / 10002 rows outside the map of Irish Transverse "
+         "Mercator, not drawn"},
+    };
+    for (const Run& r : runs) {
+        const std::string svg_path = scratch.path() + "/" + r.grid + ".svg";
+        const bool each_own = std::string(r.grid) == "auto";
+        const RunResult run =
+            RunConvert(scratch, {"--tsv", "--no-header", "--grid", r.grid, "--fields",
+                                 each_own ? "easting,northing,grid" : "easting,northing", "--map",
+                                 svg_path, "-j", "1", in});
+        // The dots expected, in input order, each on its row's panel.
+        std::vector<std::string> expected;
+        for (const std::string& row : Lines(run.out)) {
+            const std::vector<std::string> cells = Cells(row);
+            if (cells[1].empty()) {
+                continue;  // no point
+            }
+            const Panel& panel = !each_own                 ? r.panels[0]
+                                 : cells[3] == kIrish.grid ? kIrish
+                                                           : kNational;
+            const double east = std::stod(cells[1]), north = std::stod(cells[2]);
+            if (east >= panel.west && east <= panel.east && north >= panel.south &&
+                north <= panel.north) {
+                expected.push_back(std::string(panel.view_box) + " " + cells[0] + " " +
+                                   Shortest(east) + " " + Shortest(panel.north - north));
+            }
+        }
+        const std::string svg = ReadFile(svg_path);
+        std::vector<std::string> placed;
+        for (const Dot& dot : DotsOf(svg)) {
+            placed.push_back(dot.view_box + " " + dot.title + " " + dot.cx + " " + dot.cy);
+        }
+        ASSERT_EQ(placed.size(), expected.size()) << r.grid;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            ASSERT_EQ(placed[i], expected[i]) << r.grid << ", dot " << i;
+        }
+        EXPECT_EQ(Legend(svg), r.legend);
+        const std::string eight = scratch.path() + "/" + r.grid + "-8.svg";
+        RunConvert(scratch, {"--grid", r.grid, "--map", eight, "-j", "8", in});
+        EXPECT_TRUE(ReadFile(eight) == svg) << r.grid << ": the maps differ";
+    }
+    // The Channel Islands' grids have no map to draw on.
+    const RunResult jersey =
+        RunConvert(scratch, {"--grid", "jersey", "--map", scratch.path() + "/j.svg", in});
+    EXPECT_EQ(jersey.status, 2);
+    EXPECT_NE(jersey.err.find("--map has no map of the Jersey Transverse Mercator"),
+              std::string::npos);
 }
 
 }  // namespace
