@@ -18,8 +18,11 @@ enum class OnceNote : unsigned char {
     LooksLikeATable,        // a line-mode input whose first records are a table's
     ColumnBeyondRecord,     // a field of --columns beyond a record's fields
     HeaderReadsAsPosition,  // the header's own position fields hold a position
+    NotANumber,             // a field of --numeric that holds no number
+    SwappedPosition,        // a row that converts with latitude and longitude the other way round
+    EastingNorthingHeader,  // position fields named as an easting and northing, read without --en
 };
-inline constexpr std::size_t kOnceNoteCount = 4;
+inline constexpr std::size_t kOnceNoteCount = 7;
 
 class ChunkNotes {
   public:

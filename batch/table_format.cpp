@@ -12,7 +12,9 @@ class TableFormat : public RowFormat {
         : options_(options), separator_(options.OutputSeparator()) {}
 
     void Start(const TableLayout& layout, std::string& out) override {
-        if (!options_.header) {
+        // A table without a header record (an empty input) has no header
+        // row: its input part would be empty.
+        if (!options_.header || (options_.TableMode() && layout.header.empty())) {
             return;
         }
         if (options_.TableMode()) {

@@ -58,6 +58,8 @@ std::string FigureName(Figure figure) {
             return "ODN height";
         case Figure::Error:
             return "error";
+        case Figure::Reason:
+            return "reason";
     }
     return {};
 }

@@ -35,8 +35,8 @@ namespace chains {
     X(Wgs84LonDmsDegrees) X(Wgs84LonDmsMinutes) X(Wgs84LonDmsSeconds)                    \
     X(Wgs84LonDmsHemisphere)                                                              \
     /* A batch row's own: its grid reference at the figures asked for, why it did not  \
-       convert, and its heights. */                                                       \
-    X(RowGridReference) X(RowError) X(EllipsoidalHeight) X(LocalHeight)
+       convert and in what detail, and its heights. */                                    \
+    X(RowGridReference) X(RowError) X(RowReason) X(EllipsoidalHeight) X(LocalHeight)
 // clang-format on
 
 enum class Output : unsigned char {
@@ -73,6 +73,7 @@ enum class Figure : unsigned char {
     EllipsoidalHeight,
     LocalHeight,  // height on the grid's height datum (ODN)
     Error,        // why a row did not convert
+    Reason,       // the same in detail: what the text holds that no position holds
 };
 
 // Which part of its figure an output shows.
@@ -109,8 +110,14 @@ enum class ColumnSet : unsigned char {
     None,      // no batch column
     Default,   // written unless --fields chooses others
     Notation,  // written with --all; empty on rows of a WGS84 position
+    Reason,    // written with --all, after the notations
     Height,    // written with --height, last
 };
+
+// How a GIS file types an output's column: a number is written as a number
+// (GeoJSON's, a Real field), from the digits of its text; any other text as
+// a string.
+enum class Value : unsigned char { Text, Number };
 
 struct OutputRow {
     Output output;
@@ -133,28 +140,29 @@ struct OutputRow {
     ColumnSet set;
     // What the column holds, for --help; "" where Meaning says it.
     std::string_view column_meaning;
+    Value value = Value::Text;
 };
 
 // clang-format off
 inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
-    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnSet::Default, "WGS84 latitude, decimal degrees"},
-    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnSet::Default, "WGS84 longitude, decimal degrees"},
-    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "osgb36_lat", ColumnSet::Default, "OSGB36 latitude, decimal degrees"},
-    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "osgb36_lon", ColumnSet::Default, "OSGB36 longitude, decimal degrees"},
-    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnSet::Default, "National Grid easting, metres"},
-    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnSet::Default, "National Grid northing, metres"},
+    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnSet::Default, "WGS84 latitude, decimal degrees", Value::Number},
+    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnSet::Default, "WGS84 longitude, decimal degrees", Value::Number},
+    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "osgb36_lat", ColumnSet::Default, "OSGB36 latitude, decimal degrees", Value::Number},
+    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "osgb36_lon", ColumnSet::Default, "OSGB36 longitude, decimal degrees", Value::Number},
+    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnSet::Default, "National Grid easting, metres", Value::Number},
+    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnSet::Default, "National Grid northing, metres", Value::Number},
     {Output::GridReference, Made::Forward, Figure::Reference, Part::Value, "",     Rounding::Truncated, Sign::None, Output::GridReference, "", ColumnSet::None, ""},
-    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnSet::Default, ""},
-    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnSet::Default, ""},
-    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "osgb36_lat", ColumnSet::Default, ""},
-    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "osgb36_lon", ColumnSet::Default, ""},
+    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnSet::Default, "", Value::Number},
+    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnSet::Default, "", Value::Number},
+    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "osgb36_lat", ColumnSet::Default, "", Value::Number},
+    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "osgb36_lon", ColumnSet::Default, "", Value::Number},
     {Output::LocalLatDegrees,    Made::Reverse, Figure::LocalLat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::LocalLatDegrees, "osgb36_lat_deg", ColumnSet::Notation, ""},
     {Output::LocalLatMinutes,    Made::Reverse, Figure::LocalLat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::LocalLatMinutes, "osgb36_lat_min", ColumnSet::Notation, ""},
     {Output::LocalLonDegrees,    Made::Reverse, Figure::LocalLon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::LocalLonDegrees, "osgb36_lon_deg", ColumnSet::Notation, ""},
     {Output::LocalLonMinutes,    Made::Reverse, Figure::LocalLon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::LocalLonMinutes, "osgb36_lon_min", ColumnSet::Notation, ""},
     {Output::LocalLonHemisphere, Made::Reverse, Figure::LocalLon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::LocalLonHemisphere, "osgb36_lon_hemisphere", ColumnSet::Notation, ""},
-    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnSet::Default, ""},
-    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnSet::Default, ""},
+    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnSet::Default, "", Value::Number},
+    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnSet::Default, "", Value::Number},
     {Output::Wgs84LatDegrees,    Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_deg", ColumnSet::Notation, ""},
     {Output::Wgs84LatMinutes,    Made::Reverse, Figure::Wgs84Lat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::Wgs84LatMinutes, "wgs84_lat_min", ColumnSet::Notation, ""},
     {Output::Wgs84LonDegrees,    Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_deg", ColumnSet::Notation, ""},
@@ -170,10 +178,11 @@ inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
     {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnSet::Notation, ""},
     {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnSet::Default, "letters, easting and northing figures"},
     {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnSet::Default, "empty when the row converted, else why not"},
+    {Output::RowReason,        Made::Row, Figure::Reason,    Part::Value, "", Rounding::None, Sign::None, Output::RowReason, "reason", ColumnSet::Reason, "empty when the row converted, else why not in detail"},
     // Both filled on every row whose heights converted: the one read from the
     // input, to 3 decimals, and the one converted from it.
-    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals"},
-    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "odn_height", ColumnSet::Height, "ODN height (OSGM15), metres, 3 decimals"},
+    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals", Value::Number},
+    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "odn_height", ColumnSet::Height, "ODN height (OSGM15), metres, 3 decimals", Value::Number},
 }};
 // clang-format on
 
@@ -192,7 +201,7 @@ constexpr const OutputRow& RowOf(Output o) {
 }
 
 namespace detail {
-inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(Figure::Error) + 1;
+inline constexpr std::size_t kFigureCount = static_cast<std::size_t>(Figure::Reason) + 1;
 constexpr std::array<Rounding, kFigureCount> WholeDegreesRules() {
     std::array<Rounding, kFigureCount> rules{};
     rules.fill(Rounding::None);

@@ -25,6 +25,7 @@ struct RowColumn {
     // empty (the further notations on rows of a WGS84 position).
     std::optional<Output> forward;
     std::optional<Output> reverse;
+    Value value = Value::Text;  // that of its outputs, which agree
 };
 
 namespace detail {
@@ -45,7 +46,8 @@ template <std::size_t N>
 constexpr std::array<RowColumn, N> MakeColumns() {
     std::array<RowColumn, N> columns{};
     std::size_t count = 0;
-    for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Height}) {
+    for (const ColumnSet set :
+         {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Reason, ColumnSet::Height}) {
         for (const OutputRow& row : kOutputs) {
             if (row.set != set) {
                 continue;
@@ -55,7 +57,7 @@ constexpr std::array<RowColumn, N> MakeColumns() {
                 ++at;
             }
             if (at == count) {
-                columns[count++] = {row.column, set, std::nullopt, std::nullopt};
+                columns[count++] = {row.column, set, std::nullopt, std::nullopt, row.value};
             }
             if (row.made != Made::Reverse) {
                 columns[at].forward = row.output;
@@ -73,6 +75,21 @@ constexpr std::array<RowColumn, N> MakeColumns() {
 inline constexpr std::size_t kRowColumnCount = detail::CountColumns();
 inline constexpr std::array<RowColumn, kRowColumnCount> kRowColumns =
     detail::MakeColumns<kRowColumnCount>();
+
+namespace detail {
+constexpr bool OneValueAColumn() {
+    for (const OutputRow& row : kOutputs) {
+        for (const RowColumn& column : kRowColumns) {
+            if (row.set != ColumnSet::None && column.name == row.column &&
+                column.value != row.value) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+}  // namespace detail
+static_assert(detail::OneValueAColumn(), "the outputs of a column are typed alike");
 
 // The index in kRowColumns of the column of this name; none when there is
 // none.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "batch/gdal_library.h"
+#include "batch/output_writer.h"
+
+// The GeoPackage of a run (--format gpkg), written through GDAL by the one
+// thread that writes the rows: the file made before any row, the layer when
+// the workers' first chunk names its fields, each chunk's features in one
+// transaction, the spatial index when the file is closed.
+namespace batch {
+
+struct CrsRow;
+
+class GeoPackageWriter : public RowSink {
+  public:
+    // Creates the GeoPackage at `path` (which must not exist), to hold one
+    // layer named `layer` of points in `crs`. Throws GdalError when GDAL
+    // cannot be loaded or the file cannot be made.
+    GeoPackageWriter(const std::string& path, std::string layer, const CrsRow& crs);
+    ~GeoPackageWriter() override;
+    GeoPackageWriter(const GeoPackageWriter&) = delete;
+    GeoPackageWriter& operator=(const GeoPackageWriter&) = delete;
+
+    // The chunk's layer, rows and end (geopackage_rows.h). After a failure
+    // nothing more is written; the first failure's message is kept.
+    void Write(std::string_view bytes) override;
+
+    // Closes the file, which builds its spatial index.
+    void Finish();
+
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+  private:
+    // The layer and its fields, each of a type and name.
+    void CreateLayer(const std::vector<std::pair<char, const char*>>& fields);
+    void Fail(const std::string& what);
+
+    const GdalLibrary& gdal_;
+    std::string path_;
+    std::string layer_name_;
+    const CrsRow& crs_;
+    GDALDatasetH dataset_ = nullptr;
+    OGRLayerH layer_ = nullptr;
+    OGRFeatureH feature_ = nullptr;  // reused for every row
+    OGRGeometryH point_ = nullptr;   // copied into each feature
+    std::size_t fields_ = 0;
+    std::string error_;
+};
+
+}  // namespace batch
