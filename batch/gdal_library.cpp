@@ -59,7 +59,6 @@ GdalLibrary Load() {
     Find(library, "CPLGetLastErrorType", gdal.last_error_type);
     Find(library, "CPLPushErrorHandler", gdal.push_error_handler);
     Find(library, "CPLQuietErrorHandler", gdal.quiet_error_handler);
-    Find(library, "CPLSetConfigOption", gdal.set_config_option);
     // GDAL's own messages are not printed: the writer says what failed,
     // with GDAL's last message.
     gdal.push_error_handler(gdal.quiet_error_handler);

@@ -57,7 +57,6 @@ struct GdalLibrary {
     decltype(&CPLGetLastErrorType) last_error_type;
     decltype(&CPLPushErrorHandler) push_error_handler;
     decltype(&CPLQuietErrorHandler) quiet_error_handler;
-    decltype(&CPLSetConfigOption) set_config_option;
 };
 
 // The library this program was built against (its soname), loaded once,
