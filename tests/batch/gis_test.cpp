@@ -341,7 +341,7 @@ TEST(Gis, HostileBytesMakeASoundGeoPackage) {
     // NUL as its picture, each malformed byte U+FFFD, the rest as it was.
     EXPECT_EQ(
         Sqlite(scratch, "h.gpkg", "SELECT hex(input) FROM hostile WHERE fid = 2").substr(0, 14),
-        "61E2908062010");
+        "61E29080620102");
     EXPECT_EQ(Sqlite(scratch, "h.gpkg", "SELECT length(input) FROM hostile WHERE fid = 3"),
               std::to_string(1 << 20) + "\n");
     EXPECT_TRUE(Has(RunShell(scratch, Program() + " --format gpkg -o w2.gpkg --columns 2,3 "
