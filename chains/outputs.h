@@ -178,7 +178,7 @@ inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
     {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnSet::Notation, ""},
     {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnSet::Default, "letters, easting and northing figures"},
     {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnSet::Default, "empty when the row converted, else why not"},
-    {Output::RowReason,        Made::Row, Figure::Reason,    Part::Value, "", Rounding::None, Sign::None, Output::RowReason, "reason", ColumnSet::Reason, "empty when the row converted, else why not in detail"},
+    {Output::RowReason,        Made::Row, Figure::Reason,    Part::Value, "", Rounding::None, Sign::None, Output::RowReason, "reason", ColumnSet::Reason, "empty if it converted, else why not in detail"},
     // Both filled on every row whose heights converted: the one read from the
     // input, to 3 decimals, and the one converted from it.
     {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals", Value::Number},
