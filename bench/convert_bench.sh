@@ -276,3 +276,7 @@ row "forward, 1 000 000 lines, default jobs, --map FILE.svg" "$(median map-forwa
 row "peak memory, 10 000 000 lines, default jobs, --map FILE.svg" "$rss_map_10m" \
     "the same at 100 000 lines" "$rss_map_100k" 1.1 KiB
 rm -f "$data/map.svg"
+
+# Straight into a GIS: the GeoPackage, typed GeoJSON, start-up and the rows
+# at any jobs.
+"$(dirname "$0")/gis_bench.sh" "$build"

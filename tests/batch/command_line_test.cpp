@@ -92,7 +92,8 @@ TEST(ConvertCommandLine, RefusesWithTheMessagesItAlwaysGave) {
         {{"--columns"}, "option '--columns' requires an argument"},
         {{"-j"}, "option '-j' requires an argument"},
         {{"--tsv=yes"}, "option '--tsv' doesn't allow an argument"},
-        {{"--format", "shp"}, "invalid --format 'shp': expected csv, tsv, geojson, kml or gpx"},
+        {{"--format", "shp"},
+         "invalid --format 'shp': expected csv, tsv, geojson, kml, gpx or gpkg"},
         {{"--figures", "5"}, "invalid --figures '5': expected 2, 4, 6, 8 or 10"},
         {{"--figures=12"}, "invalid --figures '12': expected 2, 4, 6, 8 or 10"},
         {{"--transform", "OSTN02"}, "invalid --transform 'OSTN02': expected helmert or ostn15"},
@@ -111,7 +112,7 @@ TEST(ConvertCommandLine, RefusesWithTheMessagesItAlwaysGave) {
         {{"--height", "4"}, "--height needs --columns: heights are read from a field of a table"},
         // The first fault wins, and a --help before it.
         {{"--format", "shp", "--bogus"},
-         "invalid --format 'shp': expected csv, tsv, geojson, kml or gpx"},
+         "invalid --format 'shp': expected csv, tsv, geojson, kml, gpx or gpkg"},
     };
     for (const auto& [args, message] : cases) {
         const batch::CommandLine line = Parse(args);
