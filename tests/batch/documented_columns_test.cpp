@@ -40,10 +40,9 @@ bool Names(const Page& page, std::string_view name) {
     if (page.written == InBackticks) {
         return page.text.find(written) != std::string::npos;
     }
-    for (const std::string& form :
-         {".B " + written + "\n", ".BR " + written + " ", " " + written + " ",
-          "\"" + written + "\"", " " + written + " ,", " " + written + " ;",
-          " " + written + "\n"}) {
+    for (const std::string& form : {".B " + written + "\n", ".BR " + written + " ",
+                                    " " + written + " ", "\"" + written + "\"",
+                                    " " + written + " ,", " " + written + " ;", " " + written + "\n"}) {
         if (page.text.find(form) != std::string::npos) {
             return true;
         }

@@ -273,13 +273,13 @@ TEST(Map, AMapThatIsTheStandardOutputPipeIsRefused) {
 // rows, and the run would never end.
 TEST(Map, AMapThatIsTheStandardInputPipeIsRefused) {
     ScratchFolder scratch;
-    const RunResult run = RunShell(scratch, "printf 'TQ 30034 80403\\n' | timeout 10 " + Program() +
-                                                " --map /dev/stdin > rows.csv");
+    const RunResult run =
+        RunShell(scratch, "printf 'TQ 30034 80403\\n' | timeout 10 " + Program() +
+                              " --map /dev/stdin > rows.csv");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(ReadFile(scratch.path() + "/rows.csv"), "");
-    EXPECT_EQ(run.err,
-              "zoridivod-convert: --map /dev/stdin is also the standard input: the map "
-              "would be read as rows\n");
+    EXPECT_EQ(run.err, "zoridivod-convert: --map /dev/stdin is also the standard input: the map "
+                       "would be read as rows\n");
 }
 
 }  // namespace
