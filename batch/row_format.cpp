@@ -33,9 +33,12 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
 
 PropertyStarts::PropertyStarts(const Options& options, Make make) : make_(make) {
     for (const std::size_t i : options.fields) {
-        const bool number = chains::kRowColumns[i].value == chains::Value::Number;
+        const chains::Value value = chains::kRowColumns[i].value;
         results_.push_back({make_(chains::kRowColumns[i].name),
-                            number ? PropertyKind::Number : PropertyKind::Result, i});
+                            value == chains::Value::Number    ? PropertyKind::Number
+                            : value == chains::Value::AnyText ? PropertyKind::Text
+                                                              : PropertyKind::Result,
+                            i});
     }
 }
 

@@ -55,7 +55,7 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options);
 
 // How a GIS format writes one property of a row.
 enum class PropertyKind {
-    Text,         // an input field: any bytes, escaped
+    Text,         // an input field, or a result of any text: any bytes, escaped
     Result,       // a result column's text, which needs no escaping (see chains::RowColumn)
     Number,       // a numeric result column: its text's number, or null when empty
     InputNumber,  // an input field of --numeric: its number, or null when it holds none

@@ -34,7 +34,11 @@ class TableFormat : public RowFormat {
         AppendFields(input.fields, out);
         for (const std::size_t i : options_.fields) {
             out += separator_;
-            out += result.values[i];
+            if (chains::kRowColumns[i].value == chains::Value::AnyText) {
+                AppendField(result.values[i], out);  // it may hold a quote or separator
+            } else {
+                out += result.values[i];
+            }
         }
         out += '\n';
     }
@@ -50,11 +54,15 @@ class TableFormat : public RowFormat {
                 out += separator_;
             }
             first = false;
-            if (separator_ == '\t') {
-                AppendTsvField(out, field);
-            } else {
-                AppendTableField(out, field, separator_);
-            }
+            AppendField(field, out);
+        }
+    }
+
+    void AppendField(std::string_view field, std::string& out) const {
+        if (separator_ == '\t') {
+            AppendTsvField(out, field);
+        } else {
+            AppendTableField(out, field, separator_);
         }
     }
 

@@ -114,10 +114,18 @@ enum class ColumnSet : unsigned char {
     Height,    // written with --height, last
 };
 
-// How a GIS file types an output's column: a number is written as a number
-// (GeoJSON's, a Real field), from the digits of its text; any other text as
-// a string.
-enum class Value : unsigned char { Text, Number };
+// What an output's column holds, for the formats that write it.
+enum class Value : unsigned char {
+    // Printable ASCII without quotes, backslashes or XML's markup
+    // characters, written without escaping: a string in a GIS file.
+    Text,
+    // A number, written in a GIS file as a number (GeoJSON's, a Real field)
+    // from the digits of its text.
+    Number,
+    // Any characters, those of the position's text among them (the reason's
+    // `the character "<"`): quoted or escaped as each format needs.
+    AnyText,
+};
 
 struct OutputRow {
     Output output;
@@ -178,7 +186,7 @@ inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
     {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnSet::Notation, ""},
     {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnSet::Default, "letters, easting and northing figures"},
     {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnSet::Default, "empty when the row converted, else why not"},
-    {Output::RowReason,        Made::Row, Figure::Reason,    Part::Value, "", Rounding::None, Sign::None, Output::RowReason, "reason", ColumnSet::Reason, "empty if it converted, else why not in detail"},
+    {Output::RowReason,        Made::Row, Figure::Reason,    Part::Value, "", Rounding::None, Sign::None, Output::RowReason, "reason", ColumnSet::Reason, "empty if it converted, else why not in detail", Value::AnyText},
     // Both filled on every row whose heights converted: the one read from the
     // input, to 3 decimals, and the one converted from it.
     {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals", Value::Number},

@@ -15,7 +15,8 @@
 // further notations of --all, then the heights, each in the outputs' order.
 // A result's text is a number, letters A to Z, blanks, or one of the error
 // texts: printable ASCII without quotes, backslashes or XML's markup
-// characters, which the GIS formats write without escaping.
+// characters, which the formats write without escaping; but for the reason,
+// which may quote a character of the position's text (Value::AnyText).
 namespace chains {
 
 struct RowColumn {

@@ -383,6 +383,21 @@ TEST(Gis, EveryRefusedRowSaysWhy) {
                   std::string(",") + cases[i].error + "," + cases[i].reason)
             << cases[i].input;
     }
+    // A reason may quote the text's own characters, and commas: quoted or
+    // escaped as each format needs.
+    scratch.Write("q.txt", "51.5 <0.1\na (b) c\n");
+    EXPECT_EQ(RunConvert(scratch, {"--fields", "reason", "q.txt"}).out,
+              "input,reason\n51.5 <0.1,\"the character \"\"<\"\"\"\n"
+              "a (b) c,\"letters other than N, S, E and W\"\n");
+    for (const std::string format : {"geojson", "kml"}) {
+        RunShell(scratch,
+                 Program() + " --fields reason --format " + format + " q.txt > q." + format);
+        const std::vector<std::string> rows =
+            Lines(ReadStrictly(scratch, format, "q." + format).out);
+        ASSERT_EQ(rows.size(), 2u) << format;
+        EXPECT_TRUE(Has(rows[0], "the character \\\"<\\\"")) << rows[0];
+    }
+
     // With OSTN15 the grid's own refusal; in a table, a record too long.
     scratch.Write("t.csv", "lat,lon,more\n62,-3\n51.5,-0.1,a,b\n");
     const std::vector<std::string> ostn15 =
