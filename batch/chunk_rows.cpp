@@ -74,10 +74,13 @@ void ChunkRows::CheckSwapped(const ChunkRecord& record, Chunk& chunk) {
         advice = " (--columns " + named(layout.positions[1]) + "," + named(layout.positions[0]) +
                  " reads the fields so)";
     }
-    chunk.notes.SayOnce(OnceNote::SwappedPosition,
-                        Place(record) + ": " + std::string(first) + ", " + std::string(second) +
-                            " converts only the other way round, as " + swapped_ +
-                            ": its latitude and longitude may be swapped" + advice);
+    chunk.notes.SayOnce(
+        OnceNote::SwappedPosition,
+        Place(record) + ": " + std::string(first) + ", " + std::string(second) +
+            " converts only the other way round, as " + swapped_ +
+            (options_.easting_northing ? ": its easting and northing may be swapped"
+                                       : ": its latitude and longitude may be swapped") +
+            advice);
 }
 
 // The first field of --numeric that holds no number, said once a run.

@@ -24,11 +24,20 @@ compare() {
     "$old" "$@" "$input" > "$work/old.out" 2> "$work/old.err" && old_rc=0 || old_rc=$?
     "$new" "$@" "$input" > "$work/new.out" 2> "$work/new.err" && new_rc=0 || new_rc=$?
     rows=$(wc -l < "$work/new.out")
+    # The reason column that --all appends since the GIS branch: the rows
+    # are held to the old ones without it.
+    reason=""
+    if head -c 100000 "$work/new.out" | head -1 | grep -q "reason" &&
+        ! head -c 100000 "$work/old.out" | head -1 | grep -q "reason"; then
+        python3 "$here/drop-column.py" reason < "$work/new.out" > "$work/new.cut"
+        mv "$work/new.cut" "$work/new.out"
+        reason=" (without the reason column)"
+    fi
     if cmp -s "$work/old.out" "$work/new.out" && cmp -s "$work/old.err" "$work/new.err" &&
         [ "$old_rc" = "$new_rc" ]; then
-        echo "same   $rows rows, exit $new_rc: $* $(basename "$input")"
+        echo "same   $rows rows, exit $new_rc$reason: $* $(basename "$input")"
     elif cmp -s "$work/old.out" "$work/new.out" && [ "$old_rc" = "$new_rc" ]; then
-        echo "same rows, messages DIFFER ($rows rows, exit $new_rc): $* $(basename "$input")"
+        echo "same rows, messages DIFFER ($rows rows, exit $new_rc$reason): $* $(basename "$input")"
         diff "$work/old.err" "$work/new.err" | head -4 || true
         differ=1
     else
