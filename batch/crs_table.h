@@ -19,12 +19,16 @@ struct CrsRow {
     std::string_view gdal;      // the definition GDAL's spatial references take
     std::string_view json_urn;  // GeoJSON's "crs" member; "" for WGS84, which it implies
     bool wgs84 = false;         // longitude and latitude on WGS84, all that KML and GPX hold
+    // The area its points lie in, x then y: what the GeoPackage's spatial
+    // index orders them over.
+    double west = 0, south = 0, east = 0, north = 0;
 };
 
 inline constexpr auto kCrsRows = std::to_array<CrsRow>({
-    {"4326", "WGS84 longitude and latitude", "wgs84_lon", "wgs84_lat", "EPSG:4326", "", true},
+    {"4326", "WGS84 longitude and latitude", "wgs84_lon", "wgs84_lat", "EPSG:4326", "", true, -180,
+     -90, 180, 90},
     {"27700", "the National Grid's easting and northing", "easting", "northing", "EPSG:27700",
-     "urn:ogc:def:crs:EPSG::27700", false},
+     "urn:ogc:def:crs:EPSG::27700", false, 0, 0, 700000, 1300000},
 });
 
 // --crs's default: the WGS84 of RFC 7946, KML and GPX.

@@ -34,7 +34,13 @@ GdalLibrary Load() {
     Find(library, "GDALDatasetCreateLayer", gdal.create_layer);
     Find(library, "GDALDatasetStartTransaction", gdal.start_transaction);
     Find(library, "GDALDatasetCommitTransaction", gdal.commit_transaction);
+    Find(library, "GDALDatasetExecuteSQL", gdal.execute_sql);
+    Find(library, "GDALDatasetReleaseResultSet", gdal.release_result);
     Find(library, "OGR_L_GetLayerDefn", gdal.layer_defn);
+    Find(library, "OGR_L_GetName", gdal.layer_name);
+    Find(library, "OGR_L_GetNextFeature", gdal.next_feature);
+    Find(library, "OGR_F_GetFieldAsString", gdal.field_as_string);
+    Find(library, "OGR_F_GetFID", gdal.get_fid);
     Find(library, "OGR_L_CreateField", gdal.create_field);
     Find(library, "OGR_L_CreateFeature", gdal.create_feature);
     Find(library, "OGR_Fld_Create", gdal.field_create);

@@ -32,7 +32,13 @@ struct GdalLibrary {
     decltype(&GDALDatasetCreateLayer) create_layer;
     decltype(&GDALDatasetStartTransaction) start_transaction;
     decltype(&GDALDatasetCommitTransaction) commit_transaction;
+    decltype(&GDALDatasetExecuteSQL) execute_sql;
+    decltype(&GDALDatasetReleaseResultSet) release_result;
     decltype(&OGR_L_GetLayerDefn) layer_defn;
+    decltype(&OGR_L_GetName) layer_name;
+    decltype(&OGR_L_GetNextFeature) next_feature;
+    decltype(&OGR_F_GetFieldAsString) field_as_string;
+    decltype(&OGR_F_GetFID) get_fid;
     decltype(&OGR_L_CreateField) create_field;
     decltype(&OGR_L_CreateFeature) create_feature;
     decltype(&OGR_Fld_Create) field_create;

@@ -1,5 +1,7 @@
 #include "batch/geopackage_writer.h"
 
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "batch/crs_table.h"
@@ -8,10 +10,58 @@
 namespace batch {
 namespace {
 
+// `name` in `quote`s, each of them in it doubled: an SQL identifier ('"')
+// or string ('\'').
+std::string Quoted(std::string_view name, char quote) {
+    std::string text(1, quote);
+    for (const char c : name) {
+        text += c;
+        if (c == quote) {
+            text += c;
+        }
+    }
+    return text + quote;
+}
+
+// The rows of an SQL INSERT, run a few hundred at a time.
+class Inserts {
+  public:
+    Inserts(const std::string& table, std::function<bool(const std::string&)> execute)
+        : head_("INSERT OR REPLACE INTO " + table + " VALUES "), execute_(std::move(execute)) {}
+
+    bool Add(const std::string& values) {
+        sql_ += rows_ == 0 ? head_ : ",";
+        sql_ += values;
+        return ++rows_ < kRows || Flush();
+    }
+    bool Flush() {
+        if (rows_ == 0) {
+            return true;
+        }
+        rows_ = 0;
+        const bool done = execute_(sql_);
+        sql_.clear();
+        return done;
+    }
+
+  private:
+    static constexpr int kRows = 500;
+    std::string head_;
+    std::function<bool(const std::string&)> execute_;
+    std::string sql_;
+    int rows_ = 0;
+};
+
 // GDAL's last message, or `otherwise` when it said none.
 std::string LastError(const GdalLibrary& gdal, const char* otherwise) {
     const char* message = gdal.last_error();
     return message != nullptr && *message != '\0' ? message : otherwise;
+}
+
+// The folder of a file's path, where the index sorts its points.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -37,6 +87,29 @@ void GeoPackageWriter::Fail(const std::string& what) {
     if (error_.empty()) {
         error_ = path_ + ": " + what + ": " + LastError(gdal_, "GDAL said nothing more");
     }
+}
+
+bool GeoPackageWriter::Execute(const std::string& sql) {
+    gdal_.error_reset();
+    OGRLayerH result = gdal_.execute_sql(dataset_, sql.c_str(), nullptr, nullptr);
+    if (result != nullptr) {
+        gdal_.release_result(dataset_, result);
+    }
+    return gdal_.last_error_type() < CE_Failure;
+}
+
+std::string GeoPackageWriter::QueryText(const std::string& sql) {
+    std::string text;
+    OGRLayerH result = gdal_.execute_sql(dataset_, sql.c_str(), nullptr, nullptr);
+    if (result == nullptr) {
+        return text;
+    }
+    if (OGRFeatureH row = gdal_.next_feature(result); row != nullptr) {
+        text = gdal_.field_as_string(row, 0);
+        gdal_.feature_destroy(row);
+    }
+    gdal_.release_result(dataset_, result);
+    return text;
 }
 
 void GeoPackageWriter::Write(std::string_view bytes) {
@@ -70,9 +143,10 @@ void GeoPackageWriter::Write(std::string_view bytes) {
             in_transaction = true;
         }
         const bool point = in.Byte() != 0;
+        double x = 0, y = 0;
         if (point) {
-            const auto x = in.Raw<double>();
-            const auto y = in.Raw<double>();
+            x = in.Raw<double>();
+            y = in.Raw<double>();
             gdal_.set_point(point_, 0, x, y);
             gdal_.set_geometry(feature_, point_);
         } else {
@@ -94,6 +168,12 @@ void GeoPackageWriter::Write(std::string_view bytes) {
         gdal_.set_fid(feature_, OGRNullFID);
         if (gdal_.create_feature(layer_, feature_) != OGRERR_NONE) {
             Fail("cannot write a feature");
+        } else if (point && index_) {
+            try {
+                index_->Add(gdal_.get_fid(feature_), x, y);
+            } catch (const std::runtime_error& e) {
+                Fail(e.what());
+            }
         }
     }
     if (in_transaction && gdal_.commit_transaction(dataset_) != OGRERR_NONE) {
@@ -110,7 +190,8 @@ void GeoPackageWriter::CreateLayer(const std::vector<std::pair<char, const char*
     }
     // x is the longitude or easting, y the latitude or northing.
     gdal_.srs_axis_mapping(srs, OAMS_TRADITIONAL_GIS_ORDER);
-    const char* options[] = {"GEOMETRY_NAME=geom", "FID=fid", "SPATIAL_INDEX=YES", nullptr};
+    // The spatial index is made below, empty, and packed at the end.
+    const char* options[] = {"GEOMETRY_NAME=geom", "FID=fid", "SPATIAL_INDEX=NO", nullptr};
     layer_ = gdal_.create_layer(dataset_, layer_name_.c_str(), srs, wkbPoint,
                                 const_cast<char**>(options));
     gdal_.srs_release(srs);
@@ -132,12 +213,85 @@ void GeoPackageWriter::CreateLayer(const std::vector<std::pair<char, const char*
     fields_ = fields.size();
     feature_ = gdal_.feature_create(gdal_.layer_defn(layer_));
     point_ = gdal_.geometry_create(wkbPoint);
+    PrepareIndex();
+}
+
+// GDAL makes the index (its R-tree table, its triggers, its row of
+// gpkg_extensions) on the empty layer; the insert trigger is kept aside.
+void GeoPackageWriter::PrepareIndex() {
+    const std::string table = gdal_.layer_name(layer_);
+    if (!Execute("SELECT CreateSpatialIndex(" + Quoted(table, '\'') + ", 'geom')")) {
+        Fail("cannot make the spatial index");
+        return;
+    }
+    rtree_ = "rtree_" + table + "_geom";
+    const std::string trigger = rtree_ + "_insert";
+    insert_trigger_ = QueryText("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = " +
+                                Quoted(trigger, '\''));
+    if (insert_trigger_.empty()) {
+        return;  // left to GDAL's triggers, point by point
+    }
+    if (!Execute("DROP TRIGGER " + Quoted(trigger, '"'))) {
+        Fail("cannot prepare the spatial index");
+        return;
+    }
+    index_.emplace(RtreeBounds{crs_.west, crs_.south, crs_.east, crs_.north}, FolderOf(path_));
+}
+
+void GeoPackageWriter::WriteIndex() {
+    if (!index_ || Failed()) {
+        return;
+    }
+    if (gdal_.start_transaction(dataset_, FALSE) != OGRERR_NONE) {
+        Fail("cannot start a transaction");
+        return;
+    }
+    const auto execute = [this](const std::string& sql) { return Execute(sql); };
+    Inserts nodes(Quoted(rtree_ + "_node", '"'), execute);
+    Inserts rowids(Quoted(rtree_ + "_rowid", '"'), execute);
+    Inserts parents(Quoted(rtree_ + "_parent", '"'), execute);
+    bool done = true;
+    std::string values;
+    PackedRtree::Sink sink;
+    sink.node = [&](std::int64_t number, std::string_view blob) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        values = "(" + std::to_string(number) + ",X'";
+        for (const char c : blob) {
+            const auto byte = static_cast<unsigned char>(c);
+            values += kHex[byte >> 4];
+            values += kHex[byte & 15];
+        }
+        values += "')";
+        done = nodes.Add(values) && done;
+    };
+    sink.rowid = [&](std::int64_t id, std::int64_t node) {
+        done = rowids.Add("(" + std::to_string(id) + "," + std::to_string(node) + ")") && done;
+    };
+    sink.parent = [&](std::int64_t node, std::int64_t parent) {
+        done = parents.Add("(" + std::to_string(node) + "," + std::to_string(parent) + ")") && done;
+    };
+    try {
+        index_->Pack(sink);
+    } catch (const std::runtime_error& e) {
+        Fail(e.what());
+        return;
+    }
+    done = nodes.Flush() && rowids.Flush() && parents.Flush() && done;
+    if (!done || !Execute(insert_trigger_)) {
+        Fail("cannot write the spatial index");
+        return;
+    }
+    if (gdal_.commit_transaction(dataset_) != OGRERR_NONE) {
+        Fail("cannot commit the spatial index");
+    }
+    index_.reset();
 }
 
 void GeoPackageWriter::Finish() {
     if (dataset_ == nullptr) {
         return;
     }
+    WriteIndex();
     if (feature_ != nullptr) {
         gdal_.feature_destroy(feature_);
         feature_ = nullptr;

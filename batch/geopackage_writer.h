@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,11 +8,15 @@
 
 #include "batch/gdal_library.h"
 #include "batch/output_writer.h"
+#include "batch/packed_rtree.h"
 
 // The GeoPackage of a run (--format gpkg), written through GDAL by the one
 // thread that writes the rows: the file made before any row, the layer when
 // the workers' first chunk names its fields, each chunk's features in one
-// transaction, the spatial index when the file is closed.
+// transaction, and its spatial index, the GeoPackage's R-tree, packed from
+// every point once the rows are written (its insert trigger, which would
+// add each point to the R-tree one by one, dropped meanwhile and made
+// again), before the file is closed.
 namespace batch {
 
 struct CrsRow;
@@ -37,8 +42,16 @@ class GeoPackageWriter : public RowSink {
     const std::string& Error() const { return error_; }
 
   private:
-    // The layer and its fields, each of a type and name.
+    // The layer and its fields, each of a type and name, and its empty
+    // spatial index.
     void CreateLayer(const std::vector<std::pair<char, const char*>>& fields);
+    void PrepareIndex();
+    // Writes the packed index and makes its insert trigger again.
+    void WriteIndex();
+    // Runs a statement; false when GDAL failed.
+    bool Execute(const std::string& sql);
+    // The first field of a query's first row; empty for none.
+    std::string QueryText(const std::string& sql);
     void Fail(const std::string& what);
 
     const GdalLibrary& gdal_;
@@ -50,6 +63,9 @@ class GeoPackageWriter : public RowSink {
     OGRFeatureH feature_ = nullptr;  // reused for every row
     OGRGeometryH point_ = nullptr;   // copied into each feature
     std::size_t fields_ = 0;
+    std::string rtree_;           // the index's table
+    std::string insert_trigger_;  // the statement that makes its insert trigger
+    std::optional<PackedRtree> index_;
     std::string error_;
 };
 

@@ -177,6 +177,7 @@ TEST(Gis, GeoPackageHoldsItsTablesAndIndex) {
         EXPECT_EQ(Sqlite(scratch, file, "SELECT count(*) FROM towns WHERE geom IS NOT NULL"),
                   "3\n");
         EXPECT_EQ(Sqlite(scratch, file, "SELECT count(*) FROM rtree_towns_geom"), "3\n");
+        EXPECT_EQ(Sqlite(scratch, file, "SELECT rtreecheck('rtree_towns_geom')"), "ok\n");
         EXPECT_EQ(Sqlite(scratch, file,
                          "SELECT extension_name FROM gpkg_extensions WHERE table_name = 'towns'"),
                   "gpkg_rtree_index\n");
@@ -495,6 +496,25 @@ TEST(Gis, GeoPackageRowsAreTheSameAtAnyNumberOfThreads) {
     const std::string one = ReadFile(scratch.path() + "/j1.csv");
     EXPECT_EQ(Lines(one).size(), 30001u);
     EXPECT_TRUE(one == ReadFile(scratch.path() + "/j8.csv")) << "the rows differ";
+    // The packed R-tree, three levels here, as SQLite checks it, and a GIS's
+    // query of a box through it finds the rows whose figures lie inside.
+    EXPECT_EQ(Sqlite(scratch, "j8.gpkg", "SELECT rtreecheck('rtree_in_geom')"), "ok\n");
+    EXPECT_EQ(Sqlite(scratch, "j8.gpkg",
+                     "SELECT count(*) FROM [in] JOIN rtree_in_geom r ON r.id = [in].fid WHERE "
+                     "r.minx <= wgs84_lon AND wgs84_lon <= r.maxx AND r.miny <= wgs84_lat AND "
+                     "wgs84_lat <= r.maxy"),
+              "24000\n");
+    const std::string inside = Sqlite(scratch, "j8.gpkg",
+                                      "SELECT count(*) FROM [in] WHERE wgs84_lon BETWEEN -3.05 AND "
+                                      "-2.05 AND wgs84_lat BETWEEN 53.05 AND 54.05");
+    const RunResult query = RunShell(
+        scratch, Ogr(ZORIDIVOD_OGRINFO) + " -ro -q -al -spat -3.05 53.05 -2.05 54.05 j8.gpkg");
+    int found = 0;
+    for (const std::string& line : Lines(query.out)) {
+        found += line.starts_with("OGRFeature(") ? 1 : 0;
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_EQ(std::to_string(found) + "\n", inside);
 }
 
 }  // namespace
