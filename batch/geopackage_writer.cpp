@@ -1,6 +1,6 @@
 #include "batch/geopackage_writer.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -50,6 +50,45 @@ class Inserts {
     std::function<bool(const std::string&)> execute_;
     std::string sql_;
     int rows_ = 0;
+};
+
+// Pairs of numbers into a table of two columns, thousands a statement as one
+// JSON text (SQLite parses a row of VALUES as a statement of its own), each
+// batch in the order of the first number, the table's key.
+class Pairs {
+  public:
+    Pairs(const std::string& table, std::function<bool(const std::string&)> execute)
+        : head_("INSERT OR REPLACE INTO " + table +
+                " SELECT value ->> 0, value ->> 1 FROM json_each('["),
+          execute_(std::move(execute)) {}
+
+    bool Add(std::int64_t a, std::int64_t b) {
+        pairs_.emplace_back(a, b);
+        return pairs_.size() < kPairs || Flush();
+    }
+    bool Flush() {
+        if (pairs_.empty()) {
+            return true;
+        }
+        std::sort(pairs_.begin(), pairs_.end());
+        std::string sql = head_;
+        for (const auto& [a, b] : pairs_) {
+            sql += sql.size() == head_.size() ? "[" : ",[";
+            sql += std::to_string(a);
+            sql += ',';
+            sql += std::to_string(b);
+            sql += ']';
+        }
+        sql += "]')";
+        pairs_.clear();
+        return execute_(sql);
+    }
+
+  private:
+    static constexpr std::size_t kPairs = 8192;
+    std::string head_;
+    std::function<bool(const std::string&)> execute_;
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairs_;
 };
 
 // GDAL's last message, or `otherwise` when it said none.
@@ -248,8 +287,8 @@ void GeoPackageWriter::WriteIndex() {
     }
     const auto execute = [this](const std::string& sql) { return Execute(sql); };
     Inserts nodes(Quoted(rtree_ + "_node", '"'), execute);
-    Inserts rowids(Quoted(rtree_ + "_rowid", '"'), execute);
-    Inserts parents(Quoted(rtree_ + "_parent", '"'), execute);
+    Pairs rowids(Quoted(rtree_ + "_rowid", '"'), execute);
+    Pairs parents(Quoted(rtree_ + "_parent", '"'), execute);
     bool done = true;
     std::string values;
     PackedRtree::Sink sink;
@@ -264,11 +303,9 @@ void GeoPackageWriter::WriteIndex() {
         values += "')";
         done = nodes.Add(values) && done;
     };
-    sink.rowid = [&](std::int64_t id, std::int64_t node) {
-        done = rowids.Add("(" + std::to_string(id) + "," + std::to_string(node) + ")") && done;
-    };
+    sink.rowid = [&](std::int64_t id, std::int64_t node) { done = rowids.Add(id, node) && done; };
     sink.parent = [&](std::int64_t node, std::int64_t parent) {
-        done = parents.Add("(" + std::to_string(node) + "," + std::to_string(parent) + ")") && done;
+        done = parents.Add(node, parent) && done;
     };
     try {
         index_->Pack(sink);
