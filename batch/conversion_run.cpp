@@ -100,9 +100,11 @@ std::optional<std::string> OutputClash(const std::string& path, const Options& o
     return std::nullopt;
 }
 
-// The rows' file of --output, made (a text one opened without emptying it
-// until it is known to be no input) or refused before any row; the message
-// of the refusal.
+// The rows' file of --output, made or refused before any row; the message of
+// the refusal. A text file that exists is written over and cut to its new
+// length at the end, never emptied first: it is no input then, and emptying
+// a large file frees all its blocks at once, which can take as long as
+// writing it.
 std::optional<std::string> MakeOutput(const Options& options, const RunStreams& streams,
                                       const std::optional<MapFile>& map, int& fd,
                                       std::optional<GeoPackageWriter>& geopackage) {
@@ -137,9 +139,6 @@ std::optional<std::string> MakeOutput(const Options& options, const RunStreams& 
         geopackage.reset();
         ::unlink(path.c_str());
         return "--output " + path + " is also " + *clash + ", which it would write over";
-    }
-    if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
-        return path + ": " + std::strerror(errno);
     }
     return std::nullopt;
 }
@@ -232,6 +231,15 @@ int RunConversion(const Options& options, const RunStreams& streams) {
         geopackage->Finish();
         if (geopackage->Failed()) {
             messages.Say(geopackage->Error());
+            output_failed = true;
+        }
+    }
+    if (output_fd >= 0) {
+        struct stat file {};
+        const off_t end = ::lseek(output_fd, 0, SEEK_CUR);
+        if (::fstat(output_fd, &file) == 0 && S_ISREG(file.st_mode) &&
+            (end < 0 || ::ftruncate(output_fd, end) != 0) && !out.Failed()) {
+            messages.Say(output_name + ": " + std::strerror(errno));
             output_failed = true;
         }
     }

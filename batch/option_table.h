@@ -163,9 +163,9 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
     {.name = "--numeric",
      .placeholder = "FIELDS",
      .group = "Writing",
-     .meaning = "with --columns: write these input fields (numbers or header names, "
-                "comma-separated) as numbers in geojson, kml and gpkg; a field that does not "
-                "read as a number is null there",
+     .meaning = "write these input fields as numbers in geojson, kml and gpkg, with --columns "
+                "(field numbers or header names, comma-separated); a field that does not read "
+                "as a number is null there",
      .details = "A number is a sign, digits with at most one decimal point and an exponent, "
                 "blanks around it allowed. An empty field is null; the first record whose "
                 "field is anything else is named on standard error, once a run. The result "

@@ -29,12 +29,17 @@ mkdir -p "$out"
 
 # Wall time of each command, in interleaved rounds after one warm-up round;
 # medians in seconds.
-names=(csv-file gpkg ogr2ogr-gpkg geojson-file)
+# GeoJSON beside CSV both ways: to standard output (/dev/null), as the
+# format table of convert_bench.sh compares them, and to a file, where
+# GeoJSON's three times the bytes cost the page cache's writing too.
+names=(csv-file gpkg ogr2ogr-gpkg geojson-file csv-out geojson-out)
 commands=(
     "$convert --columns lat,lon --numeric id -o $out/rows.csv --overwrite $table"
     "$convert --columns lat,lon --numeric id --format gpkg -o $out/rows.gpkg --overwrite $table"
     "ogr2ogr -overwrite -f GPKG $out/ogr.gpkg $out/reference.csv -nln towns -a_srs EPSG:4326 -oo X_POSSIBLE_NAMES=wgs84_lon -oo Y_POSSIBLE_NAMES=wgs84_lat -oo AUTODETECT_TYPE=YES"
     "$convert --columns lat,lon --numeric id --format geojson -o $out/rows.geojson --overwrite $table"
+    "$convert --columns lat,lon --numeric id $table >/dev/null"
+    "$convert --columns lat,lon --numeric id --format geojson $table >/dev/null"
 )
 raw=$out/times.txt
 : >"$raw"
@@ -103,8 +108,10 @@ echo "|---|---:|---|---:|---:|---|"
 row "--format gpkg --output FILE" "$(median gpkg)" "csv --output FILE" "$(median csv-file)" 2
 row "--format gpkg --output FILE" "$(median gpkg)" "ogr2ogr -f GPKG of the csv" \
     "$(median ogr2ogr-gpkg)" 0.5
+row "--format geojson (typed), standard output" "$(median geojson-out)" "csv, standard output" \
+    "$(median csv-out)" 1.3
 row "--format geojson (typed) --output FILE" "$(median geojson-file)" "csv --output FILE" \
-    "$(median csv-file)" 1.3
+    "$(median csv-file)" -
 row "start-up, an empty run, --format gpkg (GDAL loaded)" "$(empty_median empty-gpkg)" \
     "an empty run without" "$(empty_median empty)" -
 echo
@@ -115,3 +122,4 @@ echo "| libraries initialised, an empty run / with --format gpkg | $libs_plain /
 echo "| ldd of zoridivod-convert | $ldd_count lines, no libgdal: $(ldd "$convert" | grep -c libgdal || true) |"
 echo "| peak memory, gpkg / csv, 1 000 000 records | $((rss_gpkg / 1024)) MiB / $((rss_csv / 1024)) MiB |"
 echo "| --all gpkg, --jobs 1 and default jobs, ogr2ogr -f CSV | $same |"
+echo "| bytes, geojson / csv of the same rows | $(wc -c <"$out/rows.geojson") / $(wc -c <"$out/rows.csv") |"

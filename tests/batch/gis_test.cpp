@@ -286,6 +286,11 @@ TEST(Gis, OutputsAreRefusedBeforeAnyRow) {
         {"--format", "gpkg", "-o", "old.gpkg", "--overwrite", "--columns", "lat,lon", "towns.csv"});
     EXPECT_EQ(replaced.status, 1) << replaced.err;
     EXPECT_EQ(Sqlite(scratch, "old.gpkg", "SELECT count(*) FROM towns"), "6\n");
+    // A longer file written over is cut to the new rows.
+    scratch.Write("long.csv", std::string(100000, 'x'));
+    RunShell(scratch, "printf 'TQ 30034 80403\\n' | " + Program() +
+                          " -o long.csv --overwrite --fields error");
+    EXPECT_EQ(ReadFile(scratch.path() + "/long.csv"), "input,error\nTQ 30034 80403,\n");
     // Any format to a file, nothing on standard output.
     const RunResult csv =
         RunConvert(scratch, {"-o", "rows.csv", "--columns", "lat,lon", "towns.csv"});
