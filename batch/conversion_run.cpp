@@ -233,6 +233,11 @@ int RunConversion(const Options& options, const RunStreams& streams) {
             messages.Say(geopackage->Error());
             output_failed = true;
         }
+        // No input could be opened: like every format, it writes nothing,
+        // and a GeoPackage without its layer is no file a GIS opens.
+        if (!geopackage->Layered()) {
+            ::unlink(options.output_file.c_str());
+        }
     }
     if (output_fd >= 0) {
         struct stat file {};

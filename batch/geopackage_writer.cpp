@@ -250,6 +250,7 @@ void GeoPackageWriter::CreateLayer(const std::vector<std::pair<char, const char*
         }
     }
     fields_ = fields.size();
+    layered_ = true;
     feature_ = gdal_.feature_create(gdal_.layer_defn(layer_));
     point_ = gdal_.geometry_create(wkbPoint);
     PrepareIndex();

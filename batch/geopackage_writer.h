@@ -39,6 +39,8 @@ class GeoPackageWriter : public RowSink {
     void Finish();
 
     bool Failed() const { return !error_.empty(); }
+    // Whether the layer was made: the run started its rows.
+    bool Layered() const { return layered_; }
     const std::string& Error() const { return error_; }
 
   private:
@@ -63,6 +65,7 @@ class GeoPackageWriter : public RowSink {
     OGRFeatureH feature_ = nullptr;  // reused for every row
     OGRGeometryH point_ = nullptr;   // copied into each feature
     std::size_t fields_ = 0;
+    bool layered_ = false;
     std::string rtree_;           // the index's table
     std::string insert_trigger_;  // the statement that makes its insert trigger
     std::optional<PackedRtree> index_;

@@ -478,6 +478,15 @@ TEST(Gis, NoHeaderWithoutInput) {
     const RunResult empty = RunConvert(scratch, {"--columns", "lat,lon"});  // /dev/null
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
+    // A GeoPackage of no input is no file; of an empty one, an empty layer.
+    EXPECT_EQ(RunConvert(scratch, {"--format", "gpkg", "-o", "m.gpkg", "missing.txt"}).status, 2);
+    EXPECT_EQ(RunShell(scratch, "test -e m.gpkg").status, 1);
+    scratch.Write("empty.csv", "");
+    EXPECT_EQ(
+        RunConvert(scratch, {"--format", "gpkg", "-o", "e.gpkg", "--columns", "2", "empty.csv"})
+            .status,
+        0);
+    EXPECT_TRUE(Has(FieldTypes(scratch, "e.gpkg"), "Feature Count: 0"));
 }
 
 // The writer writes the workers' features in input order: the same rows at
