@@ -32,6 +32,11 @@ class ChunkRows {
     // Says when the header's own position fields hold a position.
     void CheckHeader(const ChunkRecord& record, const TableLayout& layout, Chunk& chunk);
     std::string Place(const ChunkRecord& record) const;  // "NAME: record N"
+    // The hints of a row said once a run: a position that converts only
+    // with its latitude and longitude swapped, a field of --numeric that
+    // holds no number.
+    void CheckSwapped(const ChunkRecord& record, Chunk& chunk);
+    void CheckNumbers(const ChunkRecord& record, const TableLayout& layout, Chunk& chunk);
 
     Options options_;
     bool draw_;  // --map: each row's dot too
@@ -39,7 +44,11 @@ class ChunkRows {
     // hint.
     bool national_grid_only_;
     RowMaker rows_;
+    RowMaker probe_;  // converts a failed row's position the other way round
     std::unique_ptr<RowFormat> format_;
+    bool typed_numbers_;  // the format writes the fields of --numeric as numbers
+    std::string swapped_, number_;
+    RowResult probe_result_;
     TableFields fields_;
     std::vector<std::string_view> inputs_;  // the row's input fields, padded
     std::string joined_;                    // "N, M" of two position fields

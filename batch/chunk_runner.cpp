@@ -38,7 +38,7 @@ void InlineRunner::Submit(Chunk& chunk) {
 }
 
 OrderedPipeline::OrderedPipeline(const Options& options, unsigned workers,
-                                 const WorkerDatums& datums, OutputWriter& out, Messages& messages,
+                                 const WorkerDatums& datums, RowSink& out, Messages& messages,
                                  map::SvgMapWriter* map)
     : ChunkRunner(out, messages, map), options_(options) {
     const unsigned count = workers * kChunksPerWorker + kChunksBesideWorkers;

@@ -41,7 +41,7 @@ class ChunkRunner {
     std::uint64_t LeftOut() const { return left_out_; }
 
   protected:
-    ChunkRunner(OutputWriter& out, Messages& messages, map::SvgMapWriter* map)
+    ChunkRunner(RowSink& out, Messages& messages, map::SvgMapWriter* map)
         : out_(out), messages_(messages), map_(map) {}
     // Writes a converted chunk's rows, then its dots to the map when there is
     // one, then its notes, and keeps its totals; from one thread at a time,
@@ -49,7 +49,7 @@ class ChunkRunner {
     void Write(const Chunk& chunk);
 
   private:
-    OutputWriter& out_;
+    RowSink& out_;
     Messages& messages_;
     map::SvgMapWriter* map_;            // --map: the SVG map of the run
     std::bitset<kOnceNoteCount> said_;  // the notes said once, said
@@ -61,7 +61,7 @@ class ChunkRunner {
 // is handed on.
 class InlineRunner : public ChunkRunner {
   public:
-    InlineRunner(const Options& options, const chains::RunSteps& steps, OutputWriter& out,
+    InlineRunner(const Options& options, const chains::RunSteps& steps, RowSink& out,
                  Messages& messages, map::SvgMapWriter* map = nullptr)
         : ChunkRunner(out, messages, map), converter_(options, steps) {}
 
@@ -81,7 +81,7 @@ class InlineRunner : public ChunkRunner {
 class OrderedPipeline : public ChunkRunner {
   public:
     OrderedPipeline(const Options& options, unsigned workers, const WorkerDatums& datums,
-                    OutputWriter& out, Messages& messages, map::SvgMapWriter* map = nullptr);
+                    RowSink& out, Messages& messages, map::SvgMapWriter* map = nullptr);
     ~OrderedPipeline() override;
 
     Chunk& EmptyChunk() override;

@@ -1,6 +1,9 @@
-// Rows as the features of a GeoJSON FeatureCollection (RFC 7946).
+// Rows as the features of a GeoJSON FeatureCollection (RFC 7946), or with
+// --crs a projected system's, named as GDAL names it.
 #include <vector>
 
+#include "batch/crs_table.h"
+#include "batch/number_text.h"
 #include "batch/row_format.h"
 #include "chains/row_columns.h"
 #include "escaping/json_text.h"
@@ -8,24 +11,33 @@
 namespace batch {
 namespace {
 
-// ',"KEY":"', the start of a property's member after another.
+// ',"KEY":', the start of a property's member after another.
 std::string MemberStart(std::string_view key) {
     std::string start = ",\"";
     escaping::AppendJsonText(key, start);
-    start += "\":\"";
+    start += "\":";
     return start;
 }
 
 class GeoJsonFormat : public RowFormat {
   public:
-    explicit GeoJsonFormat(const Options& options) : starts_(options, MemberStart) {}
+    explicit GeoJsonFormat(const Options& options)
+        : options_(options), starts_(options, MemberStart) {}
 
     void Start(const TableLayout&, std::string& out) override {
-        out += "{\"type\":\"FeatureCollection\",\"features\":[\n";
+        out += "{\"type\":\"FeatureCollection\",";
+        const std::string_view urn = kCrsRows[options_.crs].json_urn;
+        if (!urn.empty()) {
+            out += "\"crs\":{\"type\":\"name\",\"properties\":{\"name\":\"";
+            out += urn;
+            out += "\"}},";
+        }
+        out += "\"features\":[\n";
     }
 
     // Every record a feature: a point where it converted, else no geometry;
-    // its input fields and result columns as string properties.
+    // its input fields as strings (those of --numeric as numbers), its
+    // result columns as strings or, the figures, as numbers.
     void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
              std::string& out) override {
         if (!input.first) {
@@ -34,7 +46,7 @@ class GeoJsonFormat : public RowFormat {
         out += "{\"type\":\"Feature\",\"geometry\":";
         if (result.converted) {
             out += "{\"type\":\"Point\",\"coordinates\":[";
-            AppendLonLat(result, out);
+            AppendPoint(options_, result, out);
             out += "]}";
         } else {
             out += "null";
@@ -42,8 +54,9 @@ class GeoJsonFormat : public RowFormat {
         out += ",\"properties\":{";
         const std::size_t opened = out.size();
         starts_.ForEach(layout, input, result,
-                        [&](const std::string& start, std::string_view text, bool escape) {
-                            AppendMember(start, text, escape, out);
+                        [&](const std::string& start, std::string_view text, PropertyKind kind) {
+                            out += start;
+                            AppendValue(text, kind, out);
                         });
         if (out.size() > opened) {
             out.erase(opened, 1);  // the first member's comma
@@ -53,18 +66,37 @@ class GeoJsonFormat : public RowFormat {
 
     void End(std::string& out) override { out += "\n]}\n"; }
 
+    bool TypesFields() const override { return true; }
+
   private:
-    static void AppendMember(const std::string& start, std::string_view value, bool escape,
-                             std::string& out) {
-        out += start;
-        if (escape) {
-            escaping::AppendJsonText(value, out);
-        } else {
-            out += value;
+    static void AppendValue(std::string_view text, PropertyKind kind, std::string& out) {
+        switch (kind) {
+            case PropertyKind::Text:
+                out += '"';
+                escaping::AppendJsonText(text, out);
+                out += '"';
+                return;
+            case PropertyKind::Result:
+                out += '"';
+                out += text;
+                out += '"';
+                return;
+            case PropertyKind::Number:
+                if (text.empty()) {
+                    out += "null";
+                } else {
+                    AppendCoordinate(text, out);
+                }
+                return;
+            case PropertyKind::InputNumber:
+                if (!AppendNumberText(text, out)) {
+                    out += "null";
+                }
+                return;
         }
-        out += '"';
     }
 
+    const Options& options_;
     PropertyStarts starts_;
 };
 

@@ -98,30 +98,40 @@ std::string HelpText() {
         "With --all, or named by --fields, for grid references and eastings and\n"
         "northings (empty on WGS84 rows):\n";
     text += ColumnLines(chains::ColumnSet::Notation);
+    text += "With --all, or named by --fields, on every row:\n";
+    text += ColumnLines(chains::ColumnSet::Reason);
     text += "With --height, last (both filled on every row whose height converted):\n";
     text += ColumnLines(chains::ColumnSet::Height);
     text +=
         "\n"
         "Formats:\n"
-        "  csv, tsv   a header row, then a row a record. Every row has as many input\n"
-        "             fields as the table's header (or its first record): a shorter\n"
-        "             record is filled with empty fields, a longer one keeps its first\n"
-        "             fields, says 'too many fields' and is written whole on standard\n"
-        "             error. In tsv a tab in a field is written as a blank, and a field\n"
-        "             that starts with a quote or holds a line end is quoted, so that\n"
-        "             --tsv --columns reads the rows back.\n"
+        "  csv, tsv   a header row, then a row a record (separated as the input is\n"
+        "             when --delimiter is given without --format). Every row has as\n"
+        "             many input fields as the table's header (or its first record): a\n"
+        "             shorter record is filled with empty fields, a longer one keeps its\n"
+        "             first fields, says 'too many fields' and is written whole on\n"
+        "             standard error. In tsv a tab in a field is written as a blank,\n"
+        "             and a field that starts with a quote or holds a line end is\n"
+        "             quoted, so that --tsv --columns reads the rows back.\n"
         "  geojson    a FeatureCollection (RFC 7946), a Feature a record in input order:\n"
         "             a Point [lon, lat] of the WGS84 figures where the row converted,\n"
         "             else \"geometry\": null; its properties the input's fields by header\n"
         "             name ('input' in line mode, field_N without a header; a name met\n"
         "             before or that of a result column gets _2, _3, ...) and the result\n"
-        "             columns, each as the text of the csv row.\n"
+        "             columns: the figures (latitudes, longitudes, eastings, northings,\n"
+        "             heights) as numbers with the digits of the csv row, null where\n"
+        "             empty; the rest, and the input's fields but those of --numeric,\n"
+        "             as strings. With --crs 27700 the Point is the easting and\n"
+        "             northing, and a \"crs\" member names EPSG:27700 (outside RFC 7946).\n"
         "  kml        a KML 2.2 document, a Placemark a record: named by --name or its\n"
-        "             grid reference, every column in its ExtendedData, a Point where the\n"
-        "             row converted.\n"
+        "             grid reference, every column in its ExtendedData, typed by the\n"
+        "             document's Schema as in geojson, a Point where the row converted.\n"
         "  gpx        a GPX 1.1 file, a waypoint a row that converted: named by --name\n"
         "             or its grid reference, its grid reference as description. Each\n"
         "             other record is named on standard error, and then their count.\n"
+        "  gpkg       a GeoPackage written through GDAL to --output FILE: one layer\n"
+        "             (--layer), a feature a record, typed as in geojson, a point in\n"
+        "             the system of --crs where the row converted, an R-tree index.\n"
         "  geojson writes control characters as \\u00XX (\\t \\n \\r \\b \\f as such);\n"
         "  kml and gpx write tab, line feed and carriage return as character references\n"
         "  and the other control characters as their pictures U+2400 to U+2421; all\n"
@@ -136,14 +146,16 @@ std::string HelpText() {
         "      > sites.kml\n"
         "  zoridivod-convert --format gpx --figures 6 refs.txt > refs.gpx\n"
         "  zoridivod-convert --map refs.svg refs.txt > refs.csv\n"
+        "  zoridivod-convert --columns lat,lon --numeric id,population --all \\\n"
+        "      --format gpkg --crs 27700 --output towns.gpkg towns.csv\n"
         "\n"
         "Exit status:\n"
         " 0  every row converted\n"
         " 1  some row has an error\n"
         " 2  a usage error, an input that could not be read or was left out, or an\n"
         "    output or map that could not be written (the other inputs are still\n"
-        "    converted), or a grid of --transform=ostn15 or a map that cannot be made\n"
-        "    (before any row)\n";
+        "    converted), or a grid of --transform=ostn15, a map or an --output that\n"
+        "    cannot be made or is refused (before any row)\n";
     return text;
 }
 

@@ -36,7 +36,6 @@ ReadOutcome InputReader::ReadAll(int stdin_fd) {
             return ReadOutcome::UsageError;
         }
         layout_ = std::make_shared<const TableLayout>(std::move(layout));
-        Start();
     }
     bool all_read = true;
     if (options_.files.empty()) {
@@ -52,12 +51,18 @@ ReadOutcome InputReader::ReadAll(int stdin_fd) {
     if (usage_error_) {
         return ReadOutcome::UsageError;
     }
-    if (!started_) {  // a table without a single record
-        layout_ = std::make_shared<const TableLayout>();
+    // A run whose inputs could none of them be opened writes nothing: no
+    // header, no document.
+    if (!started_ && opened_any_) {
+        if (!layout_) {  // a table without a single record
+            layout_ = std::make_shared<const TableLayout>();
+        }
         Start();
     }
-    Record end;
-    AddReaderNote(AddToChunk(end, ChunkRecordKind::End), look_.Finish());
+    if (started_) {
+        Record end;
+        AddReaderNote(AddToChunk(end, ChunkRecordKind::End), look_.Finish());
+    }
     HandOn();
     return all_read ? ReadOutcome::AllRead : ReadOutcome::SomeUnread;
 }
@@ -69,6 +74,10 @@ bool InputReader::ReadInput(const std::string& file, int stdin_fd) {
     if (fd < 0) {
         messages_.Say(name_ + ": " + std::strerror(errno));
         return false;
+    }
+    opened_any_ = true;
+    if (!options_.TableMode() && !started_) {
+        Start();
     }
     std::uint64_t size = 0;
     struct stat st {};

@@ -58,6 +58,7 @@ class InputReader {
     Chunk* current_ = nullptr;
     std::shared_ptr<const TableLayout> layout_;  // once the run's first record is read
     bool started_ = false;
+    bool opened_any_ = false;  // an input was opened
     bool first_row_ = true;
     bool usage_error_ = false;
     TableFields header_fields_;

@@ -19,8 +19,11 @@ enum class OnceNote : unsigned char {
     ColumnBeyondRecord,     // a field of --columns beyond a record's fields
     HeaderReadsAsPosition,  // the header's own position fields hold a position
     InIreland,              // a row in Ireland converted on the National Grid
+    NotANumber,             // a field of --numeric that holds no number
+    SwappedPosition,        // a row that converts with latitude and longitude the other way round
+    EastingNorthingHeader,  // position fields named as an easting and northing, read without --en
 };
-inline constexpr std::size_t kOnceNoteCount = 5;
+inline constexpr std::size_t kOnceNoteCount = 8;
 
 class ChunkNotes {
   public:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "batch/crs_table.h"
 #include "cli/option.h"
 
 // The options of zoridivod-convert, one row each: options.cpp reads the
@@ -19,6 +20,7 @@ inline constexpr auto kFormatChoices = std::to_array<cli::Choice>({
     {"geojson", ""},
     {"kml", ""},
     {"gpx", ""},
+    {"gpkg", ""},
 });
 
 // The names of grids::Transformation on the command line.
@@ -89,8 +91,9 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
      .default_value = ",",
      .group = "Reading",
      .meaning = "the table's field separator: one ASCII character, '\\t' for a tab (default "
-                "'{default}')",
-     .details = "Any ASCII character but a double quote.",
+                "'{default}'); without --format the rows are written with it too",
+     .details = "Any ASCII character but a double quote. A `;` file comes back `;`, a tab "
+                "file as tsv; a --format given writes its own separator.",
      .example = "--delimiter '\\t' --columns 2,3 rows.tsv"},
     {.name = "--centre",
      .group = "Reading",
@@ -168,6 +171,51 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
      .meaning = "{choices}",
      .details = "See FORMATS.",
      .example = "--format geojson --columns lat,lon towns.csv"},
+    {.name = "--output",
+     .short_name = 'o',
+     .placeholder = "FILE",
+     .group = "Writing",
+     .meaning = "write the rows to FILE, not standard output; a FILE that exists is refused "
+                "unless --overwrite",
+     .details = "Needed by `gpkg`. The file is refused before any row when it exists (without "
+                "--overwrite), is one of the run's inputs, or is the map's file.",
+     .example = "--format gpkg --output towns.gpkg --columns lat,lon towns.csv",
+     .file_value = true},
+    {.name = "--overwrite",
+     .group = "Writing",
+     .meaning = "replace an --output file that exists",
+     .details = "An input or the map is never replaced.",
+     .example = "--overwrite --format gpkg --output towns.gpkg --columns lat,lon towns.csv"},
+    {.name = "--layer",
+     .placeholder = "NAME",
+     .default_value = "the input's name",
+     .group = "Writing",
+     .meaning = "the GeoPackage's layer (default: {default}: the first file's base name "
+                "without its extension, or standard_input)",
+     .example = "--format gpkg --output sites.gpkg --layer sites --columns 3 survey.csv"},
+    {.name = "--crs",
+     .placeholder = "CODE",
+     .choices = kCrsChoices,
+     .default_value = "4326",
+     .group = "Writing",
+     .meaning = "the EPSG code of the geometry of geojson and gpkg: {choices}",
+     .details = "With 27700 a converted row's point is its `easting` and `northing`, the very "
+                "figures of those columns; GeoJSON then names the system in a `crs` member, as "
+                "GDAL writes it, which RFC 7946 (WGS84 only) does not have. KML and GPX hold "
+                "WGS84 alone, and csv and tsv no geometry: 27700 with them is a usage error.",
+     .example = "--crs 27700 --format geojson --columns lat,lon towns.csv"},
+    {.name = "--numeric",
+     .placeholder = "FIELDS",
+     .group = "Writing",
+     .meaning = "write these input fields as numbers in geojson, kml and gpkg, with --columns "
+                "(field numbers or header names, comma-separated); a field that does not read "
+                "as a number is null there",
+     .details = "A number is a sign, digits with at most one decimal point and an exponent, "
+                "blanks around it allowed. An empty field is null; the first record whose "
+                "field is anything else is named on standard error, once a run. The result "
+                "columns of figures (latitudes, longitudes, eastings, northings, heights) are "
+                "numbers in those formats without it.",
+     .example = "--numeric id,population --format geojson --columns lat,lon towns.csv"},
     {.name = "--tsv",
      .group = "Writing",
      .meaning = "short for --delimiter='\\t' --format=tsv; either of those given as well wins",
@@ -181,10 +229,11 @@ inline constexpr auto kConvertOptions = std::to_array<cli::Option>({
      .example = "--fields grid_ref,easting,northing refs.txt"},
     {.name = "--all",
      .group = "Writing",
-     .meaning = "add the window's other notations of a grid reference's position, after those "
-                "of --fields (--height adds the heights likewise)",
-     .details = "They are degrees and decimal minutes on both datums and degrees, minutes and "
-                "seconds on WGS84, and empty on WGS84 rows.",
+     .meaning = "add the window's other notations of a grid reference's position, then the "
+                "reason column, after those of --fields (--height adds the heights likewise)",
+     .details = "The notations are degrees and decimal minutes on both datums and degrees, "
+                "minutes and seconds on WGS84, and empty on WGS84 rows; `reason` says in detail "
+                "why a row did not convert.",
      .example = "--all refs.txt"},
     {.name = "--figures",
      .placeholder = "N",

@@ -13,7 +13,7 @@
 namespace batch {
 namespace {
 
-static_assert(kFormatChoices.size() == static_cast<std::size_t>(Format::Gpx) + 1);
+static_assert(kFormatChoices.size() == static_cast<std::size_t>(Format::GeoPackage) + 1);
 
 std::optional<std::size_t> PositiveNumber(std::string_view text) {
     std::size_t value = 0;
@@ -103,14 +103,32 @@ std::optional<std::string> ReadFields(std::string_view text, Options& options) {
     }
 }
 
+// A list of fields, each a number from 1 or a header name, comma-separated.
+std::optional<std::vector<FieldChoice>> ReadFieldList(std::string_view text) {
+    std::vector<FieldChoice> list;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const auto choice = ReadFieldChoice(text.substr(0, comma));
+        if (!choice) {
+            return std::nullopt;
+        }
+        list.push_back(*choice);
+        if (comma == std::string_view::npos) {
+            return list;
+        }
+        text.remove_prefix(comma + 1);
+    }
+}
+
 // The default result columns, or those of --fields, then with --all every
-// further notation not named, then with --height the heights not named.
+// further notation and the reason not named, then with --height the heights
+// not named.
 void ChooseFields(bool fields_given, Options& o) {
-    for (const chains::ColumnSet set :
-         {chains::ColumnSet::Default, chains::ColumnSet::Notation, chains::ColumnSet::Height}) {
-        const bool wanted = set == chains::ColumnSet::Default    ? !fields_given
-                            : set == chains::ColumnSet::Notation ? o.all
-                                                                 : o.Heights();
+    for (const chains::ColumnSet set : {chains::ColumnSet::Default, chains::ColumnSet::Notation,
+                                        chains::ColumnSet::Reason, chains::ColumnSet::Height}) {
+        const bool wanted = set == chains::ColumnSet::Default  ? !fields_given
+                            : set == chains::ColumnSet::Height ? o.Heights()
+                                                               : o.all;
         for (std::size_t i = 0; i < chains::kRowColumns.size(); ++i) {
             if (chains::kRowColumns[i].set == set && wanted &&
                 chains::ColumnOfRun(chains::kRowColumns[i], RunGridsOf(o)) &&
@@ -180,6 +198,44 @@ std::optional<std::string> CheckGrids(const Options& o, bool vertical_given) {
     if (o.easting_northing && o.grid_auto) {
         return "--en needs one grid: an easting and northing do not say which (--grid gb, "
                "irish or itm)";
+    }
+    return std::nullopt;
+}
+
+// What the options of the writing ask of each other.
+std::optional<std::string> CheckWriting(const Options& o) {
+    const std::string_view format = kFormatChoices[static_cast<std::size_t>(o.format)].name;
+    if (o.format == Format::GeoPackage && o.output_file.empty()) {
+        return "--format gpkg needs --output FILE.gpkg: a GeoPackage is a file, not a stream";
+    }
+    if (!o.layer.empty() && o.format != Format::GeoPackage) {
+        return "--layer names the layer of --format gpkg";
+    }
+    if (o.overwrite && o.output_file.empty()) {
+        return "--overwrite needs --output: the file it may replace";
+    }
+    const CrsRow& crs = kCrsRows[o.crs];
+    if (!crs.wgs84 && (o.format == Format::Kml || o.format == Format::Gpx)) {
+        return "--crs " + std::string(crs.code) + ": " + std::string(format) +
+               " holds WGS84 longitudes and latitudes only (--crs 4326)";
+    }
+    if (!crs.wgs84 && (o.format == Format::Csv || o.format == Format::Tsv)) {
+        return "--crs " + std::string(crs.code) + ": " + std::string(format) +
+               " has no geometry; --crs is for geojson and gpkg";
+    }
+    // A grid's easting and northing are the point of its own reference
+    // system alone.
+    if (crs.grid != nullptr && (o.grid_auto || crs.grid != o.grid)) {
+        const CrsRow* own = o.grid_auto ? nullptr : CrsOf(*o.grid);
+        return "--crs " + std::string(crs.code) + " is the " + std::string(crs.grid->name) +
+               "'s: " +
+               (o.grid_auto ? std::string("with --grid auto each row is on its own grid "
+                                          "(--crs 4326)")
+                            : "the rows are on the " + std::string(o.grid->name) +
+                                  (own ? " (--crs " + std::string(own->code) + ")" : ""));
+    }
+    if (!o.numeric.empty() && !o.TableMode()) {
+        return "--numeric needs --columns: it names fields of a table";
     }
     return std::nullopt;
 }
@@ -275,6 +331,25 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
                              "': expected a number from 1 to " + std::to_string(kMostJobs));
             }
             o.jobs = static_cast<unsigned>(*jobs);
+        } else if (name == "--numeric") {
+            const auto list = ReadFieldList(value);
+            if (!list) {
+                return Usage("invalid --numeric '" + std::string(value) +
+                             "': expected fields, each a number from 1 or a name of the header, "
+                             "comma-separated");
+            }
+            o.numeric = *list;
+        } else if (name == "--crs") {
+            o.crs = given.choice;
+        } else if (name == "--output" || name == "--layer") {
+            if (value.empty()) {
+                return Usage("invalid " + std::string(name) + " '': expected " +
+                             (name == "--output" ? "the name of the file to write"
+                                                 : "the name of the GeoPackage's layer"));
+            }
+            (name == "--output" ? o.output_file : o.layer) = std::string(value);
+        } else if (name == "--overwrite") {
+            o.overwrite = true;
         } else if (name == "--map") {
             if (value.empty()) {
                 return Usage("invalid --map '': expected the name of the SVG file to write");
@@ -290,8 +365,15 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     o.header = header.value_or(true);
     o.delimiter = delimiter.value_or(tsv ? '\t' : ',');
-    o.format = format.value_or(tsv ? Format::Tsv : Format::Csv);
+    // Without --format a table comes back with its own separator: a tab's
+    // as tsv.
+    const bool tab = tsv || (delimiter && *delimiter == '\t');
+    o.format = format.value_or(tab ? Format::Tsv : Format::Csv);
+    o.output_separator = o.format == Format::Tsv ? '\t' : !format && delimiter ? *delimiter : ',';
     if (auto error = CheckGrids(o, vertical_given)) {
+        return Usage(*error);
+    }
+    if (auto error = CheckWriting(o)) {
         return Usage(*error);
     }
     if (fields_given) {
@@ -326,6 +408,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     ChooseFields(fields_given, o);
     const auto by_name = [](const FieldChoice& c) { return c.number == 0 && !c.name.empty(); };
     if (!o.header && (std::any_of(o.columns.begin(), o.columns.end(), by_name) ||
+                      std::any_of(o.numeric.begin(), o.numeric.end(), by_name) ||
                       (o.TableMode() && (by_name(o.name_field) || by_name(o.height_field))))) {
         return Usage("fields named by their header need one: --no-header takes field numbers");
     }

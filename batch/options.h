@@ -14,7 +14,7 @@
 namespace batch {
 
 // How the rows are written.
-enum class Format { Csv, Tsv, GeoJson, Kml, Gpx };
+enum class Format { Csv, Tsv, GeoJson, Kml, Gpx, GeoPackage };
 
 // A field of a table record named on the command line: by number, counted
 // from 1, or by the name its header gives it.
@@ -44,6 +44,14 @@ struct Options {
     std::optional<grids::Transformation> transform;
     // --vertical: the height datum of rows on the Irish grids.
     grids::HeightDatum vertical = grids::HeightDatum::Malin;
+    // The separator of the rows written as a table: the format's, or with
+    // --delimiter and no --format, the input's.
+    char output_separator = ',';
+    std::size_t crs = 0;               // --crs: the geometry's, an index of kCrsRows
+    std::vector<FieldChoice> numeric;  // --numeric: input fields written as numbers
+    std::string output_file;           // --output: the rows to this file; empty for standard output
+    bool overwrite = false;            // --overwrite: an --output that exists is replaced
+    std::string layer;                 // --layer: the GeoPackage's; empty for the input's name
     // --height: the field of a height in table mode, converted by the OSGM15
     // geoid (needs --transform ostn15).
     FieldChoice height_field;
@@ -62,7 +70,7 @@ struct Options {
     grids::Transformation TransformationOf(const grids::Grid& grid) const;
     bool Heights() const { return height_field.number != 0 || !height_field.name.empty(); }
     // The separator of the rows written as a table.
-    char OutputSeparator() const { return format == Format::Tsv ? '\t' : ','; }
+    char OutputSeparator() const { return output_separator; }
 };
 
 enum class Action { Convert, Help, Version, UsageError };

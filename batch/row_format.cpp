@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "batch/crs_table.h"
 #include "chains/row_columns.h"
 
 namespace batch {
@@ -11,6 +12,7 @@ std::unique_ptr<RowFormat> MakeTableFormat(const Options& options);
 std::unique_ptr<RowFormat> MakeGeoJsonFormat(const Options& options);
 std::unique_ptr<RowFormat> MakeKmlFormat(const Options& options);
 std::unique_ptr<RowFormat> MakeGpxFormat(const Options& options);
+std::unique_ptr<RowFormat> MakeGeoPackageFormat(const Options& options);
 
 std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
     switch (options.format) {
@@ -20,6 +22,8 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
             return MakeKmlFormat(options);
         case Format::Gpx:
             return MakeGpxFormat(options);
+        case Format::GeoPackage:
+            return MakeGeoPackageFormat(options);
         case Format::Csv:
         case Format::Tsv:
             break;
@@ -29,16 +33,23 @@ std::unique_ptr<RowFormat> MakeRowFormat(const Options& options) {
 
 PropertyStarts::PropertyStarts(const Options& options, Make make) : make_(make) {
     for (const std::size_t i : options.fields) {
-        results_.push_back({make_(chains::kRowColumns[i].name), i});
+        const chains::Value value = chains::kRowColumns[i].value;
+        results_.push_back({make_(chains::kRowColumns[i].name),
+                            value == chains::Value::Number    ? PropertyKind::Number
+                            : value == chains::Value::AnyText ? PropertyKind::Text
+                                                              : PropertyKind::Result,
+                            i});
     }
 }
 
-const std::vector<std::string>& PropertyStarts::Inputs(const TableLayout& layout) {
+const std::vector<PropertyStarts::Property>& PropertyStarts::Inputs(const TableLayout& layout) {
     if (&layout != made_for_) {
         made_for_ = &layout;
         inputs_.clear();
-        for (const std::string& key : layout.keys) {
-            inputs_.push_back(make_(key));
+        for (std::size_t i = 0; i < layout.keys.size(); ++i) {
+            inputs_.push_back({make_(layout.keys[i]),
+                               layout.Numeric(i) ? PropertyKind::InputNumber : PropertyKind::Text,
+                               0});
         }
     }
     return inputs_;
@@ -100,6 +111,13 @@ void AppendLonLat(const RowResult& result, std::string& out) {
     AppendCoordinate(result.lon, out);
     out += ',';
     AppendCoordinate(result.lat, out);
+}
+
+void AppendPoint(const Options& options, const RowResult& result, std::string& out) {
+    const CrsRow& crs = kCrsRows[options.crs];
+    AppendCoordinate(result.values[XColumn(crs)], out);
+    out += ',';
+    AppendCoordinate(result.values[YColumn(crs)], out);
 }
 
 }  // namespace batch

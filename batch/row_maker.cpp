@@ -1,6 +1,10 @@
 #include "batch/row_maker.h"
 
+#include <algorithm>
+
+#include "batch/crs_table.h"
 #include "position/height_text.h"
+#include "position/reasons.h"
 
 namespace batch {
 namespace {
@@ -51,6 +55,16 @@ chains::RowRequest RowRequestOf(const Options& options) {
     chains::RowRequest request;
     request.columns = options.fields;
     request.run = RunGridsOf(options);
+    // The columns of a GIS format's point, written or not.
+    if (options.format != Format::Csv && options.format != Format::Tsv) {
+        const CrsRow& crs = kCrsRows[options.crs];
+        for (const std::size_t column : {XColumn(crs), YColumn(crs)}) {
+            if (std::find(request.columns.begin(), request.columns.end(), column) ==
+                request.columns.end()) {
+                request.columns.push_back(column);
+            }
+        }
+    }
     request.figures = options.figures;
     request.figures_given = options.figures_given;
     request.centre = options.centre;
@@ -85,7 +99,11 @@ bool RowMaker::Convert(const position::Position& position, std::string_view heig
             return chain_.Run(RowPositionOf(position), row_height, out);
         }
         default:  // one coordinate alone is no row's position
-            Fail(chains::RowError::NotAPosition, out);
+            // The reason is the parser's refusal, which the position keeps
+            // until its next reading.
+            Fail(chains::RowError::NotAPosition, out,
+                 position.refusal.Empty() ? position::detail::reason::kOneCoordinate.Text()
+                                          : position.refusal.Text());
             return false;
     }
 }

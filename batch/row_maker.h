@@ -22,6 +22,9 @@ position::ReadOptions ReadOptionsOf(const Options& options);
 
 // The chains' request of the run's options: the columns chosen, the figures
 // of grid_ref, square centres and heights.
+// The chains' request of the run's options: the columns chosen (and those
+// of a GIS format's point), the figures of grid_ref, square centres and
+// heights.
 chains::RowRequest RowRequestOf(const Options& options);
 
 class RowMaker {
@@ -40,12 +43,16 @@ class RowMaker {
     bool Convert(const position::Position& position, std::string_view height, RowResult& out);
 
     // The results of a record that is not converted: every column empty but
-    // the error.
-    static void Fail(chains::RowError error, RowResult& out) { chains::RowChain::Fail(error, out); }
+    // the error, and the reason: `reason`, or else the error's text.
+    static void Fail(chains::RowError error, RowResult& out, std::string_view reason = {}) {
+        chains::RowChain::Fail(error, out, reason);
+    }
 
     // Why the text of the last Convert is no position; empty when it is one,
     // even one that did not convert.
     const position::Refusal& LastRefusal() const { return last_->refusal; }
+    // The position of the last Convert, as read.
+    const position::Position& LastPosition() const { return *last_; }
 
   private:
     bool heights_;

@@ -12,7 +12,9 @@ class TableFormat : public RowFormat {
         : options_(options), separator_(options.OutputSeparator()) {}
 
     void Start(const TableLayout& layout, std::string& out) override {
-        if (!options_.header) {
+        // A table without a header record (an empty input) has no header
+        // row: its input part would be empty.
+        if (!options_.header || (options_.TableMode() && layout.header.empty())) {
             return;
         }
         if (options_.TableMode()) {
@@ -32,7 +34,11 @@ class TableFormat : public RowFormat {
         AppendFields(input.fields, out);
         for (const std::size_t i : options_.fields) {
             out += separator_;
-            out += result.values[i];
+            if (chains::kRowColumns[i].value == chains::Value::AnyText) {
+                AppendField(result.values[i], out);  // it may hold a quote or separator
+            } else {
+                out += result.values[i];
+            }
         }
         out += '\n';
     }
@@ -48,11 +54,15 @@ class TableFormat : public RowFormat {
                 out += separator_;
             }
             first = false;
-            if (separator_ == '\t') {
-                AppendTsvField(out, field);
-            } else {
-                AppendTableField(out, field, separator_);
-            }
+            AppendField(field, out);
+        }
+    }
+
+    void AppendField(std::string_view field, std::string& out) const {
+        if (separator_ == '\t') {
+            AppendTsvField(out, field);
+        } else {
+            AppendTableField(out, field, separator_);
         }
     }
 

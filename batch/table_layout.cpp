@@ -147,6 +147,19 @@ std::optional<std::string> MakeTableLayout(const Options& options, const TableFi
         }
         out.height = index;
     }
+    for (const FieldChoice& choice : options.numeric) {
+        std::size_t index = 0;
+        if (choice.number > out.width) {
+            return "--numeric " + std::to_string(choice.number) + " names no field " +
+                   (options.header ? "of the header: " + NameList(out.header)
+                                   : "of the first record, which has " + std::to_string(out.width));
+        }
+        if (auto error = Resolve(choice, "--numeric", out.header, index)) {
+            return error;
+        }
+        out.numeric.resize(out.width);
+        out.numeric[index] = true;
+    }
     return ResolveName(options, out.header, out, "of the header");
 }
 

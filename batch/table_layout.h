@@ -27,6 +27,10 @@ struct TableLayout {
     // without a header; "input" in line mode.
     std::vector<std::string> header;
     std::vector<std::string> keys;
+    // The fields of --numeric, by index; empty without it.
+    std::vector<bool> numeric;
+
+    bool Numeric(std::size_t field) const { return field < numeric.size() && numeric[field]; }
 };
 
 // The layout of a line-mode run: one field, "input". Returns the usage error

@@ -2,6 +2,7 @@
 // file.
 #include <vector>
 
+#include "batch/number_text.h"
 #include "batch/row_format.h"
 #include "chains/row_columns.h"
 #include "escaping/xml_text.h"
@@ -23,15 +24,31 @@ void AppendElement(std::string_view tag, std::string_view text, std::string& out
     out += '>';
 }
 
+// The id of the one schema of a KML document: the types of its columns.
+constexpr std::string_view kSchemaId = "rows";
+
 // A placemark for every record, named, with every column as its extended
-// data and a point where it converted.
+// data, typed by the document's schema, and a point where it converted.
 class KmlFormat : public RowFormat {
   public:
-    explicit KmlFormat(const Options& options) : starts_(options, DataStart) {}
+    explicit KmlFormat(const Options& options) : options_(options), starts_(options, DataStart) {}
 
-    void Start(const TableLayout&, std::string& out) override {
+    void Start(const TableLayout& layout, std::string& out) override {
         out += kXmlDeclaration;
         out += "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n";
+        out += "<Schema name=\"";
+        out += kSchemaId;
+        out += "\" id=\"";
+        out += kSchemaId;
+        out += "\">";
+        starts_.ForEachName(options_, layout, [&](std::string_view name, bool number) {
+            out += "<SimpleField type=\"";
+            out += number ? "double" : "string";
+            out += "\" name=\"";
+            AppendXmlText(name, out);
+            out += "\"/>";
+        });
+        out += "</Schema>\n";
     }
 
     void Row(const TableLayout& layout, const RowInput& input, const RowResult& result,
@@ -40,12 +57,14 @@ class KmlFormat : public RowFormat {
         if (!input.name.empty()) {
             AppendElement("name", input.name, out);
         }
-        out += "<ExtendedData>";
+        out += "<ExtendedData><SchemaData schemaUrl=\"#";
+        out += kSchemaId;
+        out += "\">";
         starts_.ForEach(layout, input, result,
-                        [&](const std::string& start, std::string_view text, bool escape) {
-                            AppendData(start, text, escape, out);
+                        [&](const std::string& start, std::string_view text, PropertyKind kind) {
+                            AppendData(start, text, kind, out);
                         });
-        out += "</ExtendedData>";
+        out += "</SchemaData></ExtendedData>";
         if (result.converted) {
             out += "<Point><coordinates>";
             AppendLonLat(result, out);
@@ -56,26 +75,48 @@ class KmlFormat : public RowFormat {
 
     void End(std::string& out) override { out += "</Document>\n</kml>\n"; }
 
+    bool TypesFields() const override { return true; }
+
   private:
-    // '<Data name="NAME"><value>', the start of a column's data.
+    // '<SimpleData name="NAME">', the start of a column's data.
     static std::string DataStart(std::string_view name) {
-        std::string start = "<Data name=\"";
+        std::string start = "<SimpleData name=\"";
         AppendXmlText(name, start);
-        start += "\"><value>";
+        start += "\">";
         return start;
     }
 
-    static void AppendData(const std::string& start, std::string_view value, bool escape,
+    // A number that is none (an empty figure, a field of --numeric that
+    // holds none) is left out: the placemark has no value for it.
+    static void AppendData(const std::string& start, std::string_view value, PropertyKind kind,
                            std::string& out) {
+        const std::size_t before = out.size();
         out += start;
-        if (escape) {
-            AppendXmlText(value, out);
-        } else {
-            out += value;
+        switch (kind) {
+            case PropertyKind::Text:
+                AppendXmlText(value, out);
+                break;
+            case PropertyKind::Result:
+                out += value;
+                break;
+            case PropertyKind::Number:
+                if (value.empty()) {
+                    out.resize(before);
+                    return;
+                }
+                AppendCoordinate(value, out);
+                break;
+            case PropertyKind::InputNumber:
+                if (!AppendNumberText(value, out)) {
+                    out.resize(before);
+                    return;
+                }
+                break;
         }
-        out += "</value></Data>";
+        out += "</SimpleData>";
     }
 
+    const Options& options_;
     PropertyStarts starts_;
 };
 

@@ -323,3 +323,7 @@ row "--grid itm, default jobs" "$(irish_median itm)" \
     "the same" "$(irish_median cs2cs-itm)" "$many_goal" s
 row "--grid auto, half Irish and half British points" "$(irish_median auto-mixed)" \
     "--grid gb on the same file" "$(irish_median gb-mixed)" 1.3 s
+
+# Straight into a GIS: the GeoPackage, typed GeoJSON, start-up and the rows
+# at any jobs.
+"$(dirname "$0")/gis_bench.sh" "$build"

@@ -58,6 +58,8 @@ std::string FigureName(Figure figure, std::string_view datum) {
             return "ODN height";
         case Figure::Error:
             return "error";
+        case Figure::Reason:
+            return "reason";
         case Figure::GridName:
             return "grid";
         case Figure::TransformationName:

@@ -36,8 +36,9 @@ namespace chains {
     X(Wgs84LonDmsDegrees) X(Wgs84LonDmsMinutes) X(Wgs84LonDmsSeconds)                    \
     X(Wgs84LonDmsHemisphere)                                                              \
     /* A batch row's own: its grid reference at the figures asked for, why it did not  \
-       convert, the grid and transformation it took, and its heights. */                  \
-    X(RowGridReference) X(RowError) X(RowGrid) X(RowTransformation)                      \
+       convert and in what detail, the grid and transformation it took, and its     \
+       heights. */                                                                        \
+    X(RowGridReference) X(RowError) X(RowReason) X(RowGrid) X(RowTransformation)         \
     X(EllipsoidalHeight) X(LocalHeight)
 // clang-format on
 
@@ -75,6 +76,7 @@ enum class Figure : unsigned char {
     EllipsoidalHeight,
     LocalHeight,         // height on the grid's height datum (ODN)
     Error,               // why a row did not convert
+    Reason,              // the same in detail: what the text holds that no position holds
     GridName,            // the grid a row is on
     TransformationName,  // the transformation it took
 };
@@ -117,7 +119,21 @@ enum class ColumnSet : unsigned char {
     None,      // no batch column
     Default,   // written unless --fields chooses others
     Notation,  // written with --all; empty on rows of a WGS84 position
+    Reason,    // written with --all, after the notations
     Height,    // written with --height, last
+};
+
+// What an output's column holds, for the formats that write it.
+enum class Value : unsigned char {
+    // Printable ASCII without quotes, backslashes or XML's markup
+    // characters, written without escaping: a string in a GIS file.
+    Text,
+    // A number, written in a GIS file as a number (GeoJSON's, a Real field)
+    // from the digits of its text.
+    Number,
+    // Any characters, those of the position's text among them (the reason's
+    // `the character "<"`): quoted or escaped as each format needs.
+    AnyText,
 };
 
 struct OutputRow {
@@ -144,28 +160,29 @@ struct OutputRow {
     // height datum or grid where its name starts with one ("latitude,
     // decimal degrees" of osgb36_lat); "" where Meaning says it.
     std::string_view column_meaning;
+    Value value = Value::Text;
 };
 
 // clang-format off
 inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
-    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnPrefix::None, ColumnSet::Default, "WGS84 latitude, decimal degrees"},
-    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnPrefix::None, ColumnSet::Default, "WGS84 longitude, decimal degrees"},
-    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "lat", ColumnPrefix::LocalDatum, ColumnSet::Default, "latitude, decimal degrees"},
-    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "lon", ColumnPrefix::LocalDatum, ColumnSet::Default, "longitude, decimal degrees"},
-    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnPrefix::None, ColumnSet::Default, "easting on the row's grid, metres"},
-    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnPrefix::None, ColumnSet::Default, "northing on the row's grid, metres"},
+    {Output::Wgs84Lat,  Made::Forward, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lat, "wgs84_lat", ColumnPrefix::None, ColumnSet::Default, "WGS84 latitude, decimal degrees", Value::Number},
+    {Output::Wgs84Lon,  Made::Forward, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::Wgs84Lon, "wgs84_lon", ColumnPrefix::None, ColumnSet::Default, "WGS84 longitude, decimal degrees", Value::Number},
+    {Output::LocalLat,  Made::Forward, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLat, "lat", ColumnPrefix::LocalDatum, ColumnSet::Default, "latitude, decimal degrees", Value::Number},
+    {Output::LocalLon,  Made::Forward, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::LocalLon, "lon", ColumnPrefix::LocalDatum, ColumnSet::Default, "longitude, decimal degrees", Value::Number},
+    {Output::Easting,   Made::Forward, Figure::East,     Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Easting, "easting", ColumnPrefix::None, ColumnSet::Default, "easting on the row's grid, metres", Value::Number},
+    {Output::Northing,  Made::Forward, Figure::North,    Part::Value, "0.00",      Rounding::Rounded, Sign::Minus, Output::Northing, "northing", ColumnPrefix::None, ColumnSet::Default, "northing on the row's grid, metres", Value::Number},
     {Output::GridReference, Made::Forward, Figure::Reference, Part::Value, "",     Rounding::Truncated, Sign::None, Output::GridReference, "", ColumnPrefix::None, ColumnSet::None, ""},
-    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnPrefix::None, ColumnSet::Default, ""},
-    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnPrefix::None, ColumnSet::Default, ""},
-    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "lat", ColumnPrefix::LocalDatum, ColumnSet::Default, ""},
-    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "lon", ColumnPrefix::LocalDatum, ColumnSet::Default, ""},
+    {Output::RefEasting,  Made::Reverse, Figure::East,     Part::Value, "000000",    Rounding::Rounded, Sign::Minus, Output::RefEasting, "easting", ColumnPrefix::None, ColumnSet::Default, "", Value::Number},
+    {Output::RefNorthing, Made::Reverse, Figure::North,    Part::Value, "0000000",   Rounding::Rounded, Sign::Minus, Output::RefNorthing, "northing", ColumnPrefix::None, ColumnSet::Default, "", Value::Number},
+    {Output::RefLocalLat, Made::Reverse, Figure::LocalLat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLat, "lat", ColumnPrefix::LocalDatum, ColumnSet::Default, "", Value::Number},
+    {Output::RefLocalLon, Made::Reverse, Figure::LocalLon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefLocalLon, "lon", ColumnPrefix::LocalDatum, ColumnSet::Default, "", Value::Number},
     {Output::LocalLatDegrees,    Made::Reverse, Figure::LocalLat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::LocalLatDegrees, "lat_deg", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
     {Output::LocalLatMinutes,    Made::Reverse, Figure::LocalLat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::LocalLatMinutes, "lat_min", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
     {Output::LocalLonDegrees,    Made::Reverse, Figure::LocalLon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::LocalLonDegrees, "lon_deg", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
     {Output::LocalLonMinutes,    Made::Reverse, Figure::LocalLon, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::Letter, Output::LocalLonMinutes, "lon_min", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
     {Output::LocalLonHemisphere, Made::Reverse, Figure::LocalLon, Part::Hemisphere, "",          Rounding::None, Sign::None, Output::LocalLonHemisphere, "lon_hemisphere", ColumnPrefix::LocalDatum, ColumnSet::Notation, ""},
-    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnPrefix::None, ColumnSet::Default, ""},
-    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnPrefix::None, ColumnSet::Default, ""},
+    {Output::RefWgs84Lat, Made::Reverse, Figure::Wgs84Lat, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lat, "wgs84_lat", ColumnPrefix::None, ColumnSet::Default, "", Value::Number},
+    {Output::RefWgs84Lon, Made::Reverse, Figure::Wgs84Lon, Part::Value, "0.0000000", Rounding::Rounded, Sign::Minus, Output::RefWgs84Lon, "wgs84_lon", ColumnPrefix::None, ColumnSet::Default, "", Value::Number},
     {Output::Wgs84LatDegrees,    Made::Reverse, Figure::Wgs84Lat, Part::Degrees,    "",          Rounding::TowardMinusInfinity, Sign::Minus, Output::Wgs84LatDegrees, "wgs84_lat_deg", ColumnPrefix::None, ColumnSet::Notation, ""},
     {Output::Wgs84LatMinutes,    Made::Reverse, Figure::Wgs84Lat, Part::Minutes,    "00.000000", Rounding::Rounded, Sign::None, Output::Wgs84LatMinutes, "wgs84_lat_min", ColumnPrefix::None, ColumnSet::Notation, ""},
     {Output::Wgs84LonDegrees,    Made::Reverse, Figure::Wgs84Lon, Part::Degrees,    "000",       Rounding::TowardZero, Sign::Letter, Output::Wgs84LonDegrees, "wgs84_lon_deg", ColumnPrefix::None, ColumnSet::Notation, ""},
@@ -181,13 +198,14 @@ inline constexpr std::array<OutputRow, kOutputCount> kOutputs = {{
     {Output::Wgs84LonDmsHemisphere, Made::Reverse, Figure::Wgs84Lon, Part::Hemisphere, "",       Rounding::None, Sign::None, Output::Wgs84LonHemisphere, "wgs84_lon_dms_hemisphere", ColumnPrefix::None, ColumnSet::Notation, ""},
     {Output::RowGridReference, Made::Row, Figure::Reference, Part::Value, "", Rounding::Truncated, Sign::None, Output::RowGridReference, "grid_ref", ColumnPrefix::None, ColumnSet::Default, "letters, easting and northing figures"},
     {Output::RowError,         Made::Row, Figure::Error,     Part::Value, "", Rounding::None, Sign::None, Output::RowError, "error", ColumnPrefix::None, ColumnSet::Default, "empty when the row converted, else why not"},
+    {Output::RowReason,        Made::Row, Figure::Reason,    Part::Value, "", Rounding::None, Sign::None, Output::RowReason, "reason", ColumnPrefix::None, ColumnSet::Reason, "empty if it converted, else why not in detail", Value::AnyText},
     // With --grid auto, the grid and transformation of each row.
     {Output::RowGrid,           Made::Row, Figure::GridName, Part::Value, "", Rounding::None, Sign::None, Output::RowGrid, "grid", ColumnPrefix::None, ColumnSet::Default, "the grid of the row (--grid names)"},
     {Output::RowTransformation, Made::Row, Figure::TransformationName, Part::Value, "", Rounding::None, Sign::None, Output::RowTransformation, "transformation", ColumnPrefix::None, ColumnSet::Default, "the transformation of the row (--transform names)"},
     // Both filled on every row whose heights converted: the one read from the
     // input, to 3 decimals, and the one converted from it.
-    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnPrefix::None, ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals"},
-    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "height", ColumnPrefix::HeightDatum, ColumnSet::Height, "height (OSGM15), metres, 3 decimals"},
+    {Output::EllipsoidalHeight, Made::Row, Figure::EllipsoidalHeight, Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::EllipsoidalHeight, "ellipsoidal_height", ColumnPrefix::None, ColumnSet::Height, "ellipsoidal height (ETRS89), metres, 3 decimals", Value::Number},
+    {Output::LocalHeight,       Made::Row, Figure::LocalHeight,       Part::Value, "0.000", Rounding::Rounded, Sign::Minus, Output::LocalHeight, "height", ColumnPrefix::HeightDatum, ColumnSet::Height, "height (OSGM15), metres, 3 decimals", Value::Number},
 }};
 // clang-format on
 

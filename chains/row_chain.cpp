@@ -39,6 +39,19 @@ constexpr numtext::DigitPattern kEllipsoidalPattern = RowOf(Output::EllipsoidalH
 constexpr numtext::DigitPattern kLocalHeightPattern = RowOf(Output::LocalHeight).pattern;
 
 constexpr std::size_t kErrorColumn = ColumnOf(Output::RowError);
+constexpr std::size_t kReasonColumn = ColumnOf(Output::RowReason);
+
+// The error and reason columns of a row: the reason is the error's own text
+// unless a more precise one is given.
+void SetError(RowError error, RowResult& out, std::string_view reason = {}) {
+    out.error = error;
+    out.values[kErrorColumn] = TextOf(error);
+    out.values[kReasonColumn] = reason.empty() ? TextOf(error) : reason;
+}
+
+// What a row whose letters or figures name no square holds.
+constexpr std::string_view kNoSquareLetters = "letters that name no 100 km square";
+constexpr std::string_view kNoSquareFigures = "an easting and northing in no 100 km square";
 
 }  // namespace
 
@@ -71,10 +84,9 @@ RowChain::RowChain(RowRequest request, const RunSteps& steps)
     every_reverse_output_ = reverse_outputs_.size() == kReverseOutputs.size();
 }
 
-void RowChain::Fail(RowError error, RowResult& out) {
+void RowChain::Fail(RowError error, RowResult& out, std::string_view reason) {
     out.values.fill({});
-    out.error = error;
-    out.values[kErrorColumn] = TextOf(error);
+    SetError(error, out, reason);
     out.converted = false;
     out.lat = out.lon = out.grid_ref = {};
     out.place = {};
@@ -204,7 +216,7 @@ bool RowChain::RunForward(std::string_view lat, std::string_view lon, RowResult&
         default:
             out.error = RowError::ConversionFailed;
     }
-    out.values[kErrorColumn] = TextOf(out.error);
+    SetError(out.error, out);
     SetHeights(out);
     out.converted = converted;
     out.grid_ref = on_grid ? std::string_view(grid_ref_) : std::string_view();
@@ -279,8 +291,9 @@ bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
     if (!RunReverseChainOf(position)) {
         // Letters that the window answers with "NGR ERROR", or an easting
         // and northing that no square holds.
-        Fail(RowError::NotAGridSquare, out);
-        if (position.kind == RowPosition::Kind::EastingNorthing) {
+        const bool figures = position.kind == RowPosition::Kind::EastingNorthing;
+        Fail(RowError::NotAGridSquare, out, figures ? kNoSquareFigures : kNoSquareLetters);
+        if (figures) {
             out.place.kind = RowPlace::Kind::OutsideTheGrid;
         }
         return false;
@@ -314,7 +327,7 @@ bool RowChain::RunReverse(const RowPosition& position, RowResult& out) {
                 : !figures                             ? RowError::ConversionFailed
                 : !in_grid                             ? OutsideErrorOf(grid)
                                                        : height_error;
-    out.values[kErrorColumn] = TextOf(out.error);
+    SetError(out.error, out);
     SetHeights(out);
     out.converted = in_grid && height_error == RowError::None;
     out.grid_ref = grid_ref_;

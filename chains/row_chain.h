@@ -108,8 +108,9 @@ class RowChain {
     bool Run(const RowPosition& position, const RowHeight& height, RowResult& out);
 
     // The results of a record that is not converted: every column empty but
-    // the error.
-    static void Fail(RowError error, RowResult& out);
+    // the error and the reason, which is `reason` or else the error's text
+    // (`reason` must outlive the row's results).
+    static void Fail(RowError error, RowResult& out, std::string_view reason = {});
 
   private:
     // The steps of the row's grid (the WGS84 position of a forward row as

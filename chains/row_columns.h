@@ -22,7 +22,8 @@
 // heights, each in the outputs' order. A result's text is a number, letters
 // A to Z, blanks, or one of the error texts: printable ASCII without
 // quotes, backslashes or XML's markup characters, which the GIS formats
-// write without escaping.
+// write without escaping; but for the reason, which may quote a character
+// of the position's text (Value::AnyText).
 namespace chains {
 
 struct RowColumn {
@@ -36,6 +37,7 @@ struct RowColumn {
     const grids::Grid* grid = nullptr;
     // A column of a height datum's heights: that datum.
     std::optional<grids::HeightDatum> height;
+    Value value = Value::Text;  // that of its outputs, which agree
 };
 
 namespace detail {
@@ -81,7 +83,8 @@ constexpr ColumnName NameOf(const OutputRow& row, std::size_t grid,
 // height datum.
 template <typename Add>
 constexpr void ForEachColumn(Add&& add) {
-    for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Height}) {
+    for (const ColumnSet set : {ColumnSet::Default, ColumnSet::Notation, ColumnSet::Reason,
+                                        ColumnSet::Height}) {
         for (std::size_t i = 0; i < kOutputs.size(); ++i) {
             const OutputRow& row = kOutputs[i];
             if (row.set != set) {
@@ -159,7 +162,7 @@ constexpr Columns MakeColumns() {
             }
             if (at == count) {
                 made.names[count] = name;
-                made.columns[count] = {{}, row.set, std::nullopt, std::nullopt, nullptr, height};
+                made.columns[count] = {{}, row.set, std::nullopt, std::nullopt, nullptr, height, row.value};
                 made.grids[count] = grid;
                 ++count;
             }
@@ -191,6 +194,21 @@ constexpr std::array<RowColumn, kColumnCount> NamedColumns() {
 
 inline constexpr std::size_t kRowColumnCount = detail::kColumnCount;
 inline constexpr std::array<RowColumn, kRowColumnCount> kRowColumns = detail::NamedColumns();
+
+namespace detail {
+constexpr bool OneValueAColumn() {
+    for (const OutputRow& row : kOutputs) {
+        for (const RowColumn& column : kRowColumns) {
+            if (row.set != ColumnSet::None && column.name == row.column &&
+                column.value != row.value) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+}  // namespace detail
+static_assert(detail::OneValueAColumn(), "the outputs of a column are typed alike");
 
 // The index in kRowColumns of the column of this name; none when there is
 // none.

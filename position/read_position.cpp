@@ -1,10 +1,10 @@
 #include <string_view>
 
+#include "numtext/text_ops.h"
 #include "position/characters.h"
 #include "position/foreign_character.h"
 #include "position/position_reader.h"
 #include "position/position_text.h"
-#include "numtext/text_ops.h"
 #include "position/reasons.h"
 
 namespace position {
@@ -52,8 +52,12 @@ bool PositionReader::Read() {
         if (letter == 'I') {
             return Refuse(reason::kNoSquareI);
         }
+        // Another letter starts an Irish Grid reference where figures
+        // follow it; alone or before words ("x, y") it is a word.
+        const bool figures_follow =
+            Begin() + 1 != End() && (Begin() + 1)->kind == TokenKind::Number;
         if (letter != 'N' && letter != 'S' && letter != 'E' && letter != 'W') {
-            return ReadGridReference();
+            return figures_follow ? ReadGridReference() : ReadCoordinates();
         }
         // A hemisphere letter with figures is an Irish Grid reference only
         // where that grid is in force; anything else it reads as before.

@@ -92,7 +92,8 @@ TEST(ConvertCommandLine, RefusesWithTheMessagesItAlwaysGave) {
         {{"--columns"}, "option '--columns' requires an argument"},
         {{"-j"}, "option '-j' requires an argument"},
         {{"--tsv=yes"}, "option '--tsv' doesn't allow an argument"},
-        {{"--format", "shp"}, "invalid --format 'shp': expected csv, tsv, geojson, kml or gpx"},
+        {{"--format", "shp"},
+         "invalid --format 'shp': expected csv, tsv, geojson, kml, gpx or gpkg"},
         {{"--figures", "5"}, "invalid --figures '5': expected 2, 4, 6, 8 or 10"},
         {{"--figures=12"}, "invalid --figures '12': expected 2, 4, 6, 8 or 10"},
         {{"--transform", "OSTN02"},
@@ -112,7 +113,7 @@ TEST(ConvertCommandLine, RefusesWithTheMessagesItAlwaysGave) {
         {{"--height", "4"}, "--height needs --columns: heights are read from a field of a table"},
         // The first fault wins, and a --help before it.
         {{"--format", "shp", "--bogus"},
-         "invalid --format 'shp': expected csv, tsv, geojson, kml or gpx"},
+         "invalid --format 'shp': expected csv, tsv, geojson, kml, gpx or gpkg"},
     };
     for (const auto& [args, message] : cases) {
         const batch::CommandLine line = Parse(args);
@@ -143,13 +144,21 @@ TEST(ConvertCommandLine, RefusesGridsAndTransformationsThatDoNotGo) {
         {{"--grid", "auto", "--columns", "1,2", "--height", "3"},
          "--height needs --transform ostn15 on the National Grid: its heights are converted "
          "by the OSGM15 geoid"},
+        {{"--format", "geojson", "--grid", "irish", "--crs", "27700"},
+         "--crs 27700 is the National Grid's: the rows are on the Irish Grid (--crs 29903)"},
+        {{"--format", "geojson", "--crs", "2157"},
+         "--crs 2157 is the Irish Transverse Mercator's: the rows are on the National Grid "
+         "(--crs 27700)"},
+        {{"--format", "geojson", "--grid", "auto", "--crs", "27700"},
+         "--crs 27700 is the National Grid's: with --grid auto each row is on its own grid "
+         "(--crs 4326)"},
         {{"--fields", "tm75_lat"},
          "invalid --fields: no result column 'tm75_lat'; the columns are wgs84_lat, wgs84_lon, "
          "osgb36_lat, osgb36_lon, easting, northing, grid_ref, error, osgb36_lat_deg, "
          "osgb36_lat_min, osgb36_lon_deg, osgb36_lon_min, osgb36_lon_hemisphere, wgs84_lat_deg, "
          "wgs84_lat_min, wgs84_lon_deg, wgs84_lon_min, wgs84_lon_hemisphere, wgs84_lat_dms_deg, "
          "wgs84_lat_dms_min, wgs84_lat_dms_sec, wgs84_lon_dms_deg, wgs84_lon_dms_min, "
-         "wgs84_lon_dms_sec, wgs84_lon_dms_hemisphere, ellipsoidal_height, odn_height"},
+         "wgs84_lon_dms_sec, wgs84_lon_dms_hemisphere, reason, ellipsoidal_height, odn_height"},
     };
     for (const auto& [args, message] : cases) {
         const batch::CommandLine line = Parse(args);

@@ -162,7 +162,7 @@ TEST(Formats, HostileBytesMakeWellFormedFiles) {
                             "\"name_2\": \"w\", \"a\\u0001<b>\": \"v\", \"lat\": \"51.5074\""),
               std::string::npos)
         << clash[0];
-    EXPECT_NE(clash[0].find("\"easting\": \"530028.75\""), std::string::npos) << clash[0];
+    EXPECT_NE(clash[0].find("\"easting\": 530028.75"), std::string::npos) << clash[0];
 }
 
 TEST(Formats, FieldsChooseTheResultColumnsInEveryFormat) {
@@ -173,17 +173,18 @@ TEST(Formats, FieldsChooseTheResultColumnsInEveryFormat) {
     EXPECT_EQ(csv.out,
               "input,grid_ref,wgs84_lon_dms_sec,easting\n"
               "TQ 30034 80403,TQ 30034 80403,39.78,530034\n");
-    // --all appends the other notations to those named.
+    // --all appends the other notations and the reason to those named.
     const RunResult all = RunShell(scratch, Program() + " " + fields + " --all in.txt");
     EXPECT_EQ(Lines(all.out).at(0).substr(0, 66),
               "input,grid_ref,wgs84_lon_dms_sec,easting,osgb36_lat_deg,osgb36_lat");
-    EXPECT_EQ(Cells(Lines(all.out).at(0), ',').size(), 4u + 16u);
+    EXPECT_EQ(Cells(Lines(all.out).at(0), ',').size(), 4u + 16u + 1u);
+    EXPECT_TRUE(Lines(all.out).at(0).ends_with(",wgs84_lon_dms_hemisphere,reason")) << all.out;
 
     RunShell(scratch, Program() + " --format geojson " + fields + " in.txt > f.geojson");
     EXPECT_EQ(Lines(ReadStrictly(scratch, "geojson", "f.geojson").out),
               std::vector<std::string>{"[[-0.1277159, 51.5076046], {\"input\": \"TQ 30034 80403\", "
                                        "\"grid_ref\": \"TQ 30034 80403\", \"wgs84_lon_dms_sec\": "
-                                       "\"39.78\", \"easting\": \"530034\"}]"});
+                                       "\"39.78\", \"easting\": 530034}]"});
     RunShell(scratch, Program() + " --format kml " + fields + " in.txt > f.kml");
     EXPECT_EQ(Lines(ReadStrictly(scratch, "kml", "f.kml").out),
               std::vector<std::string>{

@@ -457,15 +457,15 @@ TEST(Columns, AllAddsTheOtherNotationsOfAGridReference) {
                            "osgb36_lon_hemisphere,wgs84_lat_deg,wgs84_lat_min,wgs84_lon_deg,"
                            "wgs84_lon_min,wgs84_lon_hemisphere,wgs84_lat_dms_deg,"
                            "wgs84_lat_dms_min,wgs84_lat_dms_sec,wgs84_lon_dms_deg,"
-                           "wgs84_lon_dms_min,wgs84_lon_dms_sec,wgs84_lon_dms_hemisphere");
+                           "wgs84_lon_dms_min,wgs84_lon_dms_sec,wgs84_lon_dms_hemisphere,reason");
     const std::vector<std::string> grid = Cells(rows[1], ',');
-    ASSERT_EQ(grid.size(), 26u);
+    ASSERT_EQ(grid.size(), 27u);
     EXPECT_EQ(grid[9], "51");
     EXPECT_EQ(grid[13], "W");
     const std::vector<std::string> wgs84 = Cells(rows[2], ',');
-    ASSERT_EQ(wgs84.size(), 26u);
+    ASSERT_EQ(wgs84.size(), 27u);
     EXPECT_EQ(std::vector<std::string>(wgs84.begin() + 9, wgs84.end()),
-              std::vector<std::string>(17, ""));
+              std::vector<std::string>(18, ""));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // table the wrong way gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -98,11 +100,22 @@ TEST(Tables, OtherSeparatorsInAndOut) {
     ScratchFolder scratch;
     const std::string in =
         scratch.Write("in.csv", "name;lat;lon\n\"a;b\";51.5074;-0.1278\nc,d;51.5074;-0.1278\n");
-    const RunResult semicolons = RunConvert(scratch, {"--delimiter", ";", "--columns", "2,3", in});
+    // Without --format the rows come back with the input's separator; with
+    // --format csv, with commas.
+    const RunResult semicolons =
+        RunConvert(scratch, {"--delimiter", ";", "--format", "csv", "--columns", "2,3", in});
     EXPECT_EQ(Lines(semicolons.out),
               (std::vector<std::string>{std::string("name,lat,lon,") + kResultNames,
                                         std::string("a;b,51.5074,-0.1278,") + kLondonResults,
                                         std::string("\"c,d\",51.5074,-0.1278,") + kLondonResults}));
+    const RunResult kept = RunConvert(scratch, {"--delimiter", ";", "--columns", "2,3", in});
+    std::string london = kLondonResults;
+    std::replace(london.begin(), london.end(), ',', ';');
+    std::string names = kResultNames;
+    std::replace(names.begin(), names.end(), ',', ';');
+    EXPECT_EQ(Lines(kept.out), (std::vector<std::string>{"name;lat;lon;" + names,
+                                                         "\"a;b\";51.5074;-0.1278;" + london,
+                                                         "c,d;51.5074;-0.1278;" + london}));
 
     // --tsv reads and writes tabs; --format or --delimiter given beside it wins.
     const std::string tsv = scratch.Write("in.tsv", "name\tlat\tlon\na,b\t51.5074\t-0.1278\n");

@@ -307,8 +307,15 @@ int ExpectRowsMatchTheWindow(const std::vector<Entry>& entries,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> cells = Cells(rows[i]);
         cells.erase(cells.begin());  // the input column
+        // The last, reason, is no field of the window: every line is a
+        // position, so it is the error's own text.
+        const std::string reason = cells.back();
+        cells.pop_back();
         const std::vector<std::string> expected = WindowRow(entries[i], transformation, ostn15);
         EXPECT_EQ(cells, expected) << "line " << i + 1 << ": " << entries[i].line;
+        EXPECT_EQ(reason, expected[7] == "not a grid square" ? "letters that name no 100 km square"
+                                                             : expected[7])
+            << "line " << i + 1 << ": " << entries[i].line;
         errors += expected[7].empty() ? 0 : 1;
     }
     EXPECT_EQ(run.status, errors > 0 ? 1 : 0);

@@ -1,6 +1,6 @@
 # Neither program loads PROJ's library, not even to convert by OSTN15, whose
-# grids they read themselves: the dynamic loader's own account
-# (LD_DEBUG=files) names no libproj. With PROJ_DEBUG set, as a user of PROJ's
+# grids they read themselves, nor GDAL's: the dynamic loader's own account
+# (LD_DEBUG=files) names neither libproj nor libgdal. With PROJ_DEBUG set, as a user of PROJ's
 # tools may have it, an OSTN15 run writes nothing on standard error.
 #   cmake -DCONVERT=... [-DWINDOW=...] -DWORK=... -P check_without_proj.cmake
 file(MAKE_DIRECTORY ${WORK})
@@ -25,9 +25,13 @@ else()
 endif()
 run(helmert LD_DEBUG=files ${CONVERT} --no-header)
 run(ostn15 LD_DEBUG=files ${CONVERT} --no-header --transform ostn15)
+# Nor GDAL, which only a GeoPackage's run loads.
 foreach(name ${runs})
   if(${name}_stderr MATCHES "file=libproj")
     message(FATAL_ERROR "the ${name} run loaded PROJ:\n${${name}_stderr}")
+  endif()
+  if(${name}_stderr MATCHES "file=libgdal")
+    message(FATAL_ERROR "the ${name} run loaded GDAL:\n${${name}_stderr}")
   endif()
 endforeach()
 # 62° N 3° W lies outside the National Grid: that row's error is exit 1.

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TQ 30.5 804", "a decimal point in a grid reference"},
                       Case{"TQ -300 804", "a sign in a grid reference"},
                       Case{"TQ 300, 804", "a comma or semicolon in a grid reference"},
-                      Case{"T Q 300 804", "letters among the figures"},
+                      Case{"T Q 300 804", "letters other than N, S, E and W"},
                       Case{"TQ 300 804 N", "trailing words"},
                       Case{"TQX 300 804", "letters other than N, S, E and W"},
                       Case{"TQ 300 804 5", "three figure groups"},
@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"TQ 30034 80403 (Charing Cross)", "trailing words"},
                       Case{"O123", "an odd run of figures"},
                       Case{"I 12 34", "no square I in the Irish Grid"},
+                      Case{"x, y", "letters other than N, S, E and W"},  // words, no reference
+                      Case{"Q Street 5", "letters other than N, S, E and W"},
                       Case{"O 1590 346", "figure groups of unequal length"},
                       Case{"TQ 30034 80403, Charing Cross", "trailing words"},
                       Case{"51.5074, -0.1278 \xC3\xA9", "trailing words"},

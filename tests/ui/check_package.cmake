@@ -23,8 +23,9 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
 execute_process(COMMAND dpkg-deb -f ${debs} Recommends OUTPUT_VARIABLE recommends)
-# zlib1g: the grids' DEFLATE tiles. No libproj: neither program uses PROJ.
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g)
+# zlib1g: the grids' DEFLATE tiles; libgdal32: the GeoPackages, loaded when
+# asked for. No libproj: neither program uses PROJ itself.
+foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g libgdal[0-9]+)
   if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
   endif()
