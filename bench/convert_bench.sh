@@ -281,7 +281,9 @@ rm -f "$data/map.svg"
 # (51.5 N to 55.3 N, 10.4 W to 5.5 W), beside cs2cs to EPSG:29903 (PROJ's
 # own operation, by the Helmert set EPSG:1953: PROJ has no EPSG:1041) and
 # to EPSG:2157; and --grid auto on a file of Irish and British points in
-# turn beside --grid gb on the same file.
+# turn beside --grid gb on the same file. The box holds sea beyond the
+# polynomial's area and Scotland's Mull of Kintyre, whose rows are errors
+# (exit status 1), which the rounds allow.
 echo "convert-bench: Ireland's grids, $runs interleaved rounds" >&2
 irish_points() {
     local file=$1
@@ -297,14 +299,14 @@ irish_points "$data/irish.txt"
     <(head -n 500000 "$data/forward.txt") >"$data/mixed.txt"
 irish_times=$data/irish-times.csv
 interleaved "$irish_times" \
-    irish-1 "$convert --no-header --grid irish --jobs 1 <$data/irish.txt >/dev/null" \
-    irish "$convert --no-header --grid irish <$data/irish.txt >/dev/null" \
-    cs2cs-irish "cs2cs -f %.2f EPSG:4258 EPSG:29903 <$data/irish.txt >/dev/null" \
-    itm-1 "$convert --no-header --grid itm --jobs 1 <$data/irish.txt >/dev/null" \
-    itm "$convert --no-header --grid itm <$data/irish.txt >/dev/null" \
-    cs2cs-itm "cs2cs -f %.2f EPSG:4258 EPSG:2157 <$data/irish.txt >/dev/null" \
-    auto-mixed "$convert --no-header --grid auto <$data/mixed.txt >/dev/null" \
-    gb-mixed "$convert --no-header <$data/mixed.txt >/dev/null"
+    irish-1 "$convert --no-header --grid irish --jobs 1 <$data/irish.txt >/dev/null; [ \$? -le 1 ]" \
+    irish "$convert --no-header --grid irish <$data/irish.txt >/dev/null; [ \$? -le 1 ]" \
+    cs2cs-irish "cs2cs -f %.2f EPSG:4258 EPSG:29903 <$data/irish.txt >/dev/null; [ \$? -le 1 ]" \
+    itm-1 "$convert --no-header --grid itm --jobs 1 <$data/irish.txt >/dev/null; [ \$? -le 1 ]" \
+    itm "$convert --no-header --grid itm <$data/irish.txt >/dev/null; [ \$? -le 1 ]" \
+    cs2cs-itm "cs2cs -f %.2f EPSG:4258 EPSG:2157 <$data/irish.txt >/dev/null; [ \$? -le 1 ]" \
+    auto-mixed "$convert --no-header --grid auto <$data/mixed.txt >/dev/null; [ \$? -le 1 ]" \
+    gb-mixed "$convert --no-header <$data/mixed.txt >/dev/null; [ \$? -le 1 ]"
 irish_median() {
     awk -F, -v name="$1" '$1 == name { print $4 }' "$irish_times"
 }

@@ -20,6 +20,7 @@
 #include "national_grid.h"
 #include "numtext/number_format.h"
 #include "numtext/number_parse.h"
+#include "proj_arrays.h"
 #include "proj_reference.h"
 #include "ratio_table.h"
 #include "window/converter.h"
@@ -101,32 +102,14 @@ void BM_ReverseRoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ReverseRoad)->Unit(benchmark::kMillisecond);
 
-// proj_trans_generic converts in place; the arrays are refilled outside the
-// timed part.
-void ProjArrays(benchmark::State& state, const std::string& pipeline,
-                const std::vector<double>& in_x, const std::vector<double>& in_y) {
-    const proj_reference::Pipeline pj(pipeline);
-    std::vector<double> x, y;
-    for (auto _ : state) {
-        state.PauseTiming();
-        x = in_x;
-        y = in_y;
-        state.ResumeTiming();
-        proj_trans_generic(pj.get(), PJ_FWD, x.data(), sizeof(double), kPoints, y.data(),
-                           sizeof(double), kPoints, nullptr, 0, 0, nullptr, 0, 0);
-        benchmark::DoNotOptimize(x.data());
-        benchmark::DoNotOptimize(y.data());
-    }
-}
-
 void BM_ProjForwardArray(benchmark::State& state) {
     // PROJ takes longitude first.
-    ProjArrays(state, ProjForward(), Radians(Points().lon), Radians(Points().lat));
+    bench::ProjArrays(state, ProjForward(), PJ_FWD, Radians(Points().lon), Radians(Points().lat));
 }
 BENCHMARK(BM_ProjForwardArray)->Unit(benchmark::kMillisecond);
 
 void BM_ProjReverseArray(benchmark::State& state) {
-    ProjArrays(state, ProjReverse(), Points().east, Points().north);
+    bench::ProjArrays(state, ProjReverse(), PJ_FWD, Points().east, Points().north);
 }
 BENCHMARK(BM_ProjReverseArray)->Unit(benchmark::kMillisecond);
 

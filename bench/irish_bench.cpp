@@ -19,6 +19,7 @@
 #include "geodesy/transverse_mercator.h"
 #include "grids/datums.h"
 #include "lcg.h"
+#include "proj_arrays.h"
 #include "proj_reference.h"
 #include "ratio_table.h"
 
@@ -152,48 +153,30 @@ void BM_ItmReverse(benchmark::State& state) {
 }
 BENCHMARK(BM_ItmReverse)->Unit(benchmark::kMillisecond);
 
-// proj_trans_generic converts in place; the arrays are refilled outside the
-// timed part.
-void ProjArrays(benchmark::State& state, const std::string& pipeline, PJ_DIRECTION dir,
-                const std::vector<double>& in_x, const std::vector<double>& in_y) {
-    const proj_reference::Pipeline pj(pipeline);
-    std::vector<double> x, y;
-    for (auto _ : state) {
-        state.PauseTiming();
-        x = in_x;
-        y = in_y;
-        state.ResumeTiming();
-        proj_trans_generic(pj.get(), dir, x.data(), sizeof(double), kPoints, y.data(),
-                           sizeof(double), kPoints, nullptr, 0, 0, nullptr, 0, 0);
-        benchmark::DoNotOptimize(x.data());
-        benchmark::DoNotOptimize(y.data());
-    }
-}
-
 std::string ProjItm() {
     return proj_reference::ProjectionOf(proj_reference::kItm, false);
 }
 
 void BM_ProjIrishGridForwardArray(benchmark::State& state) {
     // PROJ takes longitude first.
-    ProjArrays(state, proj_reference::IrishGridHelmertRoad(), PJ_FWD, Points().lon_rad,
-               Points().lat_rad);
+    bench::ProjArrays(state, proj_reference::IrishGridHelmertRoad(), PJ_FWD, Points().lon_rad,
+                      Points().lat_rad);
 }
 BENCHMARK(BM_ProjIrishGridForwardArray)->Unit(benchmark::kMillisecond);
 
 void BM_ProjIrishGridReverseArray(benchmark::State& state) {
-    ProjArrays(state, proj_reference::IrishGridHelmertRoad(), PJ_INV, Points().ig_east,
-               Points().ig_north);
+    bench::ProjArrays(state, proj_reference::IrishGridHelmertRoad(), PJ_INV, Points().ig_east,
+                      Points().ig_north);
 }
 BENCHMARK(BM_ProjIrishGridReverseArray)->Unit(benchmark::kMillisecond);
 
 void BM_ProjItmForwardArray(benchmark::State& state) {
-    ProjArrays(state, ProjItm(), PJ_FWD, Points().lon_rad, Points().lat_rad);
+    bench::ProjArrays(state, ProjItm(), PJ_FWD, Points().lon_rad, Points().lat_rad);
 }
 BENCHMARK(BM_ProjItmForwardArray)->Unit(benchmark::kMillisecond);
 
 void BM_ProjItmReverseArray(benchmark::State& state) {
-    ProjArrays(state, ProjItm(), PJ_INV, Points().itm_east, Points().itm_north);
+    bench::ProjArrays(state, ProjItm(), PJ_INV, Points().itm_east, Points().itm_north);
 }
 BENCHMARK(BM_ProjItmReverseArray)->Unit(benchmark::kMillisecond);
 

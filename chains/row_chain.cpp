@@ -82,6 +82,12 @@ RowChain::RowChain(RowRequest request, const RunSteps& steps)
         }
     }
     every_reverse_output_ = reverse_outputs_.size() == kReverseOutputs.size();
+    for (const std::size_t i : request_.columns) {
+        if (kRowColumns[i].forward == Output::EllipsoidalHeight ||
+            kRowColumns[i].forward == Output::LocalHeight) {
+            height_columns_.push_back(i);
+        }
+    }
 }
 
 void RowChain::Fail(RowError error, RowResult& out, std::string_view reason) {
@@ -372,7 +378,7 @@ RowError RowChain::ConvertHeight(const geodesy::LatLong& etrs89, bool from_ellip
 }
 
 void RowChain::SetHeights(RowResult& out) const {
-    for (const std::size_t i : request_.columns) {
+    for (const std::size_t i : height_columns_) {
         if (kRowColumns[i].forward == Output::EllipsoidalHeight) {
             out.values[i] = ellipsoidal_height_;
         } else if (kRowColumns[i].forward == Output::LocalHeight) {

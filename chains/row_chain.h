@@ -142,7 +142,9 @@ class RowChain {
     grids::HeightDatum height_datum_ = grids::HeightDatum::Odn;
     RowHeight height_;  // of the row being converted
     std::string ellipsoidal_height_, local_height_;
-    std::vector<Output> reverse_outputs_;  // those the columns and coordinates need
+    std::vector<Output> reverse_outputs_;      // those the columns and coordinates need
+    std::vector<std::size_t> height_columns_;  // of the columns chosen, the heights'
+
     bool every_reverse_output_ = false;
     // What the chains leave, kept so that their strings keep their storage.
     ComposedDegrees composed_;

@@ -176,6 +176,14 @@ void AnnounceTextChange(QLabel& label, const QString& before) {
     Announce(&label, before, label.text());
 }
 
+void ShowAndAnnounce(QLabel& label, const QString& shown) {
+    if (label.text() != shown) {
+        const QString before = label.text();
+        label.setText(shown);
+        AnnounceTextChange(label, before);
+    }
+}
+
 void AnnounceTextChange(QComboBox& picker, const QString& before) {
     Announce(&picker, before, picker.currentText());
 }

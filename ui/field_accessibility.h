@@ -20,5 +20,8 @@ void InstallFieldAccessibility();
 // Tells screen readers that a label's or picker's shown text changed.
 void AnnounceTextChange(QLabel& label, const QString& before);
 void AnnounceTextChange(QComboBox& picker, const QString& before);
+// Shows `shown` in the label where it shows another text, and tells screen
+// readers so.
+void ShowAndAnnounce(QLabel& label, const QString& shown);
 
 }  // namespace ui

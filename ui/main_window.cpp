@@ -255,13 +255,7 @@ void MainWindow::Mirror(Field f) {
             break;
         }
         case FieldKind::ValueLabel: {
-            auto& label = static_cast<QLabel&>(*widget);
-            const QString shown = FromUtf8(model_.TextRef(f));
-            if (label.text() != shown) {
-                const QString before = label.text();
-                label.setText(shown);
-                AnnounceTextChange(label, before);
-            }
+            ShowAndAnnounce(static_cast<QLabel&>(*widget), FromUtf8(model_.TextRef(f)));
             break;
         }
         case FieldKind::Picker: {
@@ -288,13 +282,7 @@ void MainWindow::Mirror(Field f) {
         case FieldKind::Caption: {
             // The captions that name the grid and transformation, and the
             // note of a position in Ireland, which the fields say too.
-            auto& label = static_cast<QLabel&>(*widget);
-            const QString shown = FromUtf8(model_.TextRef(f));
-            if (label.text() != shown) {
-                const QString before = label.text();
-                label.setText(shown);
-                AnnounceTextChange(label, before);
-            }
+            ShowAndAnnounce(static_cast<QLabel&>(*widget), FromUtf8(model_.TextRef(f)));
             if (f == window::kIrelandNote) {
                 DescribeWgs84Fields();
             }
