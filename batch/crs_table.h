@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "chains/row_columns.h"
-#include "grids/grid_table.h"
 #include "cli/option.h"
+#include "grids/grid_table.h"
+#include "map/grid_point.h"
 
 // The coordinate reference systems that a GIS file's geometry can be written
 // in (--crs), one row each: the point of a converted row is the pair of its
@@ -32,13 +33,14 @@ inline constexpr auto kCrsRows = std::to_array<CrsRow>({
     {"4326", "WGS84 longitude and latitude", "wgs84_lon", "wgs84_lat", "EPSG:4326", "", true,
      nullptr, -180, -90, 180, 90},
     {"27700", "the National Grid's easting and northing", "easting", "northing", "EPSG:27700",
-     "urn:ogc:def:crs:EPSG::27700", false, &grids::kNationalGrid, 0, 0, 700000, 1300000},
+     "urn:ogc:def:crs:EPSG::27700", false, &grids::kNationalGrid, 0, 0,
+     grids::kNationalGrid.extent->east, grids::kNationalGrid.extent->north},
     {"29903", "the Irish Grid's easting and northing, with --grid irish", "easting", "northing",
-     "EPSG:29903", "urn:ogc:def:crs:EPSG::29903", false, &grids::kIrishGrid, 0, 0, 500000,
-     500000},
+     "EPSG:29903", "urn:ogc:def:crs:EPSG::29903", false, &grids::kIrishGrid, 0, 0,
+     grids::kIrishGrid.extent->east, grids::kIrishGrid.extent->north},
     {"2157", "Irish Transverse Mercator's easting and northing, with --grid itm", "easting",
-     "northing", "EPSG:2157", "urn:ogc:def:crs:EPSG::2157", false,
-     &grids::kIrishTransverseMercator, 400000, 500000, 800000, 1000000},
+     "northing", "EPSG:2157", "urn:ogc:def:crs:EPSG::2157", false, &grids::kIrishTransverseMercator,
+     map::kItmFrame.west, map::kItmFrame.south, map::kItmFrame.east, map::kItmFrame.north},
     {"3109", "Jersey Transverse Mercator's easting and northing, with --grid jersey", "easting",
      "northing", "EPSG:3109", "urn:ogc:def:crs:EPSG::3109", false,
      &grids::kJerseyTransverseMercator, 0, 0, 100000, 100000},

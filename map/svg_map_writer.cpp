@@ -18,7 +18,9 @@ constexpr std::string_view kFont = "font-family=\"sans-serif\"";
 // Beside the National Grid's panel, Ireland's stands so far down that its
 // northing 0 (the Irish Grid's false origin, about 51°15' N) is level with
 // the National Grid's 150 km, which runs through the same latitudes.
-constexpr double kIrelandBesideTop = 1300000 - 150000 - 500000;
+constexpr double kIrelandBesideTop =
+    FrameOf(grids::kNationalGrid).north - 150000 -
+    (FrameOf(grids::kIrishGrid).north - FrameOf(grids::kIrishGrid).south);
 constexpr double kPanelGap = 50000;  // metres of the picture between panels
 
 // Whole metres, for the picture's frames and lines.
