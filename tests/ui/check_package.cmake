@@ -72,8 +72,12 @@ execute_process(COMMAND tar -xOf ${WORK}/data.tar ./usr/share/metainfo/net.zorid
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cannot read the package's metainfo")
 endif()
-string(REGEX MATCH "<description>.*</description>" description "${metainfo}")
-string(REGEX REPLACE "<releases>.*" "" description "${description}")
+# The component's own description: the first, before the releases' ones.
+string(FIND "${metainfo}" "<description>" from)
+string(FIND "${metainfo}" "</description>" to)
+math(EXPR length "${to} - ${from}")
+string(SUBSTRING "${metainfo}" ${from} ${length} description)
+string(REGEX REPLACE "[ \n]+" " " description "${description}")
 foreach(word OSTN15 Helmert "Irish Grid" "Irish Transverse Mercator" zoridivod-convert
     CSV TSV GeoJSON KML GPX GeoPackage "SVG map" "map window")
   string(FIND "${description}" "${word}" at)
