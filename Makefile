@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshot screenshot-dark screenshot-small screenshot-map screenshot-map-irish package clean sanitize fuzz bench bench-build bench-startup
+.PHONY: deps configure build test run screenshot screenshot-dark screenshot-window screenshot-small screenshot-map screenshot-map-irish package clean sanitize fuzz bench bench-build bench-startup
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,13 @@ screenshot-dark: build
 	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot --dark \
 		$(BUILD)/screenshot-dark.png LaMin 30 LaSec 26 NGRletin TQ NGRein 30034 NGRnin 80403
 	@echo "wrote $(BUILD)/screenshot-dark.png"
+
+# The window after typing a WGS84 position (London) and a grid reference
+# (Ben Nevis), as docs/screenshots/window.png shows it.
+screenshot-window: build
+	scripts/with-xvfb 1920x1080x24 $(BUILD)/bin/zoridivod-screenshot \
+		$(BUILD)/screenshot-window.png $(MAP_TYPING)
+	@echo "wrote $(BUILD)/screenshot-window.png"
 
 # At twice the scale on a 1280 x 1024 screen: the whole screen, to show where
 # the window lands.

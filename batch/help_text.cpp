@@ -77,9 +77,9 @@ std::string ErrorLines() {
 std::string HelpText() {
     std::string text =
         "Usage: zoridivod-convert [OPTION]... [FILE]...\n"
-        "Convert positions in Great Britain between WGS84, OSGB36 and the National Grid,\n"
-        "one row per input line or table record, with the figures that the Zoridivod\n"
-        "window shows.\n"
+        "Convert positions in Great Britain and Ireland between WGS84 and the National\n"
+        "Grid, the Irish Grid or Irish Transverse Mercator, one row per input line or\n"
+        "table record, with the figures that the Zoridivod window shows.\n"
         "\n"
         "With no FILE, or when FILE is -, read standard input.\n"
         "\n"

@@ -13,8 +13,8 @@
 // its rounding rule, how a south or west value shows, and the batch column
 // it fills. The chains write every output by its row; the window's fields
 // name the outputs they show, and the window's hints, the batch's columns,
-// --help and the README's rounding table are made from or held to these
-// rows.
+// --help and the rounding table of docs/window.md are made from or held to
+// these rows.
 namespace chains {
 
 // clang-format off

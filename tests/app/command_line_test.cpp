@@ -113,9 +113,9 @@ TEST(CommandLine, EveryOptionsExampleIsTaken) {
     }
 }
 
-// An option added to the table and not to the README fails here.
-TEST(CommandLine, TheReadmeNamesEveryDocumentedOption) {
-    EXPECT_EQ(test_support::OptionsNotNamedIn(ZORIDIVOD_README, app::kAppOptions),
+// An option added to the table and not to the window's page fails here.
+TEST(CommandLine, TheWindowsPageNamesEveryDocumentedOption) {
+    EXPECT_EQ(test_support::OptionsNotNamedIn(ZORIDIVOD_WINDOW_PAGE, app::kAppOptions),
               std::vector<std::string>{});
 }
 

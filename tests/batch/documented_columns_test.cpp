@@ -1,4 +1,4 @@
-// The result columns and error texts that the README and the manual page
+// The result columns and error texts that docs/batch.md and the manual page
 // list, held to the chains' catalogue of outputs and table of error texts:
 // a column or error added to the code and not to the pages fails here.
 #include <gtest/gtest.h>
@@ -40,9 +40,10 @@ bool Names(const Page& page, std::string_view name) {
     if (page.written == InBackticks) {
         return page.text.find(written) != std::string::npos;
     }
-    for (const std::string& form : {".B " + written + "\n", ".BR " + written + " ",
-                                    " " + written + " ", "\"" + written + "\"",
-                                    " " + written + " ,", " " + written + " ;", " " + written + "\n"}) {
+    for (const std::string& form :
+         {".B " + written + "\n", ".BR " + written + " ", " " + written + " ",
+          "\"" + written + "\"", " " + written + " ,", " " + written + " ;",
+          " " + written + "\n"}) {
         if (page.text.find(form) != std::string::npos) {
             return true;
         }
@@ -50,8 +51,8 @@ bool Names(const Page& page, std::string_view name) {
     return false;
 }
 
-TEST(DocumentedColumns, EveryColumnAndErrorIsNamedInTheReadmeAndTheManualPage) {
-    const Page pages[] = {{"README.md", Read(ZORIDIVOD_README), InBackticks},
+TEST(DocumentedColumns, EveryColumnAndErrorIsNamedInTheBatchPageAndTheManualPage) {
+    const Page pages[] = {{"docs/batch.md", Read(ZORIDIVOD_BATCH_PAGE), InBackticks},
                           {"zoridivod-convert.1", Read(ZORIDIVOD_CONVERT_MAN), InTroff}};
     for (const Page& page : pages) {
         ASSERT_FALSE(page.text.empty()) << page.name;

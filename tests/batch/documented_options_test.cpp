@@ -1,5 +1,5 @@
-// The README names every option of zoridivod-convert that the table
-// documents: an option added to the table and not to the README fails here.
+// docs/batch.md names every option of zoridivod-convert that the table
+// documents: an option added to the table and not to the page fails here.
 // (--help and the manual page's OPTIONS are made from the table.)
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-TEST(DocumentedOptions, TheReadmeNamesEveryOptionOfTheConverter) {
-    EXPECT_EQ(test_support::OptionsNotNamedIn(ZORIDIVOD_README, batch::kConvertOptions),
+TEST(DocumentedOptions, TheBatchPageNamesEveryOptionOfTheConverter) {
+    EXPECT_EQ(test_support::OptionsNotNamedIn(ZORIDIVOD_BATCH_PAGE, batch::kConvertOptions),
               std::vector<std::string>{});
 }
 

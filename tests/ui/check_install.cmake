@@ -84,13 +84,15 @@ if(NOT copyright MATCHES "\nFiles: data/map/[*]\nCopyright: [^\n]*Natural Earth[
   message(FATAL_ERROR "the copyright file does not name the land outline's source:\n${copyright}")
 endif()
 # The changelog, the metainfo's newest release and both manual pages name the
-# version that the installed program reports.
+# version that the installed program reports, and the metainfo's newest
+# release the date of the release.
 execute_process(COMMAND ${PREFIX}/bin/zoridivod --version OUTPUT_VARIABLE version_text)
 string(REGEX REPLACE "^zoridivod ([^\n]+)\n$" "\\1" version "${version_text}")
 file(STRINGS ${SOURCE}/data/changelog changelog_head LIMIT_COUNT 1)
 file(READ ${PREFIX}/share/metainfo/net.zoridivod.Zoridivod.metainfo.xml metainfo)
-string(REGEX MATCH "<release version=\"([^\"]+)\"" _ "${metainfo}")
+string(REGEX MATCH "<release version=\"([^\"]+)\" date=\"([^\"]+)\"" _ "${metainfo}")
 set(release "${CMAKE_MATCH_1}")
+set(release_date "${CMAKE_MATCH_2}")
 foreach(page zoridivod zoridivod-convert)
   file(STRINGS ${BUILD}/man/${page}.1 th REGEX "^\\.TH ")
   if(NOT th MATCHES "\"Zoridivod ${version}\"")
@@ -98,6 +100,7 @@ foreach(page zoridivod zoridivod-convert)
   endif()
 endforeach()
 if(version STREQUAL "" OR NOT changelog_head MATCHES "^zoridivod \\(${version}\\) "
-   OR NOT release STREQUAL version)
-  message(FATAL_ERROR "version ${version}: changelog '${changelog_head}', metainfo '${release}'")
+   OR NOT release STREQUAL version OR NOT release_date STREQUAL RELEASE_DATE)
+  message(FATAL_ERROR "version ${version} of ${RELEASE_DATE}: changelog '${changelog_head}', "
+                      "metainfo '${release}' of '${release_date}'")
 endif()

@@ -4,8 +4,8 @@
 # without a manual page), the control fields declare the libraries the
 # programs link and recommend the window's fonts, and the package holds
 # every file a desktop, a reader and a shell look for, and the grids the
-# programs read.
-#   cmake -DCPACK=... -DLINTIAN=... -DBUILD=... -DWORK=... -P check_package.cmake
+# programs read; its metainfo tells what ships.
+#   cmake -DCPACK=... -DLINTIAN=... -DBUILD=... -DWORK=... -DVERSION=... -P check_package.cmake
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -62,3 +62,33 @@ foreach(path
     message(FATAL_ERROR "the package lacks ${path}:\n${contents}")
   endif()
 endforeach()
+
+# The metainfo that a software centre shows names the transformations, the
+# grids and the batch's formats, holds screenshots that it can fetch, and
+# says what the release of this version changed.
+execute_process(COMMAND dpkg-deb --fsys-tarfile ${debs} OUTPUT_FILE ${WORK}/data.tar)
+execute_process(COMMAND tar -xOf ${WORK}/data.tar ./usr/share/metainfo/net.zoridivod.Zoridivod.metainfo.xml
+                OUTPUT_VARIABLE metainfo RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot read the package's metainfo")
+endif()
+# The component's own description: the first, before the releases' ones.
+string(FIND "${metainfo}" "<description>" from)
+string(FIND "${metainfo}" "</description>" to)
+math(EXPR length "${to} - ${from}")
+string(SUBSTRING "${metainfo}" ${from} ${length} description)
+string(REGEX REPLACE "[ \n]+" " " description "${description}")
+foreach(word OSTN15 Helmert "Irish Grid" "Irish Transverse Mercator" zoridivod-convert
+    CSV TSV GeoJSON KML GPX GeoPackage "SVG map" "map window")
+  string(FIND "${description}" "${word}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the metainfo's description does not name ${word}:\n${description}")
+  endif()
+endforeach()
+if(NOT metainfo MATCHES "<screenshot type=\"default\">[^<]*<caption>[^<]+</caption>[^<]*<image[^>]*>https://[^<]+\\.png</image>")
+  message(FATAL_ERROR "the metainfo holds no default screenshot with a caption and an https image:\n${metainfo}")
+endif()
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+if(NOT metainfo MATCHES "<release version=\"${version_pattern}\" date=\"[0-9-]+\">[^<]*<description>[^<]*<p>")
+  message(FATAL_ERROR "the metainfo has no release entry for ${VERSION} that says what changed:\n${metainfo}")
+endif()

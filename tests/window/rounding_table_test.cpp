@@ -1,5 +1,6 @@
-// The README's table of what the window shows and how it rounds, held to the
-// outputs that the window's fields show.
+// The window page's table of what the window shows and how it rounds, held to
+// the outputs that the window's fields show. The page names each field as a
+// screen reader does, by its description in the field catalogue.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace chains;
 
-struct ReadmeRow {
+struct PageRow {
     std::vector<Field> fields;
     std::string shown_as;
 };
@@ -32,15 +33,28 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
-// The rows of the table under "What the window shows, and how it rounds".
-std::vector<ReadmeRow> ReadmeRoundingTable() {
-    std::ifstream readme(ZORIDIVOD_README);
-    std::string line;
-    while (std::getline(readme, line) && line.find("how it rounds") == std::string::npos) {
+// The fields whose description is `name`: one, if the page names it right.
+std::vector<Field> FieldsDescribedAs(const std::string& name) {
+    std::vector<Field> fields;
+    for (const CatalogueRow& row : kCatalogue) {
+        if (row.description == name) {
+            fields.push_back(row.field);
+        }
     }
-    std::vector<ReadmeRow> rows;
+    return fields;
+}
+
+// The rows of the table under the heading "What the window shows, and how it
+// rounds".
+std::vector<PageRow> PageRoundingTable() {
+    std::ifstream page(ZORIDIVOD_WINDOW_PAGE);
+    std::string line;
+    while (std::getline(page, line) &&
+           !(line.rfind("#", 0) == 0 && line.find("how it rounds") != std::string::npos)) {
+    }
+    std::vector<PageRow> rows;
     bool in_table = false;
-    while (std::getline(readme, line)) {
+    while (std::getline(page, line)) {
         if (line.rfind("|", 0) != 0) {
             if (in_table) {
                 break;
@@ -53,13 +67,14 @@ std::vector<ReadmeRow> ReadmeRoundingTable() {
             cells[1].find("fields") != std::string::npos) {
             continue;  // the header and its rule
         }
-        ReadmeRow row;
-        static const std::regex name("`(\\w+)`");
+        PageRow row;
+        static const std::regex name("\"([^\"]+)\"");
         for (std::sregex_iterator m(cells[1].begin(), cells[1].end(), name), end; m != end; ++m) {
-            Field f{};
-            EXPECT_TRUE(FindField((*m)[1].str(), f)) << (*m)[1];
-            row.fields.push_back(f);
+            const std::vector<Field> fields = FieldsDescribedAs((*m)[1].str());
+            EXPECT_EQ(fields.size(), 1u) << "fields described as " << (*m)[0];
+            row.fields.insert(row.fields.end(), fields.begin(), fields.end());
         }
+        EXPECT_FALSE(row.fields.empty()) << "a row that names no field: " << line;
         row.shown_as = cells[2];
         rows.push_back(row);
     }
@@ -86,15 +101,15 @@ std::string RuleWords(Rounding r) {
     return "?";
 }
 
-TEST(RoundingTable, TheReadmeSaysWhatTheFieldsShow) {
-    const std::vector<ReadmeRow> rows = ReadmeRoundingTable();
-    ASSERT_FALSE(rows.empty()) << "no rounding table in " << ZORIDIVOD_README;
+TEST(RoundingTable, TheWindowsPageSaysWhatTheFieldsShow) {
+    const std::vector<PageRow> rows = PageRoundingTable();
+    ASSERT_FALSE(rows.empty()) << "no rounding table in " << ZORIDIVOD_WINDOW_PAGE;
     std::set<Field> described;
-    for (const ReadmeRow& readme : rows) {
-        for (const Field f : readme.fields) {
+    for (const PageRow& page : rows) {
+        for (const Field f : page.fields) {
             ASSERT_TRUE(ShowsOutput(f)) << NameOf(f) << " shows no output";
             const OutputRow& row = chains::RowOf(OutputOf(f));
-            const std::string& text = readme.shown_as;
+            const std::string& text = page.shown_as;
             const std::string at = std::string(NameOf(f)) + ": " + text;
             EXPECT_TRUE(Says(text, RuleWords(row.rounding))) << at;
             if (row.rounding == Rounding::Rounded && row.pattern.Decimals() > 0) {
@@ -116,7 +131,8 @@ TEST(RoundingTable, TheReadmeSaysWhatTheFieldsShow) {
     // Every output a field shows but the hemisphere letters has its line.
     for (const CatalogueRow& row : kCatalogue) {
         if (ShowsOutput(row.field) && chains::RowOf(OutputOf(row.field)).part != Part::Hemisphere) {
-            EXPECT_TRUE(described.count(row.field)) << row.name << " is not in the README";
+            EXPECT_TRUE(described.count(row.field))
+                << row.name << " (\"" << row.description << "\") is not in the window's page";
         }
     }
 }
