@@ -1,12 +1,10 @@
-// The engine's OSTN15 shift and OSGM15 geoid against PROJ's own grid steps
-// on the same files, PROJ taken as a black box: the pipeline "unitconvert deg
-// to rad, hgridshift, unitconvert rad to deg" and the step "vgridshift
-// +multiplier=1" both ways, over random points in boxes reaching
-// beyond each grid, along the grids' edges, and across the geoid's cells with
-// no data. Every point must agree on whether it lies outside, and the figures
-// within 0.1 mm; the log gives the share that is bit for bit PROJ's (all of
-// them, so far). 1 000 000 random points each way (about 2 s), or as many as
-// ZORIDIVOD_ORACLE_POINTS says.
+// The engine's OSTN15 shift and OSGM15 geoids (Great Britain's and Ireland's) against PROJ's own
+// grid steps on the same files, PROJ taken as a black box: the pipeline "unitconvert deg to rad,
+// hgridshift, unitconvert rad to deg" and the step "vgridshift +multiplier=1" both ways, over
+// random points in boxes reaching beyond each grid, along the grids' edges, and across the geoid's
+// cells with no data. Every point must agree on whether it lies outside, and the figures within 0.1
+// mm; the log gives the share that is bit for bit PROJ's (all of them, so far). 1 000 000 random
+// points each way (about 2 s), or as many as ZORIDIVOD_ORACLE_POINTS says.
 #include <gtest/gtest.h>
 #include <proj.h>
 
@@ -23,6 +21,7 @@
 
 #include "build_grids.h"
 #include "ostn15/data_folder.h"
+#include "ostn15/geoid_heights.h"
 #include "ostn15/geotiff_raster.h"
 #include "ostn15/transformer.h"
 
@@ -39,7 +38,7 @@ std::size_t RandomPoints() {
 }
 
 std::string GridPath(const ostn15::GridFile& grid) {
-    return (ostn15::DataFolderOfThisProgram() / "ostn15" / grid.name).string();
+    return (ostn15::DataFolderOfThisProgram() / grid.folder / grid.name).string();
 }
 
 // A PROJ operation, in degrees. The horizontal step runs inside the pipeline
@@ -195,6 +194,39 @@ TEST(GridOracle, GeoidIsVgridshiftsBothWays) {
     to_odn.Check("ellipsoidal to ODN height");
     to_ellipsoidal.Check("ODN to ellipsoidal height");
     EXPECT_GT(to_odn.outside, 10'000);
+}
+
+// Ireland's two geoids (Malin Head's and Belfast's heights) the same way,
+// over a box reaching beyond the island and its nodes.
+TEST(GridOracle, IrelandsGeoidsAreVgridshiftsBothWays) {
+    for (const ostn15::GridFile& file : {ostn15::MalinGeoid(), ostn15::BelfastGeoid()}) {
+        const Operation proj("+proj=vgridshift +grids=" + GridPath(file) + " +multiplier=1", false);
+        ASSERT_TRUE(proj.Made()) << file.name;
+        const ostn15::GeoidHeights engine(ostn15::DataFolderOfThisProgram(), file);
+        const Box box{50.5, 56.5, -11.5, -4.5};
+        const auto points = Points(RandomPoints() / 4, box, box, 20270102);
+        std::mt19937_64 random(11);
+        std::uniform_real_distribution<double> height(-100, 1500);
+        Tally to_local, to_ellipsoidal;
+        for (const geodesy::LatLong& p : points) {
+            const double h = height(random);
+            for (const PJ_DIRECTION direction : {PJ_FWD, PJ_INV}) {
+                const PJ_COORD want = proj.Run(direction, p.lon, p.lat, h);
+                const ostn15::Height got =
+                    direction == PJ_FWD ? engine.ToEllipsoidal(p, h) : engine.ToLocal(p, h);
+                Tally& tally = direction == PJ_FWD ? to_ellipsoidal : to_local;
+                if (want.v[2] == HUGE_VAL) {
+                    tally.Outside(got.status == Status::kOutsideGeoid);
+                    continue;
+                }
+                tally.Figure(got.status == Status::kConverted, std::fabs(got.metres - want.v[2]));
+            }
+        }
+        const std::string name(file.name);
+        to_local.Check(("ellipsoidal to local height, " + name).c_str());
+        to_ellipsoidal.Check(("local to ellipsoidal height, " + name).c_str());
+        EXPECT_GT(to_local.compared, 10'000) << name;
+    }
 }
 
 // Along the coast a cell of the geoid has data at some of its corners only:
