@@ -1,10 +1,12 @@
-// The engine's OSTN15 shift and OSGM15 geoids (Great Britain's and Ireland's) against PROJ's own
-// grid steps on the same files, PROJ taken as a black box: the pipeline "unitconvert deg to rad,
-// hgridshift, unitconvert rad to deg" and the step "vgridshift +multiplier=1" both ways, over
-// random points in boxes reaching beyond each grid, along the grids' edges, and across the geoid's
-// cells with no data. Every point must agree on whether it lies outside, and the figures within 0.1
-// mm; the log gives the share that is bit for bit PROJ's (all of them, so far). 1 000 000 random
-// points each way (about 2 s), or as many as ZORIDIVOD_ORACLE_POINTS says.
+// The engine's OSTN15 shift and OSGM15 geoids (Great Britain's and
+// Ireland's) against PROJ's own grid steps on the same files, PROJ taken as a
+// black box: the pipeline "unitconvert deg to rad, hgridshift, unitconvert
+// rad to deg" and the step "vgridshift +multiplier=1" both ways, over random
+// points in boxes reaching beyond each grid, along the grids' edges, and
+// across the geoid's cells with no data. Every point must agree on whether it
+// lies outside, and the figures within 0.1 mm; the log gives the share that
+// is bit for bit PROJ's (all of them, so far). 1 000 000 random points each
+// way (about 2 s), or as many as ZORIDIVOD_ORACLE_POINTS says.
 #include <gtest/gtest.h>
 #include <proj.h>
 
