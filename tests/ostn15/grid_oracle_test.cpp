@@ -166,6 +166,33 @@ TEST(GridOracle, HorizontalShiftIsHgridshiftsBothWays) {
     EXPECT_GT(forward.outside, 10'000);  // the box reaches beyond the grid
 }
 
+// A geoid step against PROJ's on random heights at `points`, both ways:
+// `to_ellipsoidal(p, h)` and `to_local(p, h)` are the engine's.
+struct GeoidTallies {
+    Tally to_local, to_ellipsoidal;
+};
+template <typename ToEllipsoidal, typename ToLocal>
+GeoidTallies CompareGeoid(const Operation& proj, const std::vector<geodesy::LatLong>& points,
+                          ToEllipsoidal to_ellipsoidal, ToLocal to_local, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> height(-100, 1500);
+    GeoidTallies tallies;
+    for (const geodesy::LatLong& p : points) {
+        const double h = height(random);
+        for (const PJ_DIRECTION direction : {PJ_FWD, PJ_INV}) {
+            const PJ_COORD want = proj.Run(direction, p.lon, p.lat, h);
+            const ostn15::Height got = direction == PJ_FWD ? to_ellipsoidal(p, h) : to_local(p, h);
+            Tally& tally = direction == PJ_FWD ? tallies.to_ellipsoidal : tallies.to_local;
+            if (want.v[2] == HUGE_VAL) {
+                tally.Outside(got.status == Status::kOutsideGeoid);
+                continue;
+            }
+            tally.Figure(got.status == Status::kConverted, std::fabs(got.metres - want.v[2]));
+        }
+    }
+    return tallies;
+}
+
 TEST(GridOracle, GeoidIsVgridshiftsBothWays) {
     const Operation proj = GeoidStep();
     ASSERT_TRUE(proj.Made());
@@ -176,26 +203,12 @@ TEST(GridOracle, GeoidIsVgridshiftsBothWays) {
     const auto points = Points(
         RandomPoints(), {49.5, 61.4, -9.6, 3.8},
         {49.767649161922037, 61.131387607290755, -9.3922553026334743, 3.548764684606148}, 20270101);
-    std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> height(-100, 1500);
-    Tally to_odn, to_ellipsoidal;
-    for (const geodesy::LatLong& p : points) {
-        const double h = height(random);
-        for (const PJ_DIRECTION direction : {PJ_FWD, PJ_INV}) {
-            const PJ_COORD want = proj.Run(direction, p.lon, p.lat, h);
-            const ostn15::Height got =
-                direction == PJ_FWD ? engine.ToEllipsoidal(p, h) : engine.ToOdn(p, h);
-            Tally& tally = direction == PJ_FWD ? to_ellipsoidal : to_odn;
-            if (want.v[2] == HUGE_VAL) {
-                tally.Outside(got.status == Status::kOutsideGeoid);
-                continue;
-            }
-            tally.Figure(got.status == Status::kConverted, std::fabs(got.metres - want.v[2]));
-        }
-    }
-    to_odn.Check("ellipsoidal to ODN height");
-    to_ellipsoidal.Check("ODN to ellipsoidal height");
-    EXPECT_GT(to_odn.outside, 10'000);
+    const GeoidTallies tallies = CompareGeoid(
+        proj, points, [&](const auto& p, double h) { return engine.ToEllipsoidal(p, h); },
+        [&](const auto& p, double h) { return engine.ToOdn(p, h); }, 7);
+    tallies.to_local.Check("ellipsoidal to ODN height");
+    tallies.to_ellipsoidal.Check("ODN to ellipsoidal height");
+    EXPECT_GT(tallies.to_local.outside, 10'000);
 }
 
 // Ireland's two geoids (Malin Head's and Belfast's heights) the same way,
@@ -206,28 +219,14 @@ TEST(GridOracle, IrelandsGeoidsAreVgridshiftsBothWays) {
         ASSERT_TRUE(proj.Made()) << file.name;
         const ostn15::GeoidHeights engine(ostn15::DataFolderOfThisProgram(), file);
         const Box box{50.5, 56.5, -11.5, -4.5};
-        const auto points = Points(RandomPoints() / 4, box, box, 20270102);
-        std::mt19937_64 random(11);
-        std::uniform_real_distribution<double> height(-100, 1500);
-        Tally to_local, to_ellipsoidal;
-        for (const geodesy::LatLong& p : points) {
-            const double h = height(random);
-            for (const PJ_DIRECTION direction : {PJ_FWD, PJ_INV}) {
-                const PJ_COORD want = proj.Run(direction, p.lon, p.lat, h);
-                const ostn15::Height got =
-                    direction == PJ_FWD ? engine.ToEllipsoidal(p, h) : engine.ToLocal(p, h);
-                Tally& tally = direction == PJ_FWD ? to_ellipsoidal : to_local;
-                if (want.v[2] == HUGE_VAL) {
-                    tally.Outside(got.status == Status::kOutsideGeoid);
-                    continue;
-                }
-                tally.Figure(got.status == Status::kConverted, std::fabs(got.metres - want.v[2]));
-            }
-        }
+        const GeoidTallies tallies = CompareGeoid(
+            proj, Points(RandomPoints() / 4, box, box, 20270102),
+            [&](const auto& p, double h) { return engine.ToEllipsoidal(p, h); },
+            [&](const auto& p, double h) { return engine.ToLocal(p, h); }, 11);
         const std::string name(file.name);
-        to_local.Check(("ellipsoidal to local height, " + name).c_str());
-        to_ellipsoidal.Check(("local to ellipsoidal height, " + name).c_str());
-        EXPECT_GT(to_local.compared, 10'000) << name;
+        tallies.to_local.Check(("ellipsoidal to local height, " + name).c_str());
+        tallies.to_ellipsoidal.Check(("local to ellipsoidal height, " + name).c_str());
+        EXPECT_GT(tallies.to_local.compared, 10'000) << name;
     }
 }
 
