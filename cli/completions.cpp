@@ -122,7 +122,7 @@ std::string BashCompletion(const Program& program) {
 }
 
 std::string ZshCompletion(const Program& program) {
-    std::string specs;
+    std::string arguments;
     ForEachOption(program, [&](const Option& option) {
         std::string action;
         if (!option.placeholder.empty()) {
@@ -140,26 +140,24 @@ std::string ZshCompletion(const Program& program) {
         // attached or as the next word.
         const std::string long_form =
             option.placeholder.empty() || option.style == Style::Qt ? "" : "=";
+        // One line of _arguments' words a form of the option.
+        const auto add = [&](const std::string& form) {
+            arguments += "  " + Quoted(form + description + action) + " \\\n";
+        };
         if (option.short_name != 0) {
             const std::string both = "(" + ShortName(option) + " " + std::string(option.name) + ")";
-            specs += "  " +
-                     Quoted(both + ShortName(option) + (option.placeholder.empty() ? "" : "+") +
-                            description + action) +
-                     " \\\n";
-            specs += "  " +
-                     Quoted(both + std::string(option.name) + long_form + description + action) +
-                     " \\\n";
+            add(both + ShortName(option) + (option.placeholder.empty() ? "" : "+"));
+            add(both + std::string(option.name) + long_form);
         } else {
-            specs += "  " + Quoted(std::string(option.name) + long_form + description + action) +
-                     " \\\n";
+            add(std::string(option.name) + long_form);
         }
     });
     if (program.file_operands) {
-        specs += "  '*:file:_files' \\\n";
+        arguments += "  '*:file:_files' \\\n";
     }
-    specs.resize(specs.size() - 3);  // the last line's continuation
+    arguments.resize(arguments.size() - 3);  // the last line's continuation
     return "#compdef " + std::string(program.name) + "\n" + Made("zsh", program) +
-           "_arguments -S \\\n" + specs + "\n";
+           "_arguments -S \\\n" + arguments + "\n";
 }
 
 std::string FishCompletion(const Program& program) {

@@ -297,11 +297,11 @@ struct CatalogueRow {
 };
 
 inline constexpr std::array kCatalogue = {
-#define ZORIDIVOD_FIELD_SPEC(name, kind, initial, max_length, shows, description, hint) \
-    CatalogueRow{Field::name, #name,        FieldKind::kind, initial,                   \
+#define ZORIDIVOD_FIELD_ROW(name, kind, initial, max_length, shows, description, hint) \
+    CatalogueRow{Field::name, #name,        FieldKind::kind, initial,                  \
                  max_length,  Shows::shows, description,     hint},
-    ZORIDIVOD_FIELDS(ZORIDIVOD_FIELD_SPEC)
-#undef ZORIDIVOD_FIELD_SPEC
+    ZORIDIVOD_FIELDS(ZORIDIVOD_FIELD_ROW)
+#undef ZORIDIVOD_FIELD_ROW
 };
 
 constexpr bool InFieldOrder() {
