@@ -23,6 +23,7 @@
 #include "proj_arrays.h"
 #include "proj_reference.h"
 #include "ratio_table.h"
+#include "road_loops.h"
 #include "window/converter.h"
 
 namespace {
@@ -73,17 +74,7 @@ std::vector<double> Radians(const std::vector<double>& degrees) {
 // ---- Roads over arrays -------------------------------------------------
 
 void BM_ForwardRoad(benchmark::State& state) {
-    const PointSet& p = Points();
-    std::vector<double> east(kPoints), north(kPoints);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            const geodesy::Grid g = geodesy::ForwardRoad({p.lat[i], p.lon[i]});
-            east[i] = g.east;
-            north[i] = g.north;
-        }
-        benchmark::DoNotOptimize(east.data());
-        benchmark::DoNotOptimize(north.data());
-    }
+    bench::ForwardRoadOver(state, Points().lat, Points().lon);
 }
 BENCHMARK(BM_ForwardRoad)->Unit(benchmark::kMillisecond);
 

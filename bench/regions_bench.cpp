@@ -11,6 +11,7 @@
 #include "regions/ireland.h"
 #include "regions/irish_index.h"
 #include "regions/irish_waters.h"
+#include "road_loops.h"
 
 namespace {
 
@@ -115,17 +116,7 @@ BENCHMARK(BM_WhereInIrelandIrishSeas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WhereInIrelandMixedCells)->Unit(benchmark::kMillisecond);
 
 void BM_ForwardRoadBritainAndIreland(benchmark::State& state) {
-    const Points& p = OverBritainAndIreland();
-    std::vector<double> east(kPoints), north(kPoints);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < kPoints; ++i) {
-            const geodesy::Grid g = geodesy::ForwardRoad({p.lat[i], p.lon[i]});
-            east[i] = g.east;
-            north[i] = g.north;
-        }
-        benchmark::DoNotOptimize(east.data());
-        benchmark::DoNotOptimize(north.data());
-    }
+    bench::ForwardRoadOver(state, OverBritainAndIreland().lat, OverBritainAndIreland().lon);
 }
 BENCHMARK(BM_ForwardRoadBritainAndIreland)->Unit(benchmark::kMillisecond);
 
